@@ -1,0 +1,68 @@
+// The platform: the only door from the system to ports, interrupt vectors, the video
+// BIOS, the PCI BIOS, DOS, far memory, the console and the keyboard. target/dos
+// implements it for a real-mode PC, target/host over the simulated PC.
+#pragma once
+#include <cstdint>
+#include "hw/far_address.h"
+#include "hw/register_frame.h"
+
+// I/O ports.
+uint8_t port_read8(uint16_t port);
+void port_write8(uint16_t port, uint8_t value);
+uint32_t port_read32(uint16_t port);
+void port_write32(uint16_t port, uint32_t value);
+
+// Interrupts and chaining.
+FarAddress get_vector(uint8_t number);
+void set_vector(uint8_t number, FarAddress address);
+void interrupts_off();
+void interrupts_on();
+// Runs the previous INT 10h handler with the frame's nine registers and stores the
+// nine it returns back into the frame; the flags it returns are dropped.
+void call_previous_video(RegisterFrame& frame);
+void call_previous_timer();
+// Records the previous INT 10h handler where call_previous_video reaches it through
+// the code segment alone.
+void set_video_chain_target(FarAddress address);
+// Where this loaded copy's two interrupt entries are.
+FarAddress video_entry_address();
+FarAddress timer_entry_address();
+
+// Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
+void video_set_mode(uint8_t mode);
+// INT 10h AX=4F00h into a 512-byte buffer of the program's data; returns AX.
+uint16_t vbe_controller_info(uint8_t* buffer);
+// INT 1Ah AX=B101h; returns EDX ("PCI " when present).
+uint32_t pci_bios_present();
+// INT 1Ah AX=B102h; returns AH (0: found, handle set).
+uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle);
+// INT 1Ah AX=B10Ah; returns AH (0: value set).
+uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value);
+
+// DOS and memory.
+struct MemoryControlBlock {
+    uint8_t Signature;  // 'M' more blocks follow, 'Z' last block
+    uint16_t Owner;     // PSP segment of the owner
+    uint16_t Size;      // paragraphs, the control block excluded
+};
+// INT 21h AX=6300h with DS:SI preset to 0:0.
+void dos_dbcs_table(FarAddress& table, uint8_t& status);
+[[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
+void dos_free_block(uint16_t segment);
+MemoryControlBlock memory_arena_walk(uint16_t paragraph);
+// This loaded copy's own PSP segment and current stack position.
+uint16_t program_psp();
+FarAddress stack_position();
+
+// Far memory: caller buffers, tables of DOS, another loaded copy.
+FarAddress far_address_of(const void* own_data);
+uint8_t far_read8(FarAddress address);
+uint16_t far_read16(FarAddress address);
+void far_write16(FarAddress address, uint16_t value);
+void copy_far(FarAddress destination, FarAddress source, uint16_t count);
+
+// Console. console_print formats (installer/console_print.cpp) with %d %i %x %lu %s
+// %c %p; every target supplies console_write for the formatted text.
+void console_print(const char* format, ...);
+void console_write(const char* text, uint16_t length);
+void wait_key();

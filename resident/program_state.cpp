@@ -1,0 +1,3 @@
+#include "resident/program_state.h"
+
+VoodooState& voodoo_state() { return program_state().Voodoo; }

@@ -1,0 +1,32 @@
+// Every piece of mutable state of one loaded copy of the program, in one place. The
+// resident block comes first, followed by the two previous handlers; a later run
+// finds them in a resident copy at the same offset from its segment as in its own.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "hw/far_address.h"
+#include "hw/voodoo_state.h"
+#include "resident/resident_block.h"
+
+constexpr uint16_t ModeInfoBufferSize = 256;
+constexpr uint16_t VbeInfoBufferSize = 512;
+
+struct __attribute__((packed)) ProgramState {
+    ResidentBlock Block;
+    FarAddress PreviousTimerHandler;
+    FarAddress PreviousVideoHandler;
+    uint16_t ModeNumberList[ModeTableSlots];
+    uint8_t ModeInfoBuffer[ModeInfoBufferSize];
+    FarAddress DbcsLeadTable;
+    uint8_t DbcsQueryStatus;
+    VoodooState Voodoo;
+    uint8_t VbeInfoBuffer[VbeInfoBufferSize];
+};
+static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlock),
+              "the previous handlers follow the block");
+static_assert(offsetof(ProgramState, PreviousVideoHandler) == sizeof(ResidentBlock) + 4,
+              "the previous handlers follow the block");
+
+// The running copy's state: the program's data on DOS, the copy that the simulated
+// PC is running on the host.
+ProgramState& program_state();

@@ -1,0 +1,55 @@
+// The resident copy's configuration and state in one contiguous record, exchanged
+// whole with later runs of the program.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "timing/timing_record.h"
+
+constexpr uint16_t ModeTableSlots = 63;
+constexpr uint16_t ModeSlots = 62;           // slots 0 to 61 hold modes
+constexpr uint16_t LastModeXSlot = 62;       // the last captured Mode X timing
+constexpr uint16_t ValidSignature = 12345;
+
+struct __attribute__((packed)) ModeTable {
+    ModeEntry Slot[ModeTableSlots];
+};
+static_assert(sizeof(ModeTable) == 63 * 57, "ModeTable layout");
+
+struct __attribute__((packed)) DisplayState {
+    uint16_t BitsPerPixel;
+    uint16_t PixelsPerScanLine;
+    uint16_t BytesPerScanLine;
+    uint16_t MaxScanLines;
+    uint32_t VideoMemoryBytes;
+};
+static_assert(sizeof(DisplayState) == 12, "DisplayState layout");
+
+struct __attribute__((packed)) ResidentOptions {
+    uint8_t UnloadRequest;
+    uint8_t Enabled;
+    uint8_t VideoMemoryMB;
+    uint8_t ModeXWaitTime;
+    int16_t center_x;
+    int16_t center_y;
+    int16_t HorizontalSyncDelay;
+    int16_t HorizontalDispDelay;
+    uint8_t OwnProtectedModeInterface;
+    uint8_t DbcsTextMode;
+    uint8_t VgaHookEnabled;
+    uint8_t OriginalVesa1024x768;
+};
+static_assert(sizeof(ResidentOptions) == 16, "ResidentOptions layout");
+
+struct __attribute__((packed)) ResidentBlock {
+    uint16_t ResidentPsp;
+    uint16_t Signature;
+    ModeTable Modes;
+    uint16_t OriginalModeCount;
+    DisplayState Display;
+    uint8_t ModeXCountdown;
+    ResidentOptions Options;
+};
+static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3626, "ResidentBlock layout");

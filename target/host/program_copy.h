@@ -1,0 +1,37 @@
+// A loaded copy of the program on the simulated PC. As on DOS, the copy is a .COM
+// image: its PSP segment is also its code and data segment, its state lies at a fixed
+// offset in that segment, and its two interrupt entries at fixed offsets, so that a
+// later copy recognises a resident one by the INT 10h vector and reaches its data.
+#pragma once
+#include <cstdint>
+#include "hw/far_address.h"
+
+struct ProgramState;
+
+namespace sim {
+
+// Offsets within a copy's segment (the image starts at 0x100 after the PSP).
+constexpr uint16_t VideoEntryOffset = 0x0103;
+constexpr uint16_t TimerEntryOffset = 0x0106;
+constexpr uint16_t StateOffset = 0x1000;
+constexpr uint16_t PrivateStackAreaOffset = 0x3000;  // 5120 bytes: timer 1 KB, then 8 x 512
+constexpr uint16_t PrivateStackAreaSize = 5120;
+constexpr uint16_t ImageEnd = 0x4800;                // end of the image; the program's stack lies below it
+
+// The bookkeeping of the interrupt entries, kept by the copy as its code segment does on DOS.
+struct EntryBookkeeping {
+    uint8_t NestingDepth = 0;
+    uint16_t StackOffset = 0;
+    FarAddress SavedVideoStack{0, 0};  // SS in Segment, SP in Offset
+    FarAddress SavedTimerStack{0, 0};
+    FarAddress VideoChainTarget{0, 0};
+    bool TimerActive = false;
+};
+
+struct ProgramCopy {
+    uint16_t psp = 0;            // PSP, code and data segment
+    ProgramState* state = nullptr;  // in the simulated memory at psp:StateOffset
+    EntryBookkeeping entry;
+};
+
+}  // namespace sim
