@@ -4,6 +4,7 @@
 # anything from libgcc or libc other than the block copy and fill that the DOS target
 # supplies itself.
 set -euo pipefail
+export LC_ALL=C
 out=$1; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/dos_flags.sh"
@@ -18,12 +19,15 @@ for dir in "$@"; do
   done
 done
 [ ${#objects[@]} -gt 0 ] || { echo "no system sources found"; exit 1; }
-defined=$(nm --defined-only "${objects[@]}" | awk 'NF==3 {print $3}' | sort -u)
-platform=$(grep -oE '^[a-z_0-9 :&*<>]+ \**([a-z_0-9]+)\(' "$here/hw/platform.h" \
-           | sed -E 's/.*[ *&]([a-z_0-9]+)\($/\1/' | sort -u)
-allowed=$(printf '%s\n' $platform memcpy memset memmove memcmp | sort -u)
-missing=$(nm --undefined-only "${objects[@]}" | awk 'NF==2 {print $2}' | sort -u \
-          | comm -23 - <(printf '%s\n' "$defined") | comm -23 - <(printf '%s\n' "$allowed") || true)
+# Demangled function names without their parameter lists.
+names() { sed -E 's/^[[:space:]]*[A-Za-z] //; s/\(.*$//'; }
+defined=$(nm -C --defined-only "${objects[@]}" | grep -E '^[0-9a-f]+ ' | cut -d' ' -f3- | names | sort -u)
+undefined=$(nm -C --undefined-only "${objects[@]}" | grep -E '^ +U ' | names | sort -u)
+# What the target supplies: the platform, the running copy's state, block copy and fill.
+target=$( (grep -ohE '\b[a-z_0-9]+\(' "$here/hw/platform.h" "$here/resident/program_state.h" \
+           | tr -d '(' ; printf '%s\n' memcpy memset memmove memcmp) | sort -u)
+missing=$(comm -23 <(printf '%s\n' "$undefined") <(printf '%s\n' "$defined") \
+          | comm -23 - <(printf '%s\n' "$target") || true)
 if [ -n "$missing" ]; then
   echo "symbols that a real-mode program cannot have:"; echo "$missing"; exit 1
 fi
