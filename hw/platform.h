@@ -27,6 +27,9 @@ void set_video_chain_target(FarAddress address);
 // Where this loaded copy's two interrupt entries are.
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
+// 1 while this copy's video-service entry is active (a call is being served, possibly
+// inside a previous handler that enabled interrupts), else 0.
+uint8_t video_service_active();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);

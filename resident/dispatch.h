@@ -1,0 +1,8 @@
+// The video-service dispatcher: decides for each INT 10h call whether the system
+// answers it, adjusts the card BIOS's answer, or passes it on.
+#pragma once
+#include <cstdint>
+#include "hw/register_frame.h"
+
+// 1: handled, the frame holds the results; 0: the entry passes the call on unchanged.
+uint16_t dispatch_video_call(RegisterFrame& frame);
