@@ -1,4 +1,4 @@
-#include "resident/resident_defaults.h"
+#include "resident/block_defaults.h"
 #include "resident/pm_interface.h"
 
 void resident_block_defaults(ResidentBlock& block, uint16_t psp)
