@@ -1,0 +1,17 @@
+// The command line: option words and user timing records, applied in order to the
+// running copy's ResidentBlock (its defaults, or the block copied out of a resident
+// copy).
+#pragma once
+#include <cstdint>
+
+// Number of values that follow a "#" word.
+constexpr uint16_t UserTimingValues = 20;
+
+// Applies every word; returns 1 when all were taken (go on), 0 when the walk stopped.
+// On success the video memory size is settled from the options or the card.
+uint16_t parse_command_line(uint16_t count, const char* const* words);
+// One option word without its leading "-" or "/"; returns 1 to go on, 0 to stop.
+uint16_t apply_option(const char* text);
+// Builds a mode pair from the UserTimingValues words at values and adds it to the
+// mode table; a full table drops it.
+void add_user_timing(const char* const* values);

@@ -1,0 +1,34 @@
+#include "hw/platform.h"
+#include "installer/residency.h"
+
+namespace {
+
+constexpr uint8_t MoreBlocks = 0x4D;  // 'M'
+
+// The first control block of the chain is the first one that belongs to a program
+// whose PSP follows it directly: DOS's own first block has that shape.
+bool find_chain_start(uint16_t& paragraph) {
+    for (uint16_t p = 0;; ++p) {
+        MemoryControlBlock block = memory_arena_walk(p);
+        if (block.Signature == MoreBlocks && block.Owner == uint16_t(p + 1)) {
+            paragraph = p;
+            return true;
+        }
+        if (p == 0xFFFF) return false;
+    }
+}
+
+}  // namespace
+
+void free_resident_memory(uint16_t owner) {
+    uint16_t paragraph;
+    if (!find_chain_start(paragraph)) return;
+    // The last block ('Z') is never freed; a damaged chain, whose signature is neither,
+    // ends the walk instead of freeing whatever the garbage names.
+    for (;;) {
+        MemoryControlBlock block = memory_arena_walk(paragraph);
+        if (block.Signature != MoreBlocks) return;
+        if (block.Owner == owner) dos_free_block(uint16_t(paragraph + 1));
+        paragraph = uint16_t(paragraph + block.Size + 1);
+    }
+}

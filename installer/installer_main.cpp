@@ -1,0 +1,39 @@
+#include "installer/installer_main.h"
+#include <cstdint>
+#include "hw/platform.h"
+#include "hw/voodoo.h"
+#include "installer/installer_steps.h"
+#include "installer/residency.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+#include "resident/vbe.h"
+
+namespace {
+
+bool vesa_bios_present(ProgramState& state) {
+    if (vbe_controller_info(state.VbeInfoBuffer) != VbeSuccess) return false;
+    const uint8_t* signature = state.VbeInfoBuffer;
+    return signature[0] == 'V' && signature[1] == 'E' && signature[2] == 'S' && signature[3] == 'A';
+}
+
+}  // namespace
+
+int installer_main(int argc, const char* const* argv) {
+    ProgramState& state = program_state();
+    read_dbcs_table();
+    if (!vesa_bios_present(state)) return 0;
+    if (voodoo_detect() == 0) {
+        console_print("%s", voodoo_not_found_message());
+        return 0;
+    }
+    mode_table_init();
+    state.PreviousVideoHandler = get_vector(VideoVector);
+    uint16_t count = argc > 1 ? uint16_t(argc - 1) : 0;
+    const char* const* words = argv + 1;
+    // A copy of this program on top of INT 10h has its entry at our entry's offset.
+    if (state.PreviousVideoHandler.Offset == video_entry_address().Offset)
+        serve_resident_copy(state.PreviousVideoHandler.Segment, count, words);
+    else
+        install(count, words);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The three ways a run of the installer can go, and where a resident copy keeps what
+// a later run reads and writes.
+#pragma once
+#include <cstdint>
+#include "hw/far_address.h"
+#include "installer/machine_numbers.h"
+
+// The resident copy is the same program: its state lies at the same offset in its
+// segment as ours does in our segment.
+FarAddress resident_state_address(uint16_t resident_segment);
+FarAddress resident_field(FarAddress resident_state, uint16_t offset);
+
+// Gives the running copy's block its defaults, applies the command line, hooks both
+// vectors and stays resident; returns only when the command line stopped the run.
+void install(uint16_t count, const char* const* words);
+// Copies the resident copy's block out, applies the command line to it, then writes
+// it back or unloads.
+void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words);
+// Writes the running copy's block back into the resident copy, except what the
+// resident copy's handlers keep changing.
+void write_block_back(FarAddress resident_state);
+// Restores the vectors the resident copy replaced and frees its memory, unless another
+// program has hooked them since.
+void unload_resident_copy(FarAddress resident_state);

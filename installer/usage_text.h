@@ -1,0 +1,4 @@
+// The help that -h and -? print.
+#pragma once
+
+extern const char UsageText[];
