@@ -1,0 +1,107 @@
+#include "hw/platform.h"
+#include "hw/vga_registers.h"
+#include "resident/program_state.h"
+#include "resident/video_service.h"
+#include "timing/retime.h"
+
+namespace {
+
+constexpr uint16_t LoadRom8x8Font = 0x1102;  // AX; BL = 0: font block 0
+
+// DOS reports a DBCS system by a lead-byte table that holds at least one range. A
+// table pointer DOS never filled in is no table.
+bool dbcs_system(const ProgramState& state)
+{
+    return state.DbcsQueryStatus == 0 && !far_is_null(state.DbcsLeadTable) &&
+           far_read16(state.DbcsLeadTable) != 0;
+}
+
+// Text modes re-timed for 200 lines need the 8-line character set to fill them.
+void load_8x8_font(RegisterFrame& frame)
+{
+    uint16_t ax = frame_get(frame, Reg::AX);
+    uint16_t bx = frame_get(frame, Reg::BX);
+    frame_set(frame, Reg::AX, LoadRom8x8Font);
+    frame_set(frame, Reg::BX, 0);
+    call_previous_video(frame);
+    frame_set(frame, Reg::AX, ax);
+    frame_set(frame, Reg::BX, bx);
+}
+
+void retime_graphics(const ResidentOptions& o, int16_t width, int16_t height,
+                     uint16_t character_height)
+{
+    retime_vga_graphics(width, height, o.center_x, o.center_y, o.HorizontalSyncDelay,
+                        o.HorizontalDispDelay);
+    set_character_height(character_height);
+}
+
+void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns)
+{
+    if (forty_columns)
+        retime_text40(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+    else
+        retime_text80(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+    load_8x8_font(frame);
+}
+
+}  // namespace
+
+uint16_t handle_vga_mode_set(RegisterFrame& frame)
+{
+    ProgramState& state = program_state();
+    uint16_t mode = frame_get(frame, Reg::AX);
+    call_previous_video(frame);
+    const ResidentOptions& o = state.Block.Options;
+    if (o.VgaHookEnabled == 0)
+        return 1;
+    switch (mode) {
+    case 0x00:
+    case 0x01:
+        retime_text(frame, o, true);
+        break;
+    case 0x03:
+        if (o.DbcsTextMode != 0 && dbcs_system(state))
+            retime_graphics(o, 640, 476, 1);
+        else
+            retime_text(frame, o, false);
+        break;
+    case 0x02:
+    case 0x07:
+        retime_text(frame, o, false);
+        break;
+    case 0x04:
+    case 0x05:
+        retime_graphics(o, 320, 200, 2);
+        break;
+    case 0x06:
+        retime_graphics(o, 640, 200, 2);
+        break;
+    case 0x0D:
+        retime_graphics(o, 320, 200, 1);
+        break;
+    case 0x0E:
+        retime_graphics(o, 640, 200, 1);
+        break;
+    case 0x0F:
+    case 0x10:
+    case 0x11:
+    case 0x12:
+        retime_graphics(o, 640, 480, 1);
+        break;
+    case 0x13:
+        if (o.ModeXWaitTime != 0) {
+            // Programs often turn mode 13h into a Mode X variant right after the mode
+            // set: the timer hook re-times from the registers a few ticks later.
+            state.Block.ModeXCountdown = 1;
+        } else {
+            set_character_height(1);
+            retime_vga_graphics(640, 200, o.center_x, o.center_y, o.HorizontalSyncDelay,
+                                o.HorizontalDispDelay);
+        }
+        break;
+    default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
+        break;
+    }
+    return 1;
+}
