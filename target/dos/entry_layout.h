@@ -1,0 +1,23 @@
+// Sizes and offsets shared by the interrupt entries (assembly) and the C++ side of the
+// real-mode target. Plain #defines so that the assembler can read them too.
+#pragma once
+
+// The private stacks, inside the code segment: the timer stack at the bottom, then one
+// slot per video-service nesting level.
+#define TIMER_STACK_SIZE 1024
+#define VIDEO_SLOT_SIZE 512
+#define VIDEO_SLOTS 8
+#define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
+// Entries active at once; one more call is passed straight to the previous handler.
+#define VIDEO_MAX_ACTIVE 7
+
+// Byte written over every stack area at load, so that the deepest use can be read
+// back later as the lowest byte that no longer holds it.
+#define STACK_PAINT 0xA5
+
+// The 32-bit x87 state (fnsavel / frstorl).
+#define X87_AREA_SIZE 108
+
+// Where the previous INT 08h handler lies in the program's state record.
+#define PREVIOUS_TIMER_HANDLER_OFFSET 3626
+
