@@ -1,0 +1,96 @@
+#include "hw/vga_registers.h"
+#include "hw/platform.h"
+#include "hw/vga_ports.h"
+
+uint32_t copy_bit(uint32_t target, uint16_t position, uint32_t source, uint16_t source_bit) {
+    uint32_t mask = uint32_t(1) << position;
+    uint32_t bit = ((source >> source_bit) & 1) << position;
+    return (target & ~mask) | bit;
+}
+
+void seq_write(uint8_t index, uint8_t value) {
+    port_write8(SeqIndexPort, index);
+    port_write8(SeqDataPort, value);
+}
+
+uint8_t seq_read(uint8_t index) {
+    port_write8(SeqIndexPort, index);
+    return port_read8(SeqDataPort);
+}
+
+uint16_t crtc_base() {
+    return (misc_read() >> MiscColourBit) & 1 ? CrtcColourPort : CrtcMonoPort;
+}
+
+void crtc_write(uint8_t index, uint8_t value) {
+    port_write8(crtc_base(), index);
+    port_write8(crtc_base() + 1, value);
+}
+
+uint8_t crtc_read(uint8_t index) {
+    port_write8(crtc_base(), index);
+    return port_read8(crtc_base() + 1);
+}
+
+void attr_write(uint8_t index, uint8_t value) {
+    port_read8(InputStatus1Port);
+    port_write8(AttrIndexPort, index | AttrPaletteSource);
+    port_write8(AttrIndexPort, value);
+}
+
+uint8_t attr_read(uint8_t index) {
+    port_read8(InputStatus1Port);
+    port_write8(AttrIndexPort, index | AttrPaletteSource);
+    return port_read8(AttrReadPort);
+}
+
+uint8_t misc_read() { return port_read8(MiscReadPort); }
+
+void misc_write(uint8_t value) { port_write8(MiscWritePort, value); }
+
+void crtc_unprotect() {
+    uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
+    crtc_write(CrtcVSyncEnd, uint8_t(copy_bit(retrace_end, CrtcProtectBit, 0, 0)));
+}
+
+void crtc_protect() {
+    uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
+    crtc_write(CrtcVSyncEnd, uint8_t(copy_bit(retrace_end, CrtcProtectBit, 1, 0)));
+}
+
+void set_dot_clock_divisor(uint16_t divisor) {
+    uint8_t mode = seq_read(SeqClockingMode);
+    seq_write(SeqClockingMode, uint8_t(copy_bit(mode, SeqHalfDotClockBit, divisor == 2, 0)));
+}
+
+uint16_t get_dot_clock_divisor() { return 1 + ((seq_read(SeqClockingMode) >> SeqHalfDotClockBit) & 1); }
+
+void select_fixed_clock(uint16_t clock, uint16_t divisor) {
+    uint32_t misc = copy_bit(misc_read(), MiscClockLowBit, clock, 0);
+    misc_write(uint8_t(copy_bit(misc, MiscClockHighBit, 0, 0)));
+    set_dot_clock_divisor(divisor);
+}
+
+void set_character_height(uint16_t lines) {
+    uint8_t scan = crtc_read(CrtcMaxScanLine);
+    uint8_t rows = uint8_t((lines - 1) & CrtcCharHeightMask);
+    crtc_write(CrtcMaxScanLine, uint8_t((scan & ~CrtcCharHeightMask) | rows));
+}
+
+uint16_t get_character_height() { return (crtc_read(CrtcMaxScanLine) & CrtcCharHeightMask) + 1; }
+
+void set_character_width(uint16_t dots) {
+    uint8_t mode = seq_read(SeqClockingMode);
+    seq_write(SeqClockingMode, uint8_t(copy_bit(mode, SeqEightDotBit, dots == 8, 0)));
+}
+
+uint16_t get_character_width() { return (seq_read(SeqClockingMode) >> SeqEightDotBit) & 1 ? 8 : 9; }
+
+uint8_t get_crtc_offset() { return crtc_read(CrtcOffset); }
+
+void set_crtc_offset(uint8_t value) { crtc_write(CrtcOffset, value); }
+
+void set_double_scan(uint16_t on) {
+    uint8_t scan = crtc_read(CrtcMaxScanLine);
+    crtc_write(CrtcMaxScanLine, uint8_t(copy_bit(scan, CrtcDoubleScanBit, on != 0, 0)));
+}

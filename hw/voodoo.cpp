@@ -1,0 +1,67 @@
+#include "hw/voodoo.h"
+#include "hw/platform.h"
+#include "hw/vga_registers.h"
+#include "hw/voodoo_registers.h"
+#include "hw/voodoo_state.h"
+
+uint32_t voodoo_read(uint16_t offset) { return port_read32(voodoo_state().VoodooIoBase + offset); }
+
+void voodoo_write(uint16_t offset, uint32_t value) { port_write32(voodoo_state().VoodooIoBase + offset, value); }
+
+static void voodoo_write_bit(uint16_t offset, uint16_t bit, uint16_t on) {
+    voodoo_write(offset, copy_bit(voodoo_read(offset), bit, on != 0, 0));
+}
+
+void voodoo_setup_vga_init() {
+    voodoo_write_bit(VgaInit0, VgaInit0ExtendedBit, 1);
+    voodoo_write(VgaInit1, voodoo_read(VgaInit1) & VgaInit1KeepMask);
+}
+
+void voodoo_set_dac_mode(uint16_t on) { voodoo_write_bit(DacMode, DacModeBit, on); }
+
+void voodoo_set_screen_size(const TimingRecord& timing) {
+    uint32_t height = uint16_t(timing.DoubleScan ? timing.Height * 2 : timing.Height);
+    uint32_t width = uint16_t(timing.Width);
+    voodoo_write(VidScreenSize, (width & ScreenSizeFieldMask) |
+                                    ((height & ScreenSizeFieldMask) << ScreenHeightShift));
+    voodoo_read(VidScreenSize);
+    // The video processor takes the new size when it is switched off and on again;
+    // the reads give it time to stop before it is restarted.
+    voodoo_write_bit(VidProcCfg, VidProcEnableBit, 0);
+    uint32_t config = 0;
+    for (uint16_t i = 0; i < VidProcRestartReads; i++) config = voodoo_read(VidProcCfg);
+    voodoo_write(VidProcCfg, copy_bit(config, VidProcEnableBit, 1, 0));
+}
+
+void voodoo_set_half_mode(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcHalfModeBit, on); }
+
+uint16_t voodoo_get_desktop_stride() {
+    uint16_t stride = uint16_t(voodoo_read(VidDesktopOverlayStride) & DesktopStrideMask);
+    return voodoo_state().StrideDoubled ? stride >> 1 : stride;
+}
+
+void voodoo_set_desktop_stride(uint16_t bytes) {
+    uint16_t stride = voodoo_state().StrideDoubled ? uint16_t(bytes << 1) : bytes;
+    voodoo_write(VidDesktopOverlayStride, stride & DesktopStrideMask);
+}
+
+void voodoo_set_stride_doubling(uint16_t on) {
+    VoodooState& state = voodoo_state();
+    if (on && !state.StrideDoubled) {
+        voodoo_set_desktop_stride(uint16_t(voodoo_get_desktop_stride() << 1));
+        state.StrideDoubled = 1;
+    } else if (!on && state.StrideDoubled) {
+        voodoo_set_desktop_stride(voodoo_get_desktop_stride() >> 1);
+        state.StrideDoubled = 0;
+    }
+}
+
+void voodoo_mark_stride_doubled(uint16_t on) { voodoo_state().StrideDoubled = on != 0; }
+
+uint16_t voodoo_stride_doubled() { return voodoo_state().StrideDoubled; }
+
+uint16_t voodoo_max_desktop_stride() { return DesktopStrideMask; }
+
+uint32_t voodoo_get_display_start() { return voodoo_read(VidDesktopStartAddr) & DisplayStartMask; }
+
+void voodoo_set_display_start(uint32_t address) { voodoo_write(VidDesktopStartAddr, address & DisplayStartMask); }

@@ -1,0 +1,34 @@
+// The Voodoo3/Banshee card: finding it through the PCI BIOS, and one operation per
+// register change that the timing code and the VBE services need. State lives in
+// voodoo_state().
+#pragma once
+#include <cstdint>
+#include "timing/timing_record.h"
+
+// Detection.
+uint16_t voodoo_find_io_base();
+// Stores the base found (also 0) and returns 1 when there is one.
+uint16_t voodoo_detect();
+const char* voodoo_not_found_message();
+
+// Register window.
+uint32_t voodoo_read(uint16_t offset);
+void voodoo_write(uint16_t offset, uint32_t value);
+
+void voodoo_setup_vga_init();
+void voodoo_set_dac_mode(uint16_t on);
+// Width and height (doubled for a double-scanned timing), then a video processor restart.
+void voodoo_set_screen_size(const TimingRecord& timing);
+void voodoo_set_half_mode(uint16_t on);
+
+// The desktop stride in bytes as the VBE services see it: the register holds twice
+// that while StrideDoubled is set.
+uint16_t voodoo_get_desktop_stride();
+void voodoo_set_desktop_stride(uint16_t bytes);
+void voodoo_set_stride_doubling(uint16_t on);
+void voodoo_mark_stride_doubled(uint16_t on);
+uint16_t voodoo_stride_doubled();
+uint16_t voodoo_max_desktop_stride();
+
+uint32_t voodoo_get_display_start();
+void voodoo_set_display_start(uint32_t address);
