@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include "timing/builtin_timings.h"
+#include "timing/crtc_timing.h"
+
+namespace {
+
+struct Pulse { int16_t start, end; };
+
+Pulse horizontal(int16_t center_x, TimingRecord t = DefaultTiming) {
+    center_timing(t, center_x, 0);
+    return {t.HSyncStart, t.HSyncEnd};
+}
+
+Pulse vertical(int16_t center_y, TimingRecord t = DefaultTiming) {
+    center_timing(t, 0, center_y);
+    return {t.VSyncStart, t.VSyncEnd};
+}
+
+TEST(CenterTiming, Horizontal) {
+    struct Case { int16_t offset; Pulse pulse; };
+    // 640x200: sync 768-848, picture to 640, line to 896.
+    const Case cases[] = {{0, {768, 848}}, {16, {784, 864}}, {-16, {752, 832}}, {-130, {648, 728}},
+                          {-120, {648, 728}}, {40, {800, 880}}, {32, {800, 880}}, {-121, {648, 728}}};
+    for (const Case& c : cases) {
+        Pulse p = horizontal(c.offset);
+        EXPECT_EQ(p.start, c.pulse.start) << c.offset;
+        EXPECT_EQ(p.end, c.pulse.end) << c.offset;
+    }
+}
+
+TEST(CenterTiming, Vertical) {
+    struct Case { int16_t offset; Pulse pulse; };
+    // 640x200: sync lines 221-223, picture to 200, frame to 263.
+    const Case cases[] = {{0, {221, 223}}, {-8, {213, 215}}, {8, {229, 231}}, {-30, {201, 203}},
+                          {-20, {201, 203}}, {38, {259, 261}}, {50, {259, 261}}};
+    for (const Case& c : cases) {
+        Pulse p = vertical(c.offset);
+        EXPECT_EQ(p.start, c.pulse.start) << c.offset;
+        EXPECT_EQ(p.end, c.pulse.end) << c.offset;
+    }
+}
+
+// Without an offset only the far limits hold: a pulse past them is pulled back, one
+// too close to the picture stays.
+TEST(CenterTiming, ZeroOffsetEnforcesOnlyTheFarLimits) {
+    TimingRecord t = DefaultTiming;
+    t.HSyncStart = 860;
+    t.HSyncEnd = 890;
+    t.VSyncStart = 260;
+    t.VSyncEnd = 263;
+    center_timing(t, 0, 0);
+    EXPECT_EQ(t.HSyncStart, 850);
+    EXPECT_EQ(t.HSyncEnd, 880);
+    EXPECT_EQ(t.VSyncStart, 258);
+    EXPECT_EQ(t.VSyncEnd, 261);
+
+    t = DefaultTiming;
+    t.HSyncStart = 640;
+    t.HSyncEnd = 700;
+    t.VSyncStart = 200;
+    t.VSyncEnd = 202;
+    center_timing(t, 0, 0);
+    EXPECT_EQ(t.HSyncStart, 640);
+    EXPECT_EQ(t.VSyncStart, 200);
+}
+
+TEST(CenterTiming, LeavesBlankingAndTotals) {
+    TimingRecord t = DefaultTiming;
+    center_timing(t, 16, -8);
+    EXPECT_EQ(t.HBlankStart, 640);
+    EXPECT_EQ(t.HBlankEnd, 888);
+    EXPECT_EQ(t.VBlankStart, 200);
+    EXPECT_EQ(t.VBlankEnd, 262);
+    EXPECT_EQ(t.HTotal, 896);
+    EXPECT_EQ(t.VTotal, 263);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "timing/capture.h"
+#include "hw/vga_ports.h"
+#include "hw/vga_registers.h"
+#include "resident/program_state.h"
+#include "timing/dot_clock.h"
+#include "timing/frequency.h"
+
+static constexpr uint8_t HBlankEndMask = 0x3F;   // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7
+static constexpr uint8_t VBlankEndMask = 0xFF;
+
+static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
+
+// The first value at or after start whose bits under mask are those of end_bits: the
+// CRTC keeps only the low bits of each end.
+static int16_t end_after(int16_t start, uint16_t end_bits, uint16_t mask) {
+    return int16_t(start + ((end_bits - uint16_t(start)) & mask));
+}
+
+CapturedSize capture_crtc_timing() {
+    ModeEntry& record = program_state().Block.Modes.Slot[LastModeXSlot];
+    crtc_unprotect();
+    crtc_write(CrtcHBlankEnd, uint8_t(crtc_read(CrtcHBlankEnd) | (1 << CrtcVerticalRetraceAccessBit)));
+
+    int16_t dots = int16_t(get_character_width());
+    record.HTotal = int16_t((crtc_read(CrtcHTotal) + 5) * dots);
+    record.HDispEnd = int16_t((crtc_read(CrtcHDispEnd) + 1) * dots);
+    int16_t hblank_start = crtc_read(CrtcHBlankStart);
+    record.HBlankStart = int16_t(hblank_start * dots);
+    uint16_t hblank_end = uint16_t((crtc_read(CrtcHBlankEnd) & HBlankEndLowMask) |
+                                   (bit_of(crtc_read(CrtcHSyncEnd), HSyncEndBlankBit5) << 5));
+    record.HBlankEnd = int16_t(end_after(hblank_start, hblank_end, HBlankEndMask) * dots);
+    int16_t hsync_start = crtc_read(CrtcHSyncStart);
+    record.HSyncStart = int16_t(hsync_start * dots);
+    record.HSyncEnd = int16_t(end_after(hsync_start, crtc_read(CrtcHSyncEnd), HSyncEndMask) * dots);
+
+    uint8_t overflow = crtc_read(CrtcOverflow);
+    uint8_t max_scan = crtc_read(CrtcMaxScanLine);
+    record.VTotal = int16_t(crtc_read(CrtcVTotal) + 256 * bit_of(overflow, OverflowVTotalBit8) +
+                            512 * bit_of(overflow, OverflowVTotalBit9) + 2);
+    record.VDispEnd = int16_t(crtc_read(CrtcVDispEnd) + 256 * bit_of(overflow, OverflowVDispEndBit8) +
+                              512 * bit_of(overflow, OverflowVDispEndBit9) + 1);
+    record.VBlankStart = int16_t(crtc_read(CrtcVBlankStart) + 256 * bit_of(overflow, OverflowVBlankStartBit8) +
+                                 512 * bit_of(max_scan, MaxScanVBlankStartBit9));
+    record.VSyncStart = int16_t(crtc_read(CrtcVSyncStart) + 256 * bit_of(overflow, OverflowVSyncStartBit8) +
+                                512 * bit_of(overflow, OverflowVSyncStartBit9));
+    record.VSyncEnd = end_after(record.VSyncStart, crtc_read(CrtcVSyncEnd), VSyncEndMask);
+    record.VBlankEnd = end_after(record.VBlankStart, crtc_read(CrtcVBlankEnd), VBlankEndMask);
+    record.DoubleScan = bit_of(max_scan, CrtcDoubleScanBit);
+
+    record.DotClockHZ = current_dot_clock();
+    record.HorzHZ = horizontal_frequency(record.DotClockHZ, record.HTotal);
+    record.VertHZ = vertical_frequency(record.DotClockHZ, record.HTotal, record.VTotal, 0);
+    record.Width = record.HDispEnd;
+    record.Height = int16_t(record.VDispEnd / int16_t(get_character_height()));
+    return {record.Width, record.Height};
+}

@@ -1,0 +1,11 @@
+// Read-back of the timing that the CRTC holds, into the last Mode X record.
+#pragma once
+#include <cstdint>
+
+struct CapturedSize {
+    int16_t Width;
+    int16_t Height;
+};
+
+// Leaves CRTC 0x00 to 0x07 writable and CRTC 0x03 bit 7 set.
+CapturedSize capture_crtc_timing();

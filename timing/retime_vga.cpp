@@ -1,0 +1,95 @@
+#include "hw/pll.h"
+#include "hw/vga_registers.h"
+#include "hw/voodoo.h"
+#include "resident/mode_table.h"
+#include "timing/capture.h"
+#include "timing/crtc_timing.h"
+#include "timing/retime.h"
+#include "timing/tune_timing.h"
+
+// Inside this window the 80-column text timing runs from the VGA's 28.322 MHz clock
+// halved (14.161 MHz) instead of the synthesiser.
+static constexpr int32_t FixedTextClockLow = 14000000;
+static constexpr int32_t FixedTextClockHigh = 14300000;
+static constexpr uint16_t FixedTextClock = 1;        // 28.322 MHz
+static constexpr uint16_t FixedTextDivisor = 2;
+static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
+static constexpr uint16_t CharacterDots = 8;
+
+static void program_synthesiser(const PllSetting& setting) {
+    pll_program(setting);
+    set_dot_clock_divisor(1);
+}
+
+// The CRTC steps of the standard mode sequences, after the clock. The video
+// processor's half mode follows double scan in the graphics modes only; text modes
+// take the 8-line font height.
+static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay,
+                              bool graphics) {
+    program_crtc_timing(timing, sync_delay, disp_delay);
+    if (graphics) voodoo_set_half_mode(timing.DoubleScan);
+    set_double_scan(timing.DoubleScan);
+    set_sync_polarity(timing.HSyncNegative, timing.VSyncNegative);
+    // Each field holds every other line: the CRTC steps two lines of memory per line.
+    if (timing.Interlace) set_crtc_offset(uint8_t(get_crtc_offset() << 1));
+    if (!graphics) set_character_height(TextCharacterHeight);
+    set_character_width(CharacterDots);
+    crtc_protect();
+}
+
+static void retime_graphics_timing(TimingRecord& timing, int16_t center_x, int16_t center_y,
+                                   int16_t sync_delay, int16_t disp_delay) {
+    PllSetting setting;
+    tune_timing(timing, setting, center_x, center_y);
+    crtc_unprotect();
+    program_synthesiser(setting);
+    finish_vga_timing(timing, sync_delay, disp_delay, true);
+}
+
+void retime_vga_graphics(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
+                         int16_t sync_delay, int16_t disp_delay) {
+    TimingRecord timing;
+    find_timing(timing, width, height);
+    retime_graphics_timing(timing, center_x, center_y, sync_delay, disp_delay);
+}
+
+void retime_text40(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
+    TimingRecord timing;
+    PllSetting setting;
+    find_timing(timing, 320, 200);
+    tune_timing(timing, setting, center_x, center_y);
+    crtc_unprotect();
+    program_synthesiser(setting);
+    finish_vga_timing(timing, sync_delay, disp_delay, false);
+}
+
+void retime_text80(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
+    TimingRecord timing;
+    PllSetting setting;
+    // Text is shown through the VGA path: a stride doubled for an interlaced VBE mode
+    // no longer applies.
+    voodoo_mark_stride_doubled(0);
+    find_timing(timing, 640, 200);
+    tune_timing(timing, setting, center_x, center_y);
+    crtc_unprotect();
+    if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
+        select_fixed_clock(FixedTextClock, FixedTextDivisor);
+    else
+        program_synthesiser(setting);
+    finish_vga_timing(timing, sync_delay, disp_delay, false);
+}
+
+void retime_mode_x(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
+    CapturedSize size = capture_crtc_timing();
+    reprogram_mode_x(size.Width, size.Height, center_x, center_y, sync_delay, disp_delay);
+}
+
+void reprogram_mode_x(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
+                      int16_t sync_delay, int16_t disp_delay) {
+    TimingRecord timing;
+    if (!find_timing(timing, width, height)) find_timing(timing, 640, 200);
+    retime_graphics_timing(timing, center_x, center_y, sync_delay, disp_delay);
+    // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
+    // registers, so this may follow the protection.
+    set_character_height(1);
+}
