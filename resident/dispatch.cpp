@@ -16,21 +16,22 @@ uint16_t dispatch_video_call(RegisterFrame& frame)
     if (options.Enabled == 0)
         return 0;
     uint16_t ax = frame_get(frame, Reg::AX);
+    // Every branch answers 1; calling them last keeps this level's frame off the
+    // private stack while the deepest branch runs.
     if (options.OwnProtectedModeInterface != 0 && ax == VbePmInterface)
-        handle_pm_interface(frame);
-    else if (ax == VbeControllerInfo)
-        handle_controller_info(frame);
-    else if (ax == VbeModeInfo)
-        handle_mode_info(frame);
-    else if (ax == VbeSetMode)
-        handle_set_mode(frame);
-    else if (ax == VbeScanLineLength)
-        handle_scan_line_length(frame);
-    else if (ax == VbeDisplayStart)
-        handle_display_start(frame);
-    else if (ax <= LastStandardModeSet)
-        handle_vga_mode_set(frame);
-    else
-        call_previous_video(frame);
+        return handle_pm_interface(frame);
+    if (ax == VbeControllerInfo)
+        return handle_controller_info(frame);
+    if (ax == VbeModeInfo)
+        return handle_mode_info(frame);
+    if (ax == VbeSetMode)
+        return handle_set_mode(frame);
+    if (ax == VbeScanLineLength)
+        return handle_scan_line_length(frame);
+    if (ax == VbeDisplayStart)
+        return handle_display_start(frame);
+    if (ax <= LastStandardModeSet)
+        return handle_vga_mode_set(frame);
+    call_previous_video(frame);
     return 1;
 }
