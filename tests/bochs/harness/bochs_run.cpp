@@ -1,0 +1,122 @@
+#include "harness/bochs_run.h"
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace bochs {
+
+namespace {
+
+constexpr int RunTimeLimitSeconds = 60;
+const char* const LoaderStart = "==== loader start ====";
+const char* const LoaderEnd = "==== loader end ====";
+
+std::string configuration(CardModel card) {
+    std::ostringstream rc;
+    rc << "megs: 32\n"
+       << "romimage: file=/usr/share/bochs/BIOS-bochs-latest\n"
+       << "vgaromimage: file=/usr/share/vgabios/vgabios-banshee.bin\n"
+       << "vga: extension=voodoo, update_freq=5, realtime=0\n"
+       << "voodoo: enabled=1, model=" << model_name(card) << "\n"
+       << "pci: enabled=1, chipset=i440fx\n"
+       << "cpu: ips=10000000\n"
+       << "clock: sync=none, time0=946684800\n"
+       << "floppya: 1_44=floppy.img, status=inserted\n"
+       << "boot: floppy\n"
+       << "display_library: sdl2\n"
+       << "port_e9_hack: enabled=1\n"
+       << "magic_break: enabled=1\n"
+       << "speaker: enabled=0\n"
+       << "log: bochs.log\n"
+       << "panic: action=fatal\n"
+       << "debug: action=ignore, vvga=report, voodoo=report\n";
+    return rc.str();
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// Port 0xE9 bytes reach Bochs's standard output among its debugger's own lines;
+// the loader frames the guest's part with its start and end lines.
+std::string guest_console(const std::string& out, bool& ended) {
+    size_t start = out.find(LoaderStart);
+    if (start == std::string::npos) return {};
+    size_t end = out.find(LoaderEnd, start);
+    ended = end != std::string::npos;
+    std::string console = out.substr(start, ended ? end + std::string(LoaderEnd).size() - start : std::string::npos);
+    std::string lf;
+    for (char c : console)
+        if (c != '\r') lf += c;
+    return lf;
+}
+
+std::vector<LogLine> parse_log(const std::string& text) {
+    static const std::regex line(R"(^(\d+)([a-z])\[([A-Z0-9 ]+)\] ?(.*?)\r?$)");
+    std::vector<LogLine> log;
+    std::istringstream in(text);
+    std::string raw;
+    std::smatch m;
+    while (std::getline(in, raw)) {
+        if (!std::regex_match(raw, m, line)) continue;
+        std::string module = m[3];
+        module.erase(module.find_last_not_of(' ') + 1);
+        log.push_back({std::stoull(m[1]), m[2].str()[0], module, m[4]});
+    }
+    return log;
+}
+
+}  // namespace
+
+const char* model_name(CardModel model) { return model == CardModel::Voodoo3 ? "voodoo3" : "banshee"; }
+
+RunResult run_bochs(const std::string& name, const RunSpec& spec) {
+    namespace fs = std::filesystem;
+    RunResult result;
+    fs::path dir = fs::path(BOCHS_RUN_ROOT) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    result.Directory = dir.string();
+
+    std::vector<FloppyFile> files = spec.Programs;
+    files.push_back({"AUTOEXEC", {}});
+    std::string commands = joined_lines(spec.Commands);
+    files.back().Bytes.assign(commands.begin(), commands.end());
+    files.push_back({"KEYS", std::vector<uint8_t>(spec.Keys.begin(), spec.Keys.end())});
+    std::vector<uint8_t> image =
+        floppy_image(read_binary(BOCHS_LOADER_BOOT), read_binary(BOCHS_LOADER_KERNEL), files);
+    write_file(dir / "floppy.img", std::string(image.begin(), image.end()));
+    write_file(dir / "bochsrc", configuration(spec.Card));
+    // The debugger runs the guest until its magic breakpoint, then ends Bochs.
+    write_file(dir / "debugger.rc", "c\nquit\n");
+
+    std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy timeout --kill-after=5 " +
+                          std::to_string(RunTimeLimitSeconds) +
+                          " bochs -q -f bochsrc -rc debugger.rc </dev/null >stdout.txt 2>stderr.txt";
+    int status = std::system(command.c_str());
+    result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.Console = guest_console(read_text(dir / "stdout.txt"), result.LoaderEnded);
+    result.Log = parse_log(read_text(dir / "bochs.log"));
+    return result;
+}
+
+}  // namespace bochs

@@ -1,0 +1,39 @@
+// One run of the Bochs PC emulator, headless, booting the loader's floppy with a
+// list of command lines; what the guest printed and what Bochs logged come back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "harness/floppy_image.h"
+
+namespace bochs {
+
+enum class CardModel { Voodoo3, Banshee };
+const char* model_name(CardModel model);
+
+struct LogLine {
+    uint64_t Tick;       // emulated instructions since power-on
+    char Level;          // d, i, e, p
+    std::string Module;  // VVGA, VOODOO, BIOS, ...
+    std::string Text;
+};
+
+struct RunSpec {
+    CardModel Card = CardModel::Voodoo3;
+    std::vector<FloppyFile> Programs;
+    std::vector<std::string> Commands;  // run in order by the loader
+    std::string Keys;                   // answers to character input, in order
+};
+
+struct RunResult {
+    int ExitStatus = -1;       // Bochs's: 0 when the guest ended the run with its magic breakpoint
+    bool LoaderEnded = false;  // the loader ran every command and printed its end line
+    std::string Console;       // the guest's console output, from the loader's start line on, LF line ends
+    std::vector<LogLine> Log;  // Bochs's log; the guest's console lines appear in it as BIOS lines
+    std::string Directory;     // the run's files: image, configuration, output, log
+};
+
+// name: a directory name of its own for this run, so that runs can go in parallel.
+RunResult run_bochs(const std::string& name, const RunSpec& spec);
+
+}  // namespace bochs

@@ -1,0 +1,39 @@
+// Reading a run: the probe's readings on the guest console, the part of Bochs's
+// log that one step of a program caused, and what Bochs derived from the card's
+// registers there.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+#include "harness/bochs_run.h"
+
+namespace bochs {
+
+using Readings = std::map<std::string, std::string>;
+
+// The key=value lines that the occurrence-th (from 0) "[probe WORD]" step printed.
+Readings probe_readings(const std::string& console, const std::string& word, int occurrence = 0);
+// A hexadecimal reading; throws std::out_of_range when it was not printed.
+uint32_t hex(const Readings& readings, const std::string& key);
+
+// The log lines from the occurrence-th guest console line that starts with marker
+// up to the next guest line that starts a probe step or a command.
+std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence = 0);
+
+// "Setting VCLK #3 (pllCtrl0) = <MHz> MHz": the clock Bochs derives from each
+// pllCtrl0 write that changes it.
+std::vector<double> pll_clocks_mhz(const std::vector<LogLine>& section);
+struct DerivedTiming {
+    double HorizontalKhz;
+    int VerticalHz;
+};
+// "hfreq = <kHz> kHz / vfreq = <Hz> Hz" after CRTC, misc or sequencer writes.
+std::vector<DerivedTiming> derived_timings(const std::vector<LogLine>& section);
+struct ScreenSwitch {
+    int Width, Height, Bpp, Hz;
+};
+// "switched to <W> x <H> x <bpp> @ <Hz> Hz" when the video processor is turned on.
+std::vector<ScreenSwitch> screen_switches(const std::vector<LogLine>& section);
+
+}  // namespace bochs

@@ -1,0 +1,151 @@
+#include "dos_services.h"
+#include "console.h"
+#include "far_memory.h"
+#include "loader_layout.h"
+#include "memory_arena.h"
+#include "program_exec.h"
+
+namespace {
+
+constexpr uint16_t CarryFlag = 0x0001;
+constexpr uint16_t StdOut = 1;
+constexpr uint16_t StdErr = 2;
+constexpr uint16_t ErrorInvalidHandle = 6;
+constexpr uint16_t ErrorNoMemory = 8;
+constexpr uint16_t ErrorBadBlock = 9;
+constexpr uint16_t ErrorBadFunction = 1;
+
+const char* key_script;
+uint16_t keys_left;
+
+// A lead-byte table without ranges: this DOS has no double-byte character set.
+const uint16_t dbcs_table[1] = {0};
+
+// What INT 21h AH=52h points at: the word before the list is the first control block.
+struct __attribute__((packed)) ListOfLists {
+    uint16_t FirstBlock;
+    uint8_t List[0x40];
+} list_of_lists;
+
+uint16_t lo(uint32_t r) { return uint16_t(r); }
+uint8_t lo8(uint32_t r) { return uint8_t(r); }
+uint8_t hi8(uint32_t r) { return uint8_t(r >> 8); }
+void set16(uint32_t& r, uint16_t value) { r = (r & 0xFFFF0000u) | value; }
+void set8(uint32_t& r, uint8_t value) { r = (r & 0xFFFFFF00u) | value; }
+uint16_t offset_of(const void* p) { return uint16_t(reinterpret_cast<uintptr_t>(p)); }
+
+void succeed(DosRegisters& r) { r.Flags &= uint16_t(~CarryFlag); }
+void fail(DosRegisters& r, uint16_t error) {
+    set16(r.EAX, error);
+    r.Flags |= CarryFlag;
+}
+
+char next_key() {
+    if (keys_left == 0) return '\r';
+    --keys_left;
+    return *key_script++;
+}
+
+uint16_t vector_entry(uint8_t number) { return uint16_t(number * 4); }
+
+void write_handle(DosRegisters& r) {
+    uint16_t handle = lo(r.EBX);
+    if (handle != StdOut && handle != StdErr) return fail(r, ErrorInvalidHandle);
+    uint16_t count = lo(r.ECX);
+    for (uint16_t i = 0; i < count; ++i) console_char(char(far::read8(r.DS, uint16_t(lo(r.EDX) + i))));
+    set16(r.EAX, count);
+    succeed(r);
+}
+
+void allocate(DosRegisters& r) {
+    uint16_t largest;
+    uint16_t segment = arena_allocate(lo(r.EBX), program_current_psp(), largest);
+    if (!segment) {
+        set16(r.EBX, largest);
+        return fail(r, ErrorNoMemory);
+    }
+    set16(r.EAX, segment);
+    succeed(r);
+}
+
+void release(DosRegisters& r) {
+    if (!arena_free(r.ES)) return fail(r, ErrorBadBlock);
+    succeed(r);
+}
+
+void resize(DosRegisters& r) {
+    uint16_t largest = 0;
+    if (arena_resize(r.ES, lo(r.EBX), largest)) return succeed(r);
+    set16(r.EBX, largest);
+    fail(r, largest ? ErrorNoMemory : ErrorBadBlock);
+}
+
+void unsupported(DosRegisters& r) {
+    console_text("!int21: AX=");
+    console_hex(lo(r.EAX), 4);
+    console_text(" is not supported\r\n");
+    fail(r, ErrorBadFunction);
+}
+
+}  // namespace
+
+void dos_set_keys(const char* keys, uint16_t count) {
+    key_script = keys;
+    keys_left = count;
+}
+
+extern "C" void dos_service(DosRegisters* registers) {
+    DosRegisters& r = *registers;
+    switch (hi8(r.EAX)) {
+    case 0x00:
+        program_end(0, false, 0);
+    case 0x02:
+        console_char(char(lo8(r.EDX)));
+        set8(r.EAX, lo8(r.EDX));
+        break;
+    case 0x07:
+    case 0x08:
+        set8(r.EAX, uint8_t(next_key()));
+        break;
+    case 0x09:
+        for (uint16_t at = lo(r.EDX); far::read8(r.DS, at) != '$'; ++at) console_char(char(far::read8(r.DS, at)));
+        set8(r.EAX, '$');
+        break;
+    case 0x25:
+        far::set_vector(lo8(r.EAX), r.DS, lo(r.EDX));
+        break;
+    case 0x31:
+        program_end(lo8(r.EAX), true, lo(r.EDX));
+    case 0x35:
+        r.ES = far::read16(0, uint16_t(vector_entry(lo8(r.EAX)) + 2));
+        set16(r.EBX, far::read16(0, vector_entry(lo8(r.EAX))));
+        break;
+    case 0x40:
+        write_handle(r);
+        break;
+    case 0x48:
+        allocate(r);
+        break;
+    case 0x49:
+        release(r);
+        break;
+    case 0x4A:
+        resize(r);
+        break;
+    case 0x4C:
+        program_end(lo8(r.EAX), false, 0);
+    case 0x52:
+        list_of_lists.FirstBlock = arena_first();
+        r.ES = DISK_KERNEL_SEGMENT;
+        set16(r.EBX, offset_of(list_of_lists.List));
+        break;
+    case 0x63:
+        if (lo8(r.EAX) != 0) return unsupported(r);
+        r.DS = DISK_KERNEL_SEGMENT;
+        set16(r.ESI, offset_of(dbcs_table));
+        set8(r.EAX, 0);
+        break;
+    default:
+        unsupported(r);
+    }
+}
