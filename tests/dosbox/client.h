@@ -1,0 +1,47 @@
+// QCLIENT.COM, a DOS program that calls INT 10h as games do and prints what comes back,
+// for the system tests. Its command line is a list of commands run in order.
+#pragma once
+#include <cstdint>
+#include "hw/far_address.h"
+#include "target/dos/bios_call.h"
+
+// Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its
+// segment (taken from the program's link map by the test harness).
+struct ResidentLayout {
+    uint16_t PrivateStackArea;
+    uint16_t NestingDepth;
+    uint16_t StackOffset;
+    uint16_t SavedVideoStack;
+    uint16_t TimerActive;
+};
+ResidentLayout& resident_layout();
+// The segment the INT 10h vector points into: the copy on top of the chain.
+uint16_t resident_segment();
+// Which private stack an SS:SP lies on: 1 to 8 for the video slots, 0 for the timer
+// stack, -1 for none of the resident copy's.
+int16_t stack_level(FarAddress stack);
+
+BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
+uint16_t parse_hex(const char* text);
+// Two hexadecimal digits, in a buffer that the next call reuses.
+const char* hex2(uint8_t value);
+uint32_t bios_ticks();
+
+// The commands; each takes its arguments from `args`.
+void command_memory(const char* const* args);
+void command_int10(const char* const* args);
+void command_vbe_info(const char* const* args);
+void command_mode_info(const char* const* args);
+void command_set_vbe_mode(const char* const* args);
+void command_set_mode(const char* const* args);
+void command_registers(const char* const* args);
+void command_wait_ticks(const char* const* args);
+void command_font(const char* const* args);
+void command_retrace(const char* const* args);
+void command_preservation(const char* const* args);
+void command_layout(const char* const* args);
+void command_nest(const char* const* args);
+void command_chain(const char* const* args);
+void command_clear_log(const char* const* args);
+void command_bookkeeping(const char* const* args);
+void command_stacks(const char* const* args);

@@ -1,0 +1,60 @@
+// The client's command loop. The start-up code calls installer_main, as in the
+// program itself.
+#include "hw/platform.h"
+#include "installer/installer_main.h"
+#include "tests/dosbox/client.h"
+
+namespace {
+struct Command {
+    const char* Name;
+    int Arguments;
+    void (*Run)(const char* const* args);
+};
+
+const Command Commands[] = {
+    {"mem", 0, command_memory},
+    {"int10", 4, command_int10},
+    {"vbeinfo", 0, command_vbe_info},
+    {"modeinfo", 1, command_mode_info},
+    {"setvbe", 1, command_set_vbe_mode},
+    {"mode", 1, command_set_mode},
+    {"regs", 0, command_registers},
+    {"wait", 1, command_wait_ticks},
+    {"font", 0, command_font},
+    {"retrace", 0, command_retrace},
+    {"preserve", 0, command_preservation},
+    {"layout", 5, command_layout},
+    {"nest", 0, command_nest},
+    {"chain", 0, command_chain},
+    {"clearlog", 0, command_clear_log},
+    {"bookkeeping", 0, command_bookkeeping},
+    {"stacks", 0, command_stacks},
+};
+
+bool same(const char* a, const char* b)
+{
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+}
+
+int installer_main(int argc, const char* const* argv)
+{
+    int i = 1;
+    while (i < argc) {
+        const Command* found = nullptr;
+        for (const Command& command : Commands)
+            if (same(argv[i], command.Name))
+                found = &command;
+        if (found == nullptr || i + found->Arguments >= argc) {
+            console_print("unknown command or missing arguments: %s\n", argv[i]);
+            return 1;
+        }
+        found->Run(argv + i + 1);
+        i += 1 + found->Arguments;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The DOS memory and the two vectors the system hooks: what an unload must give back.
+#include "hw/platform.h"
+#include "target/dos/segment_access.h"
+#include "tests/dosbox/client.h"
+
+extern "C" char __image_paragraphs[];  // from the linker script
+
+namespace {
+constexpr uint8_t DosInterrupt = 0x21;
+constexpr uint8_t DosAllocate = 0x48;
+constexpr uint8_t DosResize = 0x4A;
+}
+
+// DOS gave this program the largest free block; after shrinking it to the image the
+// rest is free again, and an allocation of FFFFh paragraphs fails with the size of
+// the largest free block.
+void command_memory(const char* const*)
+{
+    BiosRegs resize = bios_regs();
+    resize.EAX = uint32_t(DosResize) << 8;
+    resize.ES = program_segment();
+    resize.EBX = uint16_t(uintptr_t(__image_paragraphs));
+    bios_interrupt(DosInterrupt, &resize);
+    BiosRegs largest = bios_regs();
+    largest.EAX = uint32_t(DosAllocate) << 8;
+    largest.EBX = 0xFFFF;
+    bios_interrupt(DosInterrupt, &largest);
+    console_print("largest free block %x paragraphs\n", uint16_t(largest.EBX));
+    console_print("int 10h %p\n", get_vector(0x10));
+    console_print("int 08h %p\n", get_vector(0x08));
+}

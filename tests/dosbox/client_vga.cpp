@@ -1,0 +1,93 @@
+// Standard mode sets and what the VGA registers hold afterwards, read back through
+// the ports; the BIOS tick count for waits; the font in plane 2.
+#include "hw/platform.h"
+#include "hw/vga_ports.h"
+#include "tests/dosbox/client.h"
+
+namespace {
+constexpr uint8_t CrtcLast = 0x18;
+constexpr uint16_t GraphicsIndexPort = 0x3CE;
+constexpr uint16_t GraphicsDataPort = 0x3CF;
+constexpr uint16_t VideoMemorySegment = 0xA000;
+constexpr uint16_t BytesPerGlyph = 32;  // each character's slot in plane 2
+constexpr uint8_t GlyphHeight = 8;
+
+uint16_t crtc_port()
+{
+    return (port_read8(MiscReadPort) & 1) != 0 ? CrtcColourPort : CrtcMonoPort;
+}
+
+uint8_t indexed_read(uint16_t index_port, uint8_t index)
+{
+    port_write8(index_port, index);
+    return port_read8(uint16_t(index_port + 1));
+}
+
+void indexed_write(uint16_t index_port, uint8_t index, uint8_t value)
+{
+    port_write8(index_port, index);
+    port_write8(uint16_t(index_port + 1), value);
+}
+
+// Plane 2 holds the character set; the sequencer and graphics controller are set up
+// for reading it linearly at A000h, as font editors do, and put back for text.
+void select_font_plane(bool on)
+{
+    indexed_write(SeqIndexPort, 0x02, on ? 0x04 : 0x03);
+    indexed_write(SeqIndexPort, 0x04, on ? 0x07 : 0x03);
+    indexed_write(GraphicsIndexPort, 0x04, on ? 0x02 : 0x00);
+    indexed_write(GraphicsIndexPort, 0x05, on ? 0x00 : 0x10);
+    indexed_write(GraphicsIndexPort, 0x06, on ? 0x00 : 0x0E);
+}
+}
+
+void command_set_mode(const char* const* args)
+{
+    uint16_t mode = parse_hex(args[0]);
+    BiosRegs regs = video_call(mode & 0xFF, 0x1234, 0, 0);
+    console_print("mode %x ax=%x bx=%x\n", mode, uint16_t(regs.EAX), uint16_t(regs.EBX));
+}
+
+void command_registers(const char* const*)
+{
+    uint16_t port = crtc_port();
+    console_print("crtc");
+    for (uint8_t index = 0; index <= CrtcLast; ++index)
+        console_print(" %s", hex2(indexed_read(port, index)));
+    console_print("\nmisc %s", hex2(port_read8(MiscReadPort)));
+    console_print(" seq01 %s\n", hex2(indexed_read(SeqIndexPort, SeqClockingMode)));
+}
+
+void command_wait_ticks(const char* const* args)
+{
+    uint16_t count = parse_hex(args[0]);
+    for (uint16_t i = 0; i < count; ++i) {
+        uint32_t start = bios_ticks();
+        while (bios_ticks() == start)
+            continue;
+    }
+    console_print("waited %x ticks\n", count);
+}
+
+// Compares the first character rows of every glyph in plane 2 with the ROM's 8x8
+// character set (INT 10h AX=1130h, BH=03h gives its first 128 characters).
+void command_font(const char* const*)
+{
+    BiosRegs rom = bios_regs();
+    rom.EAX = 0x1130;
+    rom.EBX = 0x0300;
+    bios_interrupt(0x10, &rom);
+    FarAddress table{uint16_t(rom.EBP), rom.ES};
+    select_font_plane(true);
+    uint16_t differences = 0;
+    for (uint16_t c = 0; c < 128; ++c)
+        for (uint8_t row = 0; row < GlyphHeight; ++row) {
+            uint8_t loaded = far_read8(FarAddress{uint16_t(c * BytesPerGlyph + row), VideoMemorySegment});
+            uint8_t wanted = far_read8(FarAddress{uint16_t(table.Offset + c * GlyphHeight + row),
+                                                  table.Segment});
+            if (loaded != wanted)
+                ++differences;
+        }
+    select_font_plane(false);
+    console_print("font: %d rows differ from the ROM 8x8 set\n", differences);
+}
