@@ -74,6 +74,14 @@ struct MonitorView {
 };
 
 
+// How a run of the program ended. copy stays valid after the run; unless the
+// program stayed resident, its memory has been given back to DOS.
+struct RunResult {
+    int exit_code;
+    bool resident;
+    ProgramCopy* copy;
+};
+
 class Pc {
 public:
     explicit Pc(const PcConfig& config = {});
@@ -99,6 +107,9 @@ public:
     uint8_t misc() const;
     void set_misc(uint8_t value);
     uint8_t attr(uint8_t index) const;
+    void set_attr(uint8_t index, uint8_t value);
+    uint8_t graphics(uint8_t index) const;          // graphics controller, 0x3CE/0x3CF
+    void set_graphics(uint8_t index, uint8_t value);
     uint32_t card_reg(uint16_t offset) const;       // offset within the I/O window
     void set_card_reg(uint16_t offset, uint32_t value);
 
@@ -111,11 +122,14 @@ public:
     uint16_t read16(uint32_t linear) const;
     void write8(uint32_t linear, uint8_t value);
     void write16(uint32_t linear, uint16_t value);
+    uint32_t read32(uint32_t linear) const;
+    void write32(uint32_t linear, uint32_t value);
     FarAddress vector(uint8_t number) const;
     void set_vector(uint8_t number, FarAddress address);
 
     // Interrupt handlers live at far addresses; an INT goes to the one the vector names.
     void install_handler(FarAddress at, InterruptHandler handler);
+    void remove_handler(FarAddress at);
     void call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags);
     void int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags);
     void int10(RegisterFrame& regs);   // as a program does it, with its own flags
@@ -123,22 +137,40 @@ public:
     FarAddress stack() const;          // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
+    uint16_t cpu_flags() const;        // the FLAGS image that PUSHF or INT would push
     void set_interrupts_enabled(bool on);
     uint32_t bios_ticks() const;       // ticks counted by the BIOS timer handler
     FarAddress bios_video_handler() const;
     FarAddress bios_timer_handler() const;
+    uint8_t loaded_font_height(uint8_t block) const;  // lines per character of a font
+                                                      // block the BIOS loaded, 0 if none
+
+    // PCI BIOS (INT 1Ah AX=B101h, B102h, B10Ah), with the results the calls return.
+    uint32_t pci_bios_present();
+    uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle);
+    uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value);
 
     // DOS.
     std::string& console();            // everything written to the standard output
     void push_keys(const std::string& keys);
     size_t keys_waiting() const;
+    void wait_key();                   // takes one key; with none left, counts the wait
+    size_t unanswered_key_waits() const;
+    void dos_dbcs_table(FarAddress& table, uint8_t& status);
+    [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
+    bool dos_free_block(uint16_t segment);  // false when no control block precedes it
+    void free_blocks_of(uint16_t owner);    // as DOS does when a program ends
+    uint16_t largest_free_block() const;    // paragraphs
 
     // Program copies.
-    ProgramCopy& load_program();       // a new copy, DOS memory allocated, data zeroed,
+    ProgramCopy& load_program();       // a new running copy, DOS memory allocated, data zeroed,
                                        // its entries installed as handlers at its segment
     std::vector<ProgramCopy*> copies();
     ProgramCopy& running_copy();       // the copy whose code runs now
-    void set_running_copy(ProgramCopy* copy);
+    void set_running_copy(ProgramCopy* copy);  // nullptr: the command shell runs
+    // Loads a copy and runs installer_main with the program name and words as its
+    // arguments, as DOS runs QUORVEL.COM from the command line.
+    RunResult run_program(const std::vector<std::string>& words);
 
     struct Impl;
     Impl& impl();

@@ -1,0 +1,130 @@
+// The display analyser decodes the registers the way the card's CRTC counts: in
+// character clocks of 8 or 9 pixels horizontally and in scan lines vertically, with
+// the overflow bits, and with the card's extension registers 0x1A and 0x1B supplying
+// the high bits while vgaInit0 bit 6 enables them. Each end value is the first count
+// at or after its start whose low bits match the register, as the counters compare.
+#include "target/host/display_analyser.h"
+#include "hw/vga_ports.h"
+#include "hw/voodoo_registers.h"
+#include "target/host/card_bits.h"
+#include "target/host/card_clock.h"
+
+namespace sim {
+namespace {
+
+constexpr uint8_t MiscClockShift = 2;
+constexpr uint8_t ClockSelectMask = 0x03;
+constexpr uint8_t ClockSelect25 = 0;
+constexpr uint8_t ClockSelect28 = 1;
+constexpr uint8_t ClockSelectProgrammable = 3;
+constexpr uint8_t HSyncNegative = 0x40;
+constexpr uint8_t VSyncNegative = 0x80;
+constexpr uint8_t SeqEightDot = 0x01;
+constexpr uint8_t SeqHalfClock = 0x08;
+constexpr uint8_t CrtcDoubleScan = 0x80;
+constexpr int HTotalAdjust = 5;
+constexpr int HDispAdjust = 1;
+constexpr int VTotalAdjust = 2;
+constexpr int VDispAdjust = 1;
+constexpr uint8_t HSyncEndMask = 0x1F;      // CRTC 0x05 bits 0-4
+constexpr uint8_t HSyncEndExtendedMask = 0x3F;  // with CRTC 0x1A bit 7 as bit 5
+constexpr uint8_t SkewShift = 5;            // CRTC 0x05 bits 5-6: retrace skew
+constexpr uint8_t SkewMask = 0x03;
+constexpr uint8_t VSyncEndMask = 0x0F;      // CRTC 0x11 bits 0-3
+constexpr uint8_t StatusDisplayOff = 0x01;
+constexpr uint8_t StatusVerticalRetrace = 0x08;
+
+int bit(uint32_t value, int n) { return int((value >> n) & 1); }
+
+// First count at or after start whose low bits (mask) equal end_bits.
+int first_match(int start, int end_bits, int mask)
+{
+    int s = start;
+    while ((s & mask) != end_bits)
+        ++s;
+    return s;
+}
+
+double pixel_clock(const VgaRegisters& vga, const CardRegisters* card)
+{
+    double clock = 0;
+    switch ((vga.misc >> MiscClockShift) & ClockSelectMask) {
+    case ClockSelect25:
+        clock = VgaClock25;
+        break;
+    case ClockSelect28:
+        clock = VgaClock28;
+        break;
+    case ClockSelectProgrammable:
+        clock = card ? card_pll_clock(card_read32(*card, PllCtrl0)) : 0;
+        break;
+    default:
+        break;  // clock select 2 drives no clock on this card
+    }
+    if (vga.seq[SeqClockingMode] & SeqHalfClock)
+        clock /= 2;
+    return clock;
+}
+
+}  // namespace
+
+MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
+{
+    const uint8_t* r = vga.crtc;
+    uint32_t proc = card ? card_read32(*card, VidProcCfg) : 0;
+    bool extended = card && bit(card_read32(*card, VgaInit0), VgaInit0ExtendedBit);
+    uint32_t ext_h = extended ? r[CrtcHorizontalExtension] : 0;
+    uint32_t ext_v = extended ? r[CrtcVerticalExtension] : 0;
+    uint8_t overflow = r[CrtcOverflow];
+
+    MonitorView view{};
+    view.char_width = (vga.seq[SeqClockingMode] & SeqEightDot) ? 8 : 9;
+    int w = view.char_width;
+    view.clock_hz = pixel_clock(vga, card);
+
+    view.htotal = ((r[CrtcHTotal] | bit(ext_h, 0) << 8) + HTotalAdjust) * w;
+    view.active_width = ((r[CrtcHDispEnd] | bit(ext_h, 2) << 8) + HDispAdjust) * w;
+    int skew = (r[CrtcHSyncEnd] >> SkewShift) & SkewMask;
+    int hs = r[CrtcHSyncStart] | bit(ext_h, 6) << 8;
+    int hs_end_bits = (r[CrtcHSyncEnd] & HSyncEndMask) | bit(ext_h, 7) << 5;
+    int hs_mask = extended ? HSyncEndExtendedMask : HSyncEndMask;
+    view.hsync_start = (hs + skew) * w;
+    view.hsync_end = (first_match(hs, hs_end_bits, hs_mask) + skew) * w;
+
+    view.vtotal = (r[CrtcVTotal] | bit(overflow, 0) << 8 | bit(overflow, 5) << 9 |
+                   bit(ext_v, 0) << 10) + VTotalAdjust;
+    view.active_height = (r[CrtcVDispEnd] | bit(overflow, 1) << 8 | bit(overflow, 6) << 9 |
+                          bit(ext_v, 2) << 10) + VDispAdjust;
+    view.vsync_start = r[CrtcVSyncStart] | bit(overflow, 2) << 8 | bit(overflow, 7) << 9 |
+                       bit(ext_v, 6) << 10;
+    view.vsync_end = first_match(view.vsync_start, r[CrtcVSyncEnd] & VSyncEndMask, VSyncEndMask);
+
+    view.hsync_negative = vga.misc & HSyncNegative;
+    view.vsync_negative = vga.misc & VSyncNegative;
+    view.double_scan = (r[CrtcMaxScanLine] & CrtcDoubleScan) || bit(proc, VidProcHalfModeBit);
+    view.interlace = bit(proc, VidProcInterlaceBit);
+
+    view.hfreq_hz = view.clock_hz / view.htotal;
+    // An interlaced field carries half a line more than its total.
+    double lines = view.interlace ? view.vtotal + 0.5 : view.vtotal;
+    view.vfreq_hz = view.hfreq_hz / lines;
+    return view;
+}
+
+uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks)
+{
+    uint64_t frame = uint64_t(view.htotal) * uint64_t(view.vtotal);
+    uint64_t at = beam_clocks % frame;
+    int line = int(at / uint64_t(view.htotal));
+    int x = int(at % uint64_t(view.htotal));
+    uint8_t status = 0;
+    // The pulse may run past the total; then it goes on at the top of the next frame.
+    if ((line >= view.vsync_start && line < view.vsync_end) ||
+        line + view.vtotal < view.vsync_end)
+        status |= StatusVerticalRetrace;
+    if (x >= view.active_width || line >= view.active_height)
+        status |= StatusDisplayOff;
+    return status;
+}
+
+}  // namespace sim

@@ -1,0 +1,26 @@
+// monitor: what the monitor receives from the card's registers now.
+#include "tools/sim_tool.h"
+
+namespace tool {
+namespace {
+
+constexpr char Usage[] = "monitor";
+
+std::string run(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    expect_arguments(args, 0, Usage);
+    sim::MonitorView v = pc.monitor();
+    return "monitor clock=" + fixed(v.clock_hz, 0) + " hfreq=" + fixed(v.hfreq_hz, 1) +
+           " vfreq=" + fixed(v.vfreq_hz, 2) + " active=" + std::to_string(v.active_width) + "x" +
+           std::to_string(v.active_height) + " htotal=" + std::to_string(v.htotal) +
+           " vtotal=" + std::to_string(v.vtotal) + " hsync=" + std::to_string(v.hsync_start) + "-" +
+           std::to_string(v.hsync_end) + " vsync=" + std::to_string(v.vsync_start) + "-" +
+           std::to_string(v.vsync_end) + " hpol=" + (v.hsync_negative ? "-" : "+") +
+           " vpol=" + (v.vsync_negative ? "-" : "+") + " doublescan=" + (v.double_scan ? "yes" : "no") +
+           " charwidth=" + std::to_string(v.char_width);
+}
+
+CommandEntry entry("monitor", Usage, run);
+
+}  // namespace
+}  // namespace tool

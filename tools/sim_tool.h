@@ -1,0 +1,47 @@
+// quorvel-sim: commands that drive a simulated PC, one per input line, each printing
+// one result line "NAME key=value ...". A command lives in its own file and enters
+// the table with a CommandEntry at namespace scope.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "target/host/pc.h"
+
+namespace tool {
+
+// Bad input on a command line; the message is shown with the line's number.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The words after the command name; returns the whole result line.
+using CommandFunction = std::string (*)(sim::Pc& pc, const std::vector<std::string>& args);
+
+struct CommandEntry {
+    CommandEntry(const char* name, const char* usage, CommandFunction run);
+};
+
+struct Command {
+    const char* name;
+    const char* usage;
+    CommandFunction run;
+};
+
+// Null when no command has that name.
+const Command* find_command(const std::string& name);
+const std::vector<Command>& all_commands();
+
+// Numbers: decimal (an optional leading '-') or hexadecimal digits without prefix,
+// checked against the range; a malformed or out-of-range text is an InputError.
+int64_t parse_decimal(const std::string& text, int64_t min, int64_t max, const std::string& what);
+uint32_t parse_hex(const std::string& text, uint32_t max, const std::string& what);
+// "KEY=VALUE" split at the first '='; an InputError without one.
+void split_assignment(const std::string& word, std::string& key, std::string& value);
+void expect_arguments(const std::vector<std::string>& args, size_t count, const char* usage);
+
+// Formatting of result values.
+std::string hex(uint32_t value, int digits);
+std::string fixed(double value, int decimals);
+
+}  // namespace tool
