@@ -15,15 +15,6 @@ static double pair_error(double target, int16_t n, int16_t m) {
     return error < 0 ? -error : error;
 }
 
-// The largest N whose exact clock N x 14318000 / M does not exceed target, in 32-bit
-// arithmetic: target = q x 14318000 + r gives q x M + floor(r x M / 14318000).
-static int32_t floor_n(int32_t target, int16_t m) {
-    if (target <= 0) return 0;
-    uint32_t quotient = uint32_t(target) / PllReferenceHz;
-    uint32_t remainder = uint32_t(target) % PllReferenceHz;
-    return int32_t(quotient * m + remainder * m / PllReferenceHz);
-}
-
 static int16_t clip_n(int32_t n) { return int16_t(n < PllMinN ? PllMinN : n > PllMaxN ? PllMaxN : n); }
 
 // For one M the clock rises with N, so the error falls to the pair just below the
@@ -35,8 +26,14 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
     uint16_t evaluated = 0;
     setting.N = 0;
     setting.M = 0;
+    // The largest N whose exact clock N x 14318000 / M does not exceed the target, in
+    // 32-bit arithmetic: target = q x 14318000 + r gives q x M + floor(r x M / 14318000).
+    // Below zero every N lies above the target.
+    uint32_t positive = target > 0 ? uint32_t(target) : 0;
+    uint32_t quotient = positive / PllReferenceHz;
+    uint32_t remainder = positive % PllReferenceHz;
     for (int16_t m = PllMinM; m <= PllMaxM; m++) {
-        int32_t below = floor_n(target, m);
+        int32_t below = int32_t(quotient * m + remainder * m / PllReferenceHz);
         int16_t first = clip_n(below);
         int16_t last = clip_n(below + 1);
         for (int16_t n = first; n <= last; n++) {
