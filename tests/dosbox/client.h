@@ -29,6 +29,7 @@ uint32_t bios_ticks();
 
 // The commands; each takes its arguments from `args`.
 void command_memory(const char* const* args);
+void command_resident(const char* const* args);
 void command_int10(const char* const* args);
 void command_vbe_info(const char* const* args);
 void command_mode_info(const char* const* args);

@@ -13,6 +13,7 @@ struct Command {
 
 const Command Commands[] = {
     {"mem", 0, command_memory},
+    {"resident", 0, command_resident},
     {"int10", 4, command_int10},
     {"vbeinfo", 0, command_vbe_info},
     {"modeinfo", 1, command_mode_info},

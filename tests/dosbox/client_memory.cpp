@@ -29,3 +29,18 @@ void command_memory(const char* const*)
     console_print("int 10h %p\n", get_vector(0x10));
     console_print("int 08h %p\n", get_vector(0x08));
 }
+
+// The memory the copy on top of INT 10h keeps: its program block (from its PSP) and
+// its environment block, as the memory control blocks just below them record them.
+void command_resident(const char* const*)
+{
+    constexpr uint16_t PspEnvironment = 0x2C;
+    uint16_t psp = resident_segment();
+    MemoryControlBlock program = memory_arena_walk(uint16_t(psp - 1));
+    uint16_t environment = far_read16(FarAddress{PspEnvironment, psp});
+    MemoryControlBlock env = memory_arena_walk(uint16_t(environment - 1));
+    console_print("resident program block: %lu bytes (%x paragraphs), owner %x\n",
+                  uint32_t(program.Size) * 16, program.Size, program.Owner);
+    console_print("resident environment block: %lu bytes, owner %x\n", uint32_t(env.Size) * 16,
+                  env.Owner);
+}

@@ -1,0 +1,176 @@
+# Sourced by the DOSBox system tests: runs DOS sessions in DOSBox, headless, and checks
+# what the programs wrote. Each session gets a fresh folder mounted as drive C with
+# the project's .COM programs in it; the commands run from the [autoexec] section,
+# their output redirected to files there, key presses from redirected input files.
+#
+# Environment: DOS_BUILD (the folder with the .COM and .elf files) and DOSBOX_WORK
+# (this test's scratch folder), set by ctest.
+set -euo pipefail
+: "${DOS_BUILD:?the folder of the DOS build}" "${DOSBOX_WORK:?a scratch folder for this test}"
+
+work=$DOSBOX_WORK
+drive=$work/c
+failures=0
+
+# Fixed cycles on the normal core: a run is the same instruction stream each time, so
+# timer ticks fall at the same places.
+dosbox_config() {
+    cat <<EOF
+[sdl]
+fullscreen=false
+output=surface
+[dosbox]
+machine=svga_s3
+memsize=16
+captures=$work/capture
+[render]
+frameskip=10
+[cpu]
+core=normal
+cputype=auto
+cycles=fixed 100000
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+tandy=off
+disney=false
+[sblaster]
+sbtype=none
+[gus]
+gus=false
+[midi]
+mpu401=none
+[joystick]
+joysticktype=none
+[serial]
+serial1=disabled
+serial2=disabled
+serial3=disabled
+serial4=disabled
+[dos]
+xms=true
+ems=false
+umb=true
+[ipx]
+ipx=false
+[autoexec]
+mount c "$drive"
+c:
+EOF
+}
+
+# A fresh drive C with the programs and a file of key presses (KEYS.TXT, 64 blanks).
+session_begin() {
+    rm -rf "$work"
+    mkdir -p "$drive" "$work/capture"
+    cp "$DOS_BUILD"/*.COM "$drive/"
+    printf '%64s' '' > "$drive/KEYS.TXT"
+}
+
+# session_run COMMAND...: one DOSBox session running the commands in order, then exit.
+session_run() {
+    local conf=$work/dosbox.conf
+    { dosbox_config; printf '%s\n' "$@"; echo exit; } > "$conf"
+    if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+         timeout -k 5 "${DOSBOX_TIMEOUT:-60}" dosbox -conf "$conf" > "$work/dosbox.log" 2>&1; then
+        echo "FAIL: DOSBox did not finish the session within ${DOSBOX_TIMEOUT:-60} s (log: $work/dosbox.log)"
+        exit 1
+    fi
+}
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The text a program wrote to a file on drive C, line ends as DOS wrote them.
+output() {
+    [ -f "$drive/$1" ] || { echo "(no file $1)"; return; }
+    cat "$drive/$1"
+}
+
+# expect_text FILE COMMAND [ARGS...]: the file holds exactly what the command prints,
+# every line ended by CR LF as DOS ends them.
+expect_text() {
+    local file=$1; shift
+    if ! cmp -s <("$@" | sed 's/$/\r/') "$drive/$file"; then
+        fail "$file differs from what was expected (expected < > found):"
+        diff <("$@" | sed 's/$/\r/' | cat -A) <(output "$file" | cat -A) | head -40 || true
+    fi
+}
+
+# expect_line FILE LINE: one line of the file is exactly LINE (CR LF ended).
+expect_line() {
+    if ! tr -d '\r' < "$drive/$1" 2>/dev/null | grep -qxF -- "$2"; then
+        fail "$1 has no line \"$2\"; it holds:"
+        output "$1" | tr -d '\r' | head -40 || true
+    fi
+}
+
+# expect_no_line FILE PATTERN: no line of the file matches the extended regex.
+expect_no_line() {
+    if tr -d '\r' < "$drive/$1" 2>/dev/null | grep -qE -- "$2"; then
+        fail "$1 has a line matching \"$2\":"
+        tr -d '\r' < "$drive/$1" | grep -E -- "$2" | head -10 || true
+    fi
+}
+
+# expect_same FILE1 FILE2: both programs wrote the same text.
+expect_same() {
+    if ! cmp -s "$drive/$1" "$drive/$2"; then
+        fail "$1 and $2 differ:"
+        diff <(output "$1") <(output "$2") | head -20 || true
+    fi
+}
+
+# The offset of a symbol of a program, in lower-case hexadecimal without leading zeros.
+symbol() {
+    local value
+    value=$(nm "$DOS_BUILD/$1.elf" | awk -v s="$2" '$3 == s { print $1 }')
+    [ -n "$value" ] || { echo "FAIL: no symbol $2 in $1.elf" >&2; exit 1; }
+    printf '%x' "0x$value"
+}
+
+# The client's "layout" command for the resident copy's stacks and bookkeeping.
+client_layout() {
+    echo "layout $(symbol QUORVEL PrivateStackArea) $(symbol QUORVEL NestingDepth)" \
+         "$(symbol QUORVEL StackOffset) $(symbol QUORVEL SavedVideoStack)" \
+         "$(symbol QUORVEL TimerActive)"
+}
+
+# The register values of a "crtc" line of the client, one per index (hex).
+crtc_values() {
+    tr -d '\r' < "$drive/$1" | grep '^crtc ' | sed -n "${2:-1}p" | cut -d' ' -f2-
+}
+
+# expect_crtc FILE N INDEX=VALUE[/MASK]...: the N-th register dump of the file holds
+# the values in the bits of the masks (all bits without a mask).
+expect_crtc() {
+    local file=$1 nth=$2; shift 2
+    local values
+    read -r -a values <<< "$(crtc_values "$file" "$nth")"
+    [ ${#values[@]} -eq 25 ] || { fail "$file has no register dump number $nth"; return; }
+    local spec index want mask got
+    for spec in "$@"; do
+        index=${spec%%=*}; want=${spec#*=}; mask=ff
+        if [[ $want == */* ]]; then mask=${want#*/}; want=${want%/*}; fi
+        got=${values[$((16#$index))]}
+        if (( (16#$got & 16#$mask) != (16#$want & 16#$mask) )); then
+            fail "$file: CRTC $index is $got, expected $want in the bits $mask"
+        fi
+    done
+}
+
+# The hexadecimal value after "NAME " in the client's "misc .. seq01 .." line.
+register_value() {
+    tr -d '\r' < "$drive/$1" | grep '^misc ' | sed -n "${3:-1}p" | sed -E "s/.*$2 ([0-9a-f]+).*/\1/"
+}
+
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed; the session's files are in $drive"
+        exit 1
+    fi
+    echo "all checks passed"
+}
