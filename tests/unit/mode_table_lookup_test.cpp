@@ -1,0 +1,122 @@
+// Looking a mode up: the card BIOS's answer for the real mode, patched for an added mode.
+#include <algorithm>
+#include <cstring>
+#include "resident_fixture.h"
+
+namespace {
+
+class ModeLookup : public ResidentFixture {
+protected:
+    const uint8_t* info() { return state().ModeInfoBuffer; }
+    uint16_t info16(uint16_t offset) { return block_get16(info(), offset); }
+
+    // What the card's BIOS itself answers for a mode.
+    std::vector<uint8_t> bios_mode_info(uint16_t mode) {
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, VbeModeInfo);
+        frame_set(regs, Reg::CX, mode);
+        frame_set(regs, Reg::ES, ProgramBuffer.Segment);
+        frame_set(regs, Reg::DI, ProgramBuffer.Offset);
+        uint16_t flags = 0;
+        pc.call_handler(pc.bios_video_handler(), regs, flags);
+        const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
+        return std::vector<uint8_t>(at, at + ModeInfoBlockSize);
+    }
+
+    uint16_t lookup(uint16_t mode) {
+        RegisterFrame frame{};
+        return lookup_mode(mode, frame);
+    }
+};
+
+TEST_F(ModeLookup, AnAddedModeIsTheRealModesInformationWithItsOwnGeometry) {
+    std::vector<uint8_t> bios = bios_mode_info(0x111);
+    ASSERT_EQ(lookup(0x12B), 0x111);
+    EXPECT_EQ(info16(ModeInfoBytesPerScanLine), 1280);
+    EXPECT_EQ(info16(ModeInfoXResolution), 640);
+    EXPECT_EQ(info16(ModeInfoYResolution), 480);
+    EXPECT_EQ(info()[ModeInfoBitsPerPixel], 16);
+    EXPECT_EQ(info()[ModeInfoNumberOfImagePages], 26);  // 16 MB / 1280 / 480 - 1
+    const uint16_t patched[] = {16, 17, 18, 19, 20, 21, 25, 29};
+    for (uint16_t i = 0; i < ModeInfoBlockSize; ++i)
+        if (std::find(std::begin(patched), std::end(patched), i) == std::end(patched)) {
+            ASSERT_EQ(info()[i], bios[i]) << "byte " << i;
+        }
+}
+
+TEST_F(ModeLookup, ImagePagesBeyondTheFirstAreCappedAt63AndNeverNegative) {
+    struct Case { uint16_t mode; uint32_t memory; uint8_t pages; };
+    const Case cases[] = {
+        {0x12B, SixteenMegabytes, 26}, {0x126, SixteenMegabytes, 63},
+        {0x122, 1048576, 7},           {0x12B, 1048576, 0},
+        {0x12B, 1000, 0},              {0x12B, 0, 0},
+    };
+    for (const Case& c : cases) {
+        block().Display.VideoMemoryBytes = c.memory;
+        ASSERT_NE(lookup(c.mode), NoMode);
+        EXPECT_EQ(info()[ModeInfoNumberOfImagePages], c.pages) << std::hex << c.mode << " " << c.memory;
+    }
+}
+
+TEST_F(ModeLookup, OriginalModesAreOfferedOnlyWithTheirOptionAndPassUnpatched) {
+    chain_to_recorder();
+    options().OriginalVesa1024x768 = 0;
+    EXPECT_EQ(lookup(0x105), NoMode);
+    EXPECT_EQ(lookup(0x117), NoMode);
+    EXPECT_TRUE(chained.empty());
+
+    copy->entry.VideoChainTarget = pc.bios_video_handler();
+    options().OriginalVesa1024x768 = 1;
+    std::vector<uint8_t> bios = bios_mode_info(0x105);
+    EXPECT_EQ(lookup(0x105), 0x105);
+    EXPECT_EQ(std::vector<uint8_t>(info(), info() + ModeInfoBlockSize), bios);
+}
+
+TEST_F(ModeLookup, NumbersOutsideTheTableAreNotOfferedAndNotAskedFor) {
+    chain_to_recorder();
+    EXPECT_EQ(lookup(0x101), NoMode);
+    EXPECT_EQ(lookup(0x132), NoMode);
+    EXPECT_EQ(lookup(0x1FF), NoMode);
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ModeLookup, AUserEntryWithoutAPictureSizeIsNotOffered) {
+    ModeEntry entry{};
+    entry.Height = 100;
+    ASSERT_EQ(mode_table_add(entry), 1);
+    entry.Width = 100;
+    entry.Height = 0;
+    ASSERT_EQ(mode_table_add(entry), 1);
+    chain_to_recorder();
+    for (uint16_t mode = 0x132; mode <= 0x135; ++mode)
+        EXPECT_EQ(lookup(mode), NoMode) << std::hex << mode;
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ModeLookup, TheQueryGoesThroughTheCallersFrameAndGivesBackItsRequestRegisters) {
+    chain_to_recorder();
+    RegisterFrame frame{{0xB0B0, 0xD1D1, 0x5151, 0xDDDD, 0xEEEE, 0x0D0D, 0x0C0C, 0x0B0B, 0x4F01}};
+    ASSERT_EQ(lookup_mode(0x122, frame), 0x101);
+    ASSERT_EQ(chained.size(), 1u);
+    const RegisterFrame& asked = chained[0];
+    FarAddress buffer = far_address_of(state().ModeInfoBuffer);
+    EXPECT_EQ(frame_get(asked, Reg::AX), 0x4F01);
+    EXPECT_EQ(frame_get(asked, Reg::CX), 0x101);
+    EXPECT_EQ(frame_get(asked, Reg::ES), buffer.Segment);
+    EXPECT_EQ(frame_get(asked, Reg::DI), buffer.Offset);
+    EXPECT_EQ(frame_get(asked, Reg::BX), 0x0B0B);
+    EXPECT_EQ(frame_get(asked, Reg::DS), 0xDDDD);
+    EXPECT_EQ(frame_get(asked, Reg::BP), 0xB0B0);
+    // The request registers are the caller's again; the rest is what the BIOS left.
+    EXPECT_EQ(frame_get(frame, Reg::AX), 0x4F01);
+    EXPECT_EQ(frame_get(frame, Reg::CX), 0x0C0C);
+    EXPECT_EQ(frame_get(frame, Reg::ES), 0xEEEE);
+    EXPECT_EQ(frame_get(frame, Reg::DI), 0xD1D1);
+    EXPECT_EQ(frame_get(frame, Reg::BX), frame_get(chain_answer, Reg::BX));
+    EXPECT_EQ(frame_get(frame, Reg::DX), frame_get(chain_answer, Reg::DX));
+    EXPECT_EQ(frame_get(frame, Reg::SI), frame_get(chain_answer, Reg::SI));
+    EXPECT_EQ(frame_get(frame, Reg::DS), frame_get(chain_answer, Reg::DS));
+    EXPECT_EQ(frame_get(frame, Reg::BP), frame_get(chain_answer, Reg::BP));
+}
+
+}  // namespace

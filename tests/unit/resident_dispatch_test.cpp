@@ -1,0 +1,71 @@
+// Which INT 10h calls the service takes over, and how every other call passes through.
+#include "resident_fixture.h"
+
+namespace {
+
+class Dispatch : public ResidentFixture {
+protected:
+    // Distinct values in all nine registers, AX given.
+    static RegisterFrame caller_registers(uint16_t ax) {
+        return RegisterFrame{{0xB1B1, 0xD1D1, 0x5151, 0xD5D5, 0xE5E5, 0xDDDD, 0xCCCC, 0xBBBB, ax}};
+    }
+    static constexpr uint16_t CallerFlags = sim::FlagInterrupt | 0x0046;
+
+    void expect_passed_through(uint16_t ax) {
+        chained.clear();
+        RegisterFrame regs = caller_registers(ax);
+        uint16_t flags = CallerFlags;
+        pc.int_call(0x10, regs, flags);
+        ASSERT_EQ(chained.size(), 1u) << std::hex << ax;
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(chained[0].Word[r], caller_registers(ax).Word[r]) << std::hex << ax << " in " << r;
+            EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << std::hex << ax << " out " << r;
+        }
+        EXPECT_EQ(flags, CallerFlags) << std::hex << ax;
+    }
+};
+
+TEST_F(Dispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
+    chain_to_recorder();
+    const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B, 0x4F15,
+                              0x0014, 0x0080, 0x0093, 0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
+    for (uint16_t ax : calls)
+        expect_passed_through(ax);
+    EXPECT_EQ(block().ModeXCountdown, 0);
+}
+
+TEST_F(Dispatch, WithTheServiceOffEveryCallPassesThrough) {
+    chain_to_recorder();
+    options().Enabled = 0;
+    const uint16_t calls[] = {0x4F00, 0x4F01, 0x4F02, 0x4F06, 0x4F07, 0x0003, 0x0013};
+    for (uint16_t ax : calls)
+        expect_passed_through(ax);
+    EXPECT_EQ(block().ModeXCountdown, 0);
+}
+
+TEST_F(Dispatch, ModeSetWithoutClearingMemoryIsNotHooked) {
+    chain_to_recorder();
+    int10(0x0093);
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    int10(0x0013);
+    EXPECT_EQ(block().ModeXCountdown, 1);
+}
+
+TEST_F(Dispatch, OwnProtectedModeInterfaceIsOffAndCannotAnswer) {
+    EXPECT_EQ(options().OwnProtectedModeInterface, 0);
+    // Forced on, the provider answers from its own (empty) table and never chains.
+    chain_to_recorder();
+    options().OwnProtectedModeInterface = 1;
+    RegisterFrame regs = caller_registers(0x4F0A);
+    frame_set(regs, Reg::BX, 0x1200);
+    pc.int10(regs);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::ES), 0);
+    EXPECT_EQ(frame_get(regs, Reg::DI), 0);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 0x1200);
+    EXPECT_EQ(frame_get(int10(0x4F0A, 0x0001), Reg::AX), VbeFailure);
+    EXPECT_TRUE(chained.empty());
+}
+
+}  // namespace

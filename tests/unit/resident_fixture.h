@@ -1,0 +1,121 @@
+// A simulated PC with one resident copy of the program installed in front of the
+// card's BIOS: table built, defaults given, 16 MB of video memory, the card detected,
+// and the INT 10h and INT 08h vectors pointing at the copy's entries.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+#include "hw/platform.h"
+#include "hw/voodoo.h"
+#include "resident/block_defaults.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+#include "resident/vbe.h"
+#include "target/host/pc.h"
+
+constexpr uint32_t SixteenMegabytes = 16u * 1024 * 1024;
+
+class ResidentFixture : public ::testing::Test {
+protected:
+    explicit ResidentFixture(const sim::PcConfig& config = {}) : pc(config) {}
+
+    sim::Pc pc;
+    sim::ProgramCopy* copy = nullptr;
+
+    void SetUp() override {
+        copy = &pc.load_program();
+        pc.set_running_copy(copy);
+        mode_table_init();
+        resident_block_defaults(block(), copy->psp);
+        block().Options.VideoMemoryMB = 16;
+        block().Display.VideoMemoryBytes = SixteenMegabytes;
+        ASSERT_EQ(voodoo_detect(), 1);
+        dos_dbcs_table(state().DbcsLeadTable, state().DbcsQueryStatus);
+        state().PreviousVideoHandler = pc.vector(0x10);
+        set_video_chain_target(state().PreviousVideoHandler);
+        state().PreviousTimerHandler = pc.vector(0x08);
+        pc.set_vector(0x10, FarAddress{sim::VideoEntryOffset, copy->psp});
+        pc.set_vector(0x08, FarAddress{sim::TimerEntryOffset, copy->psp});
+    }
+
+    ProgramState& state() { return *copy->state; }
+    ResidentBlock& block() { return state().Block; }
+    ResidentOptions& options() { return block().Options; }
+    const DisplayState& display() { return block().Display; }
+
+    // INT 10h as a program makes it; AX first, then BX, CX, DX.
+    RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, ax);
+        frame_set(regs, Reg::BX, bx);
+        frame_set(regs, Reg::CX, cx);
+        frame_set(regs, Reg::DX, dx);
+        pc.int10(regs);
+        return regs;
+    }
+
+    // A program buffer in conventional memory, far from every copy and the BIOS data.
+    static constexpr FarAddress ProgramBuffer{0x0000, 0x8000};
+
+    RegisterFrame int10_with_buffer(uint16_t ax, uint16_t cx = 0) {
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, ax);
+        frame_set(regs, Reg::CX, cx);
+        frame_set(regs, Reg::ES, ProgramBuffer.Segment);
+        frame_set(regs, Reg::DI, ProgramBuffer.Offset);
+        pc.int10(regs);
+        return regs;
+    }
+
+    uint16_t buffer16(uint16_t offset) { return pc.read16(far_linear(ProgramBuffer) + offset); }
+    uint8_t buffer8(uint16_t offset) { return pc.read8(far_linear(ProgramBuffer) + offset); }
+
+    // The previous INT 10h handler replaced by one that records what it receives and
+    // answers with fixed registers and a flipped carry flag.
+    std::vector<RegisterFrame> chained;
+    RegisterFrame chain_answer{{0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777,
+                                0x8888, 0x9999}};
+    static constexpr FarAddress RecorderAddress{0x0100, 0xE000};
+
+    void chain_to_recorder() {
+        pc.install_handler(RecorderAddress, [this](RegisterFrame& regs, uint16_t& flags) {
+            chained.push_back(regs);
+            regs = chain_answer;
+            flags ^= sim::FlagCarry;
+        });
+        copy->entry.VideoChainTarget = RecorderAddress;
+    }
+
+    // A spy in front of the card's BIOS: records what each call brings and takes back,
+    // and runs after_bios (when set) before the call returns.
+    struct BiosCall {
+        RegisterFrame in;
+        RegisterFrame out;
+    };
+    std::vector<BiosCall> bios_calls;
+    std::function<void(RegisterFrame&, uint16_t&)> after_bios;
+    static constexpr FarAddress SpyAddress{0x0200, 0xE000};
+
+    void chain_through_spy() {
+        pc.install_handler(SpyAddress, [this](RegisterFrame& regs, uint16_t& flags) {
+            size_t index = bios_calls.size();
+            bios_calls.push_back(BiosCall{regs, {}});
+            pc.call_handler(pc.bios_video_handler(), regs, flags);
+            if (after_bios)
+                after_bios(regs, flags);
+            bios_calls[index].out = regs;
+        });
+        copy->entry.VideoChainTarget = SpyAddress;
+    }
+
+    // Port writes logged since the last clear_port_log, as (port, value).
+    std::vector<std::pair<uint16_t, uint32_t>> writes() {
+        std::vector<std::pair<uint16_t, uint32_t>> out;
+        for (const sim::PortAccess& a : pc.port_log())
+            if (a.kind == sim::PortAccess::Write)
+                out.emplace_back(a.port, a.value);
+        return out;
+    }
+};

@@ -1,0 +1,151 @@
+// VBE 4F06h and 4F07h: answered from the recorded line geometry, programmed into the
+// card's desktop stride and start address, never passed to the card's BIOS.
+#include "resident_fixture.h"
+
+namespace {
+
+constexpr uint16_t VidDesktopStart = 0xE4;
+constexpr uint16_t VidDesktopStride = 0xE8;
+
+class ScanLine : public ResidentFixture {
+protected:
+    void set_mode(uint16_t mode) {
+        copy->entry.VideoChainTarget = pc.bios_video_handler();
+        ASSERT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeSuccess);
+        chain_to_recorder();
+    }
+    void expect_nothing_changed(const DisplayState& before) {
+        EXPECT_EQ(display().BitsPerPixel, before.BitsPerPixel);
+        EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
+        EXPECT_EQ(display().PixelsPerScanLine, before.PixelsPerScanLine);
+        EXPECT_EQ(display().MaxScanLines, before.MaxScanLines);
+    }
+};
+
+TEST_F(ScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
+    set_mode(0x123);
+    RegisterFrame regs = int10(VbeScanLineLength, 0x0000, 800);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 1600);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 800);
+    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1600);
+    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1600u);
+
+    regs = int10(VbeScanLineLength, 0x0002, 1001);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 1001);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 500);
+    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1001);
+
+    regs = int10(VbeScanLineLength, 0x0001);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 1001);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 500);
+    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1001);
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
+    set_mode(0x122);
+    RegisterFrame regs = int10(VbeScanLineLength, 0x0003, 0, 0x1234);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 0x7FFF);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 32767);
+    EXPECT_EQ(frame_get(regs, Reg::DX), 0x1234);
+    set_mode(0x123);
+    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::CX), 16383);
+}
+
+TEST_F(ScanLine, AnInterlacedModeKeepsTheStrideRegisterDoubled) {
+    set_mode(0x12A);
+    int10(VbeScanLineLength, 0x0002, 700);
+    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1400u);
+    EXPECT_EQ(display().BytesPerScanLine, 700);
+}
+
+TEST_F(ScanLine, UnknownSubfunctionsFail) {
+    set_mode(0x122);
+    DisplayState before = display();
+    for (uint16_t bx : {0x0004, 0x0080, 0x00FF})
+        EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 100), Reg::AX), VbeFailure) << bx;
+    for (uint16_t bx : {0x0002, 0x0081, 0x00FF})
+        EXPECT_EQ(frame_get(int10(VbeDisplayStart, bx, 1, 1), Reg::AX), VbeFailure) << bx;
+    expect_nothing_changed(before);
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
+    chain_to_recorder();
+    pc.clear_port_log();
+    DisplayState before = display();
+    for (uint16_t bx : {0x0000, 0x0002, 0x0003})
+        EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 640), Reg::AX), VbeFailure) << bx;
+    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
+    RegisterFrame regs = int10(VbeScanLineLength, 0x0001, 5, 5);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 0);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
+    EXPECT_EQ(frame_get(regs, Reg::DX), 0);
+    expect_nothing_changed(before);
+    EXPECT_TRUE(pc.port_log().empty());
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ScanLine, AZeroLengthIsTakenAndThenNothingConvertsWithIt) {
+    set_mode(0x122);
+    RegisterFrame regs = int10(VbeScanLineLength, 0x0002, 0);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 0);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
+    EXPECT_EQ(frame_get(regs, Reg::DX), 0);
+    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::AX), VbeFailure);
+    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
+    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0002, 640), Reg::AX), VbeFailure);
+}
+
+TEST_F(ScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
+    set_mode(0x122);
+    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0000, 10, 3), Reg::AX), VbeSuccess);
+    EXPECT_EQ(pc.card_reg(VidDesktopStart), 1930u);
+    RegisterFrame regs = int10(VbeDisplayStart, 0x5501);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 10);
+    EXPECT_EQ(frame_get(regs, Reg::DX), 3);
+    EXPECT_EQ(frame_get(regs, Reg::BX), 0x5501);
+
+    set_mode(0x123);
+    int10(VbeDisplayStart, 0x0000, 10, 3);
+    EXPECT_EQ(pc.card_reg(VidDesktopStart), 3860u);
+    regs = int10(VbeDisplayStart, 0x0001);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 10);
+    EXPECT_EQ(frame_get(regs, Reg::DX), 3);
+    EXPECT_TRUE(chained.empty());
+}
+
+TEST_F(ScanLine, DisplayStartKeepsTwentyFourAddressBits) {
+    set_mode(0x123);
+    int10(VbeDisplayStart, 0x0000, 0, 0xFFFF);
+    EXPECT_EQ(pc.card_reg(VidDesktopStart), (0xFFFFu * 1280u) & 0xFFFFFFu);
+}
+
+TEST_F(ScanLine, SetDuringRetraceReturnsOnlyOnceARetraceHasBegunAfterTheWrite) {
+    set_mode(0x122);
+    pc.clear_port_log();
+    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0080, 0, 1), Reg::AX), VbeSuccess);
+    const std::vector<sim::PortAccess>& log = pc.port_log();
+    size_t written = log.size();
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].kind == sim::PortAccess::Write && log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
+            written = i;
+    ASSERT_LT(written, log.size());
+    bool saw_display_time = false;
+    for (size_t i = written + 1; i < log.size(); ++i) {
+        ASSERT_EQ(log[i].port, 0x3DA);
+        if (i + 1 < log.size())
+            saw_display_time = saw_display_time || (log[i].value & 0x08) == 0;
+    }
+    EXPECT_TRUE(saw_display_time);
+    EXPECT_NE(log.back().value & 0x08, 0u);
+    EXPECT_EQ(pc.card_reg(VidDesktopStart), 640u);
+}
+
+}  // namespace

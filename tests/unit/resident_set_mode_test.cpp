@@ -1,0 +1,98 @@
+// VBE 4F02h: which modes are set, what is re-timed, and the line geometry recorded.
+#include "resident_fixture.h"
+
+namespace {
+
+constexpr uint16_t VidDesktopStride = 0xE8;
+
+class SetMode : public ResidentFixture {};
+
+TEST_F(SetMode, SixteenBitModeRecordsTwoBytesPerPixel) {
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x123), Reg::AX), VbeSuccess);
+    EXPECT_EQ(display().BitsPerPixel, 16);
+    EXPECT_EQ(display().BytesPerScanLine, 1280);
+    EXPECT_EQ(display().PixelsPerScanLine, 640);
+    EXPECT_EQ(display().MaxScanLines, SixteenMegabytes / 1280);
+    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1280u);
+}
+
+TEST_F(SetMode, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
+    // The interlaced 640x480 mode leaves the stride register doubled.
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
+    EXPECT_EQ(voodoo_stride_doubled(), 1);
+    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1280u);
+
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x105), Reg::AX), VbeSuccess);
+    EXPECT_EQ(voodoo_stride_doubled(), 0);
+    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1024u);
+    EXPECT_EQ(display().BytesPerScanLine, 1024);
+    EXPECT_EQ(display().BitsPerPixel, 8);
+    sim::MonitorView view = pc.monitor();
+    EXPECT_EQ(view.active_width, 1024);
+    EXPECT_EQ(view.active_height, 768);
+    EXPECT_GT(view.hfreq_hz, 30000);
+}
+
+TEST_F(SetMode, ModesOutsideTheTableFailWithoutTouchingTheCard) {
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x122), Reg::AX), VbeSuccess);
+    DisplayState before = display();
+    sim::MonitorView view = pc.monitor();
+    chain_to_recorder();
+    pc.clear_port_log();
+    options().OriginalVesa1024x768 = 0;
+    for (uint16_t bx : {0x101, 0x4101, 0x105, 0x132, 0x1FF}) {
+        RegisterFrame regs = int10(VbeSetMode, bx);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure) << std::hex << bx;
+        EXPECT_EQ(frame_get(regs, Reg::BX), bx);
+    }
+    EXPECT_TRUE(chained.empty());
+    EXPECT_TRUE(pc.port_log().empty());
+    EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
+    EXPECT_EQ(pc.monitor().hfreq_hz, view.hfreq_hz);
+}
+
+TEST_F(SetMode, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
+    chain_to_recorder();
+    pc.clear_port_log();
+    RegisterFrame regs = int10(VbeSetMode, 0x4122);
+    ASSERT_EQ(chained.size(), 2u);
+    EXPECT_EQ(frame_get(chained[1], Reg::BX), 0x4101);
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << r;
+    EXPECT_TRUE(pc.port_log().empty());
+    EXPECT_EQ(display().BitsPerPixel, 0);
+    EXPECT_EQ(display().BytesPerScanLine, 0);
+}
+
+TEST_F(SetMode, AFifteenBitDepthIsRecordedAsSixteen) {
+    // A card BIOS describing its 1024x768 high-colour mode as 15 bits per pixel.
+    chain_through_spy();
+    after_bios = [this](RegisterFrame& regs, uint16_t&) {
+        if (frame_get(regs, Reg::AX) == VbeSuccess && frame_get(regs, Reg::CX) == 0x117)
+            pc.write8(far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)}) +
+                          ModeInfoBitsPerPixel, 15);
+    };
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x117), Reg::AX), VbeSuccess);
+    EXPECT_EQ(display().BitsPerPixel, 16);
+    EXPECT_EQ(display().BytesPerScanLine, 2048);
+    EXPECT_EQ(display().PixelsPerScanLine, 1024);
+}
+
+TEST_F(SetMode, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
+    struct Case { uint16_t mode; int width, lines; bool interlace; };
+    const Case cases[] = {
+        {0x122, 640, 200, false}, {0x125, 640, 238, true},  {0x126, 320, 200, false},
+        {0x129, 640, 240, false}, {0x12A, 640, 240, true},  {0x12D, 320, 240, false},
+        {0x12E, 384, 224, false}, {0x131, 256, 240, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(frame_get(int10(VbeSetMode, c.mode), Reg::AX), VbeSuccess) << std::hex << c.mode;
+        sim::MonitorView view = pc.monitor();
+        EXPECT_NEAR(view.hfreq_hz, c.mode == 0x131 ? 15840 : 15780, 40) << std::hex << c.mode;
+        EXPECT_EQ(view.active_width, c.width) << std::hex << c.mode;
+        EXPECT_EQ(view.active_height, c.lines) << std::hex << c.mode;
+        EXPECT_EQ(voodoo_stride_doubled(), c.interlace ? 1 : 0) << std::hex << c.mode;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The timer hook: the previous handler on every tick, then the Mode X countdown that a
+// mode 13h set starts, ending in a re-timing from the CRTC's current picture size.
+#include "resident_fixture.h"
+
+namespace {
+
+class TimerHook : public ResidentFixture {
+protected:
+    // The previous timer handler, watched: what the countdown and the monitor were
+    // when it ran.
+    std::vector<uint8_t> countdown_seen;
+    std::vector<double> hfreq_seen;
+    static constexpr FarAddress TimerSpy{0x0300, 0xE000};
+
+    void SetUp() override {
+        ResidentFixture::SetUp();
+        pc.install_handler(TimerSpy, [this](RegisterFrame& regs, uint16_t& flags) {
+            countdown_seen.push_back(block().ModeXCountdown);
+            hfreq_seen.push_back(pc.monitor().hfreq_hz);
+            pc.call_handler(pc.bios_timer_handler(), regs, flags);
+        });
+        state().PreviousTimerHandler = TimerSpy;
+    }
+
+    bool retimed() { return pc.monitor().hfreq_hz < 20000; }
+
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            pc.tick();
+    }
+
+    // Mode X 320x240: mode 13h with the CRTC reprogrammed for 480 lines, double-scanned
+    // by the character height of 2.
+    void program_mode_x_320x240() {
+        pc.out8(0x3C2, 0xE3);
+        const std::pair<uint8_t, uint8_t> crtc[] = {
+            {0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x09, 0x41}, {0x10, 0xEA},
+            {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
+        for (auto [index, value] : crtc) {
+            pc.out8(0x3D4, index);
+            pc.out8(0x3D5, value);
+        }
+    }
+};
+
+TEST_F(TimerHook, AnIdleTickOnlyRunsThePreviousHandler) {
+    uint32_t before = pc.bios_ticks();
+    pc.clear_port_log();
+    pc.tick();
+    EXPECT_EQ(pc.bios_ticks(), before + 1);
+    EXPECT_TRUE(pc.port_log().empty());
+    EXPECT_EQ(countdown_seen, std::vector<uint8_t>{0});
+}
+
+TEST_F(TimerHook, TheFifthTickAfterMode13hRetimesItFromTheCapturedSize) {
+    int10(0x0013);
+    uint32_t before = pc.bios_ticks();
+    for (uint8_t expected = 2; expected <= 5; ++expected) {
+        pc.tick();
+        EXPECT_EQ(block().ModeXCountdown, expected);
+        EXPECT_FALSE(retimed());
+    }
+    pc.tick();
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    EXPECT_TRUE(retimed());
+    // The previous handler ran first on every tick, the re-timing one included.
+    EXPECT_EQ(countdown_seen, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_GT(hfreq_seen.back(), 30000);
+    EXPECT_EQ(pc.bios_ticks(), before + 5);
+
+    // 320 pixels of 8-dot characters counted in dots: 640 x 400 lines over rows of 2.
+    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    EXPECT_EQ(captured.HTotal, 800);
+    EXPECT_EQ(captured.HDispEnd, 640);
+    EXPECT_EQ(captured.VTotal, 449);
+    EXPECT_EQ(captured.VDispEnd, 400);
+    EXPECT_EQ(captured.Width, 640);
+    EXPECT_EQ(captured.Height, 200);
+    EXPECT_EQ(captured.ModeNumber, NoMode);
+    EXPECT_EQ(captured.RealMode, NoMode);
+
+    sim::MonitorView view = pc.monitor();
+    EXPECT_NEAR(view.hfreq_hz, 15780, 40);
+    EXPECT_EQ(view.active_width, 640);
+    EXPECT_EQ(view.active_height, 200);
+    EXPECT_EQ((pc.crtc(0x09) & 0x1F) + 1, 1);
+
+    pc.clear_port_log();
+    pc.tick();
+    EXPECT_TRUE(pc.port_log().empty());
+}
+
+TEST_F(TimerHook, AModeXVariantWrittenAfterTheModeSetGetsTheTimingOfItsSize) {
+    int10(0x0013);
+    program_mode_x_320x240();
+    ticks(5);
+    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    EXPECT_EQ(captured.Width, 640);
+    EXPECT_EQ(captured.Height, 240);
+    sim::MonitorView view = pc.monitor();
+    EXPECT_NEAR(view.hfreq_hz, 15780, 40);
+    EXPECT_EQ(view.htotal, 864);
+    EXPECT_EQ(view.vtotal, 263);
+    EXPECT_EQ(view.active_width, 640);
+    EXPECT_EQ(view.active_height, 240);
+}
+
+TEST_F(TimerHook, AWaitOfOneRetimesOnTheFirstTick) {
+    options().ModeXWaitTime = 1;
+    int10(0x0013);
+    pc.tick();
+    EXPECT_TRUE(retimed());
+    EXPECT_EQ(block().ModeXCountdown, 0);
+}
+
+TEST_F(TimerHook, ASecondMode13hSetStartsTheCountAgain) {
+    int10(0x0013);
+    ticks(3);
+    int10(0x0013);
+    ticks(4);
+    EXPECT_FALSE(retimed());
+    pc.tick();
+    EXPECT_TRUE(retimed());
+}
+
+TEST_F(TimerHook, ACountdownRunsOnWithTheServiceSwitchedOff) {
+    int10(0x0013);
+    options().Enabled = 0;
+    options().VgaHookEnabled = 0;
+    ticks(5);
+    EXPECT_TRUE(retimed());
+}
+
+TEST_F(TimerHook, AWaitLoweredToTheCountOrBelowRetimesOnTheNextTick) {
+    for (uint8_t wait : {3, 2, 1}) {
+        SCOPED_TRACE(int(wait));
+        int10(0x0013);
+        ticks(2);
+        ASSERT_EQ(block().ModeXCountdown, 3);
+        options().ModeXWaitTime = wait;
+        pc.tick();
+        EXPECT_TRUE(retimed());
+        EXPECT_EQ(block().ModeXCountdown, 0);
+        options().ModeXWaitTime = 5;
+    }
+}
+
+TEST_F(TimerHook, AWaitSetToZeroCancelsARunningCountdown) {
+    int10(0x0013);
+    ticks(2);
+    options().ModeXWaitTime = 0;
+    pc.clear_port_log();
+    pc.tick();
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    EXPECT_FALSE(retimed());
+    EXPECT_TRUE(pc.port_log().empty());
+}
+
+TEST_F(TimerHook, AReTimingDueInsideAVideoCallWaitsForTheNextTick) {
+    int10(0x0013);
+    ticks(4);
+    ASSERT_EQ(block().ModeXCountdown, 5);
+    // The card's BIOS enables interrupts during a call and a tick comes in.
+    chain_through_spy();
+    bool ticked = false;
+    after_bios = [&](RegisterFrame&, uint16_t&) {
+        if (ticked)
+            return;
+        ticked = true;
+        pc.tick();
+        EXPECT_EQ(block().ModeXCountdown, 5);
+        EXPECT_FALSE(retimed());
+    };
+    int10(0x4F05);
+    ASSERT_TRUE(ticked);
+    EXPECT_FALSE(retimed());
+    pc.tick();
+    EXPECT_TRUE(retimed());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// VBE 4F00h and 4F01h: the card's answers with the service's own modes and memory size.
+#include <cstring>
+#include "resident_fixture.h"
+
+namespace {
+
+class VbeInfo : public ResidentFixture {
+protected:
+    FarAddress mode_list_pointer() {
+        return FarAddress{buffer16(VbeInfoVideoModePtr), buffer16(VbeInfoVideoModePtr + 2)};
+    }
+
+    std::vector<uint16_t> listed_modes() {
+        std::vector<uint16_t> modes;
+        FarAddress at = mode_list_pointer();
+        for (int i = 0; i < 64; ++i) {
+            uint16_t m = pc.read16(far_linear(at) + 2 * i);
+            modes.push_back(m);
+            if (m == NoMode)
+                break;
+        }
+        return modes;
+    }
+
+    std::vector<uint8_t> program_buffer(uint16_t size) {
+        const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
+        return std::vector<uint8_t>(at, at + size);
+    }
+
+    void fill_program_buffer(uint8_t value) {
+        std::memset(pc.memory() + far_linear(ProgramBuffer), value, 512);
+    }
+};
+
+std::vector<uint16_t> added_modes() {
+    std::vector<uint16_t> modes;
+    for (uint16_t m = 0x122; m <= 0x131; ++m)
+        modes.push_back(m);
+    return modes;
+}
+
+TEST_F(VbeInfo, ControllerInfoListsTheTableAndTheConfiguredMemory) {
+    block().Display.VideoMemoryBytes = 8u * 1024 * 1024;
+    RegisterFrame regs = int10_with_buffer(VbeControllerInfo);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(buffer8(0), 'V');
+    EXPECT_EQ(buffer16(VbeInfoTotalMemory), 128);
+    std::vector<uint16_t> expected{0x105, 0x117};
+    for (uint16_t m : added_modes())
+        expected.push_back(m);
+    expected.push_back(NoMode);
+    EXPECT_EQ(listed_modes(), expected);
+    EXPECT_EQ(far_linear(mode_list_pointer()), far_linear(far_address_of(state().ModeNumberList)));
+}
+
+TEST_F(VbeInfo, TheListStaysAtOneAddressAndFollowsTheOriginalModesOption) {
+    int10_with_buffer(VbeControllerInfo);
+    FarAddress first = mode_list_pointer();
+    options().OriginalVesa1024x768 = 0;
+    int10_with_buffer(VbeControllerInfo);
+    EXPECT_EQ(far_linear(mode_list_pointer()), far_linear(first));
+    std::vector<uint16_t> expected = added_modes();
+    expected.push_back(NoMode);
+    EXPECT_EQ(listed_modes(), expected);
+}
+
+TEST_F(VbeInfo, WithTheServiceOffTheCardsOwnBlockArrives) {
+    RegisterFrame direct{};
+    frame_set(direct, Reg::AX, VbeControllerInfo);
+    frame_set(direct, Reg::ES, ProgramBuffer.Segment);
+    frame_set(direct, Reg::DI, ProgramBuffer.Offset);
+    uint16_t flags = 0;
+    fill_program_buffer(0xAA);
+    pc.call_handler(pc.bios_video_handler(), direct, flags);
+    std::vector<uint8_t> card = program_buffer(512);
+
+    options().Enabled = 0;
+    block().Display.VideoMemoryBytes = 1u << 20;
+    fill_program_buffer(0xAA);
+    int10_with_buffer(VbeControllerInfo);
+    EXPECT_EQ(program_buffer(512), card);
+}
+
+TEST_F(VbeInfo, ModeInfoOfAnAddedModeIgnoresTheHighBitsOfCx) {
+    RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0xC122);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(frame_get(regs, Reg::CX), 0xC122);
+    EXPECT_EQ(frame_get(regs, Reg::ES), ProgramBuffer.Segment);
+    EXPECT_EQ(frame_get(regs, Reg::DI), ProgramBuffer.Offset);
+    EXPECT_EQ(buffer16(ModeInfoXResolution), 640);
+    EXPECT_EQ(buffer16(ModeInfoYResolution), 200);
+    EXPECT_EQ(buffer8(ModeInfoBitsPerPixel), 8);
+    EXPECT_EQ(buffer16(ModeInfoBytesPerScanLine), 640);
+    EXPECT_EQ(program_buffer(ModeInfoBlockSize),
+              std::vector<uint8_t>(state().ModeInfoBuffer, state().ModeInfoBuffer + ModeInfoBlockSize));
+}
+
+TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
+    chain_to_recorder();
+    fill_program_buffer(0xAA);
+    RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0x101);
+    EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure);
+    EXPECT_TRUE(chained.empty());
+    EXPECT_EQ(program_buffer(ModeInfoBlockSize), std::vector<uint8_t>(ModeInfoBlockSize, 0xAA));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The standard mode set AH=00h: the card's BIOS sets the mode, then the hook re-times
+// it for the 15 kHz monitor.
+#include "resident_fixture.h"
+
+namespace {
+
+class VgaHook : public ResidentFixture {
+protected:
+    explicit VgaHook(const sim::PcConfig& config = {}) : ResidentFixture(config) {}
+
+    size_t accesses_when_bios_returned = 0;
+
+    void SetUp() override {
+        ResidentFixture::SetUp();
+        chain_through_spy();
+        after_bios = [this](RegisterFrame&, uint16_t&) {
+            accesses_when_bios_returned = pc.port_log().size();
+        };
+    }
+
+    RegisterFrame set_mode(uint8_t mode) {
+        bios_calls.clear();
+        pc.clear_port_log();
+        return int10(mode, 0x1234, 0x5678, 0x9ABC);
+    }
+
+    int character_height() { return (pc.crtc(0x09) & 0x1F) + 1; }
+
+    void expect_bios_alone(uint8_t mode) {
+        EXPECT_EQ(bios_calls.size(), 1u) << int(mode);
+        EXPECT_EQ(pc.port_log().size(), accesses_when_bios_returned) << int(mode);
+    }
+
+    void expect_font_call(const RegisterFrame& regs) {
+        ASSERT_EQ(bios_calls.size(), 2u);
+        EXPECT_EQ(frame_get(bios_calls[1].in, Reg::AX), 0x1102);
+        EXPECT_EQ(frame_get(bios_calls[1].in, Reg::BX), 0x0000);
+        EXPECT_EQ(frame_get(regs, Reg::AX), frame_get(bios_calls[0].out, Reg::AX));
+        EXPECT_EQ(frame_get(regs, Reg::BX), frame_get(bios_calls[0].out, Reg::BX));
+        EXPECT_EQ(frame_get(regs, Reg::CX), frame_get(bios_calls[1].out, Reg::CX));
+        EXPECT_EQ(frame_get(regs, Reg::DX), frame_get(bios_calls[1].out, Reg::DX));
+    }
+};
+
+TEST_F(VgaHook, EachStandardModeGetsTheTimingOfItsPictureSize) {
+    struct Case { uint8_t mode; int width, lines, htotal, row_lines; bool font; };
+    const Case cases[] = {
+        {0x00, 320, 200, 432, 8, true},  {0x01, 320, 200, 432, 8, true},
+        {0x02, 640, 200, 896, 8, true},  {0x03, 640, 200, 896, 8, true},
+        {0x07, 640, 200, 896, 8, true},  {0x04, 320, 200, 432, 2, false},
+        {0x05, 320, 200, 432, 2, false}, {0x06, 640, 200, 896, 2, false},
+        {0x0D, 320, 200, 432, 1, false}, {0x0E, 640, 200, 896, 1, false},
+        {0x0F, 640, 240, 864, 1, false}, {0x10, 640, 240, 864, 1, false},
+        {0x11, 640, 240, 864, 1, false}, {0x12, 640, 240, 864, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        RegisterFrame regs = set_mode(c.mode);
+        ASSERT_EQ(frame_get(bios_calls[0].in, Reg::AX), c.mode);
+        if (c.font)
+            expect_font_call(regs);
+        else
+            EXPECT_EQ(bios_calls.size(), 1u);
+        sim::MonitorView view = pc.monitor();
+        EXPECT_NEAR(view.hfreq_hz, 15780, 40);
+        EXPECT_EQ(view.active_width, c.width);
+        EXPECT_EQ(view.active_height, c.lines);
+        EXPECT_EQ(view.htotal, c.htotal);
+        EXPECT_EQ(view.vtotal, 263);
+        EXPECT_EQ(view.char_width, 8);
+        EXPECT_EQ(character_height(), c.row_lines);
+        EXPECT_NE(pc.crtc(0x11) & 0x80, 0);
+    }
+    EXPECT_EQ(block().ModeXCountdown, 0);
+}
+
+TEST_F(VgaHook, ModesWithoutAVgaTimingAreLeftToTheBios) {
+    for (uint8_t mode = 0x08; mode <= 0x0C; ++mode) {
+        set_mode(mode);
+        expect_bios_alone(mode);
+    }
+}
+
+TEST_F(VgaHook, Mode13hIsDeferredToTheTimerAndRestartsARunningCountdown) {
+    set_mode(0x13);
+    expect_bios_alone(0x13);
+    EXPECT_EQ(block().ModeXCountdown, 1);
+    EXPECT_GT(pc.monitor().hfreq_hz, 30000);
+    block().ModeXCountdown = 4;
+    set_mode(0x13);
+    EXPECT_EQ(block().ModeXCountdown, 1);
+    // Other mode sets leave a running countdown alone.
+    block().ModeXCountdown = 3;
+    set_mode(0x03);
+    set_mode(0x12);
+    int10(VbeSetMode, 0x122);
+    EXPECT_EQ(block().ModeXCountdown, 3);
+}
+
+TEST_F(VgaHook, Mode13hWithoutAWaitIsRetimedAtOnce) {
+    options().ModeXWaitTime = 0;
+    block().ModeXCountdown = 3;
+    set_mode(0x13);
+    EXPECT_EQ(bios_calls.size(), 1u);
+    EXPECT_EQ(block().ModeXCountdown, 3);
+    EXPECT_EQ(character_height(), 1);
+    sim::MonitorView view = pc.monitor();
+    EXPECT_NEAR(view.hfreq_hz, 15780, 40);
+    EXPECT_EQ(view.active_width, 640);
+    EXPECT_EQ(view.active_height, 200);
+}
+
+TEST_F(VgaHook, SwitchedOffTheHookLeavesEveryModeToTheBios) {
+    options().VgaHookEnabled = 0;
+    for (uint8_t mode : {0x00, 0x03, 0x04, 0x12, 0x13}) {
+        set_mode(mode);
+        expect_bios_alone(mode);
+    }
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    EXPECT_GT(pc.monitor().hfreq_hz, 30000);
+}
+
+sim::PcConfig dbcs_pc() {
+    sim::PcConfig config;
+    config.dbcs = true;
+    return config;
+}
+
+class DbcsHook : public VgaHook {
+protected:
+    DbcsHook() : VgaHook(dbcs_pc()) {}
+
+    void expect_dbcs_picture() {
+        EXPECT_EQ(bios_calls.size(), 1u);
+        EXPECT_EQ(character_height(), 1);
+        sim::MonitorView view = pc.monitor();
+        EXPECT_EQ(view.htotal, 864);
+        EXPECT_EQ(view.active_height, 238);
+    }
+    void expect_plain_text() {
+        EXPECT_EQ(bios_calls.size(), 2u);
+        EXPECT_EQ(character_height(), 8);
+        EXPECT_EQ(pc.monitor().htotal, 896);
+    }
+};
+
+TEST_F(DbcsHook, TextMode3BecomesThe640x476PictureOnlyWhenAsked) {
+    ASSERT_EQ(state().DbcsQueryStatus, 0);
+    set_mode(0x03);
+    expect_plain_text();
+    options().DbcsTextMode = 1;
+    set_mode(0x03);
+    expect_dbcs_picture();
+    // Only mode 3 has the variant.
+    set_mode(0x02);
+    expect_plain_text();
+}
+
+TEST_F(DbcsHook, NoTableOrAFailedQueryMeansNoDbcsSystem) {
+    options().DbcsTextMode = 1;
+    FarAddress table = state().DbcsLeadTable;
+    state().DbcsQueryStatus = 1;
+    set_mode(0x03);
+    expect_plain_text();
+
+    state().DbcsQueryStatus = 0;
+    state().DbcsLeadTable = FarAddress{0, 0};
+    pc.write16(0, 0x8181);  // whatever lies at 0:0 is no lead-byte table
+    set_mode(0x03);
+    expect_plain_text();
+
+    state().DbcsLeadTable = table;
+    pc.write16(far_linear(table), 0);
+    set_mode(0x03);
+    expect_plain_text();
+}
+
+TEST_F(VgaHook, OnASystemWithoutLeadBytesTheVariantIsPlainText) {
+    options().DbcsTextMode = 1;
+    set_mode(0x03);
+    EXPECT_EQ(bios_calls.size(), 2u);
+    EXPECT_EQ(character_height(), 8);
+}
+
+}  // namespace
