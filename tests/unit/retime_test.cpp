@@ -6,8 +6,7 @@
 #include "resident/mode_table.h"
 #include "timing/builtin_timings.h"
 #include "timing/retime.h"
-#include "tests/unit/register_writes.h"
-#include "tests/unit/resident_fixture.h"
+#include "tests/unit/card_fixture.h"
 
 namespace {
 
@@ -30,8 +29,13 @@ const Regs CrtcTimingWrites = C(0x11) + C(0x00) + C(0x01) + C(0x02) + C(0x03) + 
 const Regs Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
 const Regs ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
 
-class Retime : public ResidentFixture {
+class Retime : public CardFixture {
 protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        mode_table_init();
+    }
+
     // A mode set by the card's BIOS alone, as it would be without the resident copy.
     void bios_mode(uint16_t ax, uint16_t bx = 0) {
         RegisterFrame regs{};
@@ -41,8 +45,7 @@ protected:
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         pc.clear_port_log();
     }
-    std::vector<RegWrite> log() { return register_writes(pc.port_log(), pc.config().io_base); }
-    Regs written() { return registers_written(log()); }
+    Regs written() { return registers_written(writes()); }
 
     void replace_640x200(int32_t dot_clock) {
         ModeEntry entry{};
@@ -68,6 +71,30 @@ TEST_F(Retime, VbeModeWrites) {
     EXPECT_EQ(pc.crtc(0x1A), 0xA0);
 }
 
+// Every built-in timing reaches the monitor at its line rate and 60 Hz, with the
+// picture of its size (one field of the interlaced ones).
+TEST_F(Retime, VbeModeMonitorForEveryBuiltInTiming) {
+    for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
+        const TimingRecord& t = *e->Timing;
+        bios_mode(0x4F02, choose_real_mode(e->Width, e->Height, 8));
+        retime_vbe_mode(e->Width, e->Height, 0, 0, 0, 0);
+        sim::MonitorView m = pc.monitor();
+        EXPECT_NEAR(m.hfreq_hz, t.HorzHZ, 5) << e->Width << "x" << e->Height;
+        EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05) << e->Width << "x" << e->Height;
+        EXPECT_EQ(m.active_width, e->Width) << e->Width << "x" << e->Height;
+        EXPECT_EQ(m.active_height, t.VDispEnd) << e->Width << "x" << e->Height;
+        EXPECT_EQ(m.htotal, t.HTotal);
+        EXPECT_EQ(m.vtotal, t.VTotal);
+        EXPECT_EQ(m.hsync_start, t.HSyncStart);
+        EXPECT_EQ(m.hsync_end, t.HSyncEnd);
+        EXPECT_EQ(m.vsync_start, t.VSyncStart);
+        EXPECT_EQ(m.vsync_end, t.VSyncEnd);
+        EXPECT_TRUE(m.hsync_negative);
+        EXPECT_TRUE(m.vsync_negative);
+        EXPECT_FALSE(m.double_scan);
+    }
+}
+
 // The blanking follows the moved sync pulse, not the record.
 TEST_F(Retime, VbeModeRederivesBlanking) {
     bios_mode(0x4F02, 0x101);
@@ -82,21 +109,6 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
     bios_mode(0x4F02, 0x101);
     retime_vbe_mode(640, 240, 0, 0, 0, 0);
     EXPECT_EQ(pc.crtc(0x02), 752 / 8);
-}
-
-TEST_F(Retime, VbeModeMonitor) {
-    bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 200, 0, 0, 0, 0);
-    sim::MonitorView m = pc.monitor();
-    EXPECT_NEAR(m.hfreq_hz, 15780, 5);
-    EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
-    EXPECT_EQ(m.active_width, 640);
-    EXPECT_EQ(m.active_height, 200);
-    EXPECT_EQ(m.htotal, 896);
-    EXPECT_EQ(m.vtotal, 263);
-    EXPECT_TRUE(m.hsync_negative);
-    EXPECT_TRUE(m.vsync_negative);
-    EXPECT_FALSE(m.double_scan);
 }
 
 // Interlace doubles the card's stride once, however often the mode is re-timed.
@@ -118,6 +130,29 @@ TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
     retime_vbe_mode(640, 200, 0, 0, 0, 0);
     EXPECT_EQ(pc.card_reg(0xE8), stride);
     EXPECT_EQ(voodoo_stride_doubled(), 0);
+}
+
+// Double scan goes to the video processor in VBE modes and to both the CRTC and the
+// video processor in VGA graphics modes.
+TEST_F(Retime, DoubleScanTiming) {
+    ModeEntry entry{};
+    TimingRecord t = DefaultTiming;
+    t.Height = 100;
+    t.DoubleScan = 1;
+    timing_to_mode_entry(entry, t);
+    ASSERT_EQ(mode_table_add(entry), 1);
+
+    bios_mode(0x4F02, 0x101);
+    retime_vbe_mode(640, 100, 0, 0, 0, 0);
+    EXPECT_EQ(pc.card_reg(0x5C) & 0x11, 0x11u);
+    EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
+    EXPECT_EQ(pc.crtc(0x09) & 0x80, 0);
+
+    bios_mode(0x0012);
+    retime_vga_graphics(640, 100, 0, 0, 0, 0);
+    EXPECT_EQ(pc.card_reg(0x5C) & 0x10, 0x10u);
+    EXPECT_EQ(pc.crtc(0x09) & 0x80, 0x80);
+    EXPECT_TRUE(pc.monitor().double_scan);
 }
 
 TEST_F(Retime, Text80UsesTheFixedClock) {
@@ -205,7 +240,7 @@ TEST_F(Retime, ModeX) {
     retime_mode_x(0, 0, 0, 0);
     EXPECT_EQ(written(), C(0x11) + C(0x03) + C(0x11) + Synthesiser + CrtcTimingWrites + V(0x5C) + C(0x09) + Misc +
                              S(0x01) + C(0x11) + C(0x09));
-    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
     EXPECT_EQ(captured.Width, 640);
     EXPECT_EQ(captured.Height, 200);
     EXPECT_EQ(pc.crtc(0x09) & 0x1F, 0);  // one scan line per pixel row
@@ -223,7 +258,7 @@ TEST_F(Retime, ModeXVariantPicksItsTiming) {
                                 {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
     for (const auto& r : tweak) pc.set_crtc(r[0], r[1]);
     retime_mode_x(0, 0, 0, 0);
-    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
     EXPECT_EQ(captured.Width, 640);
     EXPECT_EQ(captured.Height, 240);
     EXPECT_EQ(pc.crtc(0x04), 752 / 8);  // the built-in 640x240 timing
