@@ -4,9 +4,9 @@
 
 namespace {
 
-class Block : public ResidentFixture {};
+class FirstInstallBlock : public ResidentFixture {};
 
-TEST_F(Block, AFreshBlockHoldsTheDefaultsOfAFirstInstallation) {
+TEST_F(FirstInstallBlock, AFreshBlockHoldsTheDefaultsOfAFirstInstallation) {
     std::memset(&block(), 0, sizeof(ResidentBlock));
     resident_block_defaults(block(), 0x1234);
     EXPECT_EQ(block().ResidentPsp, 0x1234);

@@ -3,7 +3,7 @@
 
 namespace {
 
-class Dispatch : public ResidentFixture {
+class VideoDispatch : public ResidentFixture {
 protected:
     // Distinct values in all nine registers, AX given.
     static RegisterFrame caller_registers(uint16_t ax) {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Dispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
+TEST_F(VideoDispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
     chain_to_recorder();
     const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B, 0x4F15,
                               0x0014, 0x0080, 0x0093, 0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
@@ -34,7 +34,7 @@ TEST_F(Dispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched)
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
 
-TEST_F(Dispatch, WithTheServiceOffEveryCallPassesThrough) {
+TEST_F(VideoDispatch, WithTheServiceOffEveryCallPassesThrough) {
     chain_to_recorder();
     options().Enabled = 0;
     const uint16_t calls[] = {0x4F00, 0x4F01, 0x4F02, 0x4F06, 0x4F07, 0x0003, 0x0013};
@@ -43,7 +43,7 @@ TEST_F(Dispatch, WithTheServiceOffEveryCallPassesThrough) {
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
 
-TEST_F(Dispatch, ModeSetWithoutClearingMemoryIsNotHooked) {
+TEST_F(VideoDispatch, ModeSetWithoutClearingMemoryIsNotHooked) {
     chain_to_recorder();
     int10(0x0093);
     EXPECT_EQ(block().ModeXCountdown, 0);
@@ -51,7 +51,7 @@ TEST_F(Dispatch, ModeSetWithoutClearingMemoryIsNotHooked) {
     EXPECT_EQ(block().ModeXCountdown, 1);
 }
 
-TEST_F(Dispatch, OwnProtectedModeInterfaceIsOffAndCannotAnswer) {
+TEST_F(VideoDispatch, OwnProtectedModeInterfaceIsOffAndCannotAnswer) {
     EXPECT_EQ(options().OwnProtectedModeInterface, 0);
     // Forced on, the provider answers from its own (empty) table and never chains.
     chain_to_recorder();

@@ -9,7 +9,7 @@ constexpr uint16_t VideoStackTop = sim::PrivateStackAreaOffset + sim::PrivateSta
 constexpr uint16_t TimerStackTop = sim::PrivateStackAreaOffset + 1024;
 constexpr uint16_t FrameBytes = 18;
 
-class Entry : public ResidentFixture {
+class InterruptEntries : public ResidentFixture {
 protected:
     const sim::EntryBookkeeping& bookkeeping() { return copy->entry; }
 
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Entry, ACallLeavesTheBookkeepingAndTheCallersStackAsTheyWere) {
+TEST_F(InterruptEntries, ACallLeavesTheBookkeepingAndTheCallersStackAsTheyWere) {
     FarAddress stack = pc.stack();
     int10(VbeSetMode, 0x122);
     int10(0x0003);
@@ -45,7 +45,7 @@ TEST_F(Entry, ACallLeavesTheBookkeepingAndTheCallersStackAsTheyWere) {
     EXPECT_EQ(far_linear(pc.stack()), far_linear(stack));
 }
 
-TEST_F(Entry, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntact) {
+TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntact) {
     const RegisterFrame outer = registers(0x4F05, 0x1000);
     const RegisterFrame inner = registers(0x4F05, 0x2000);
     int level = 0;
@@ -92,7 +92,7 @@ TEST_F(Entry, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntact) {
     EXPECT_TRUE(far_is_null(bookkeeping().SavedVideoStack));
 }
 
-TEST_F(Entry, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
+TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     chain_to_recorder();
     copy->entry.NestingDepth = 7;
     copy->entry.StackOffset = 7 * 512;
@@ -113,7 +113,7 @@ TEST_F(Entry, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     EXPECT_EQ(far_linear(bookkeeping().SavedVideoStack), far_linear(FarAddress{0x1234, copy->psp}));
 }
 
-TEST_F(Entry, HandlersRunWithInterruptsOffAndAsTheirOwnCopy) {
+TEST_F(InterruptEntries, HandlersRunWithInterruptsOffAndAsTheirOwnCopy) {
     sim::ProgramCopy& program = pc.load_program();
     pc.set_running_copy(&program);
     bool ran = false;
@@ -129,7 +129,7 @@ TEST_F(Entry, HandlersRunWithInterruptsOffAndAsTheirOwnCopy) {
     EXPECT_EQ(&pc.running_copy(), &program);
 }
 
-TEST_F(Entry, TheCallersX87ControlWordSurvivesTheClockSearch) {
+TEST_F(InterruptEntries, TheCallersX87ControlWordSurvivesTheClockSearch) {
     uint16_t own = 0x0C7F;  // round toward zero, extended precision, all exceptions masked
     uint16_t saved = 0;
     uint16_t after = 0;
@@ -142,7 +142,7 @@ TEST_F(Entry, TheCallersX87ControlWordSurvivesTheClockSearch) {
     EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40);
 }
 
-TEST_F(Entry, ATickRunsOnTheTimerStackAndANestedTickOnlyChains) {
+TEST_F(InterruptEntries, ATickRunsOnTheTimerStackAndANestedTickOnlyChains) {
     static constexpr FarAddress TimerSpy{0x0300, 0xE000};
     int calls = 0;
     FarAddress saved{};

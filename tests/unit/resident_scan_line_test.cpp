@@ -7,7 +7,7 @@ namespace {
 constexpr uint16_t VidDesktopStart = 0xE4;
 constexpr uint16_t VidDesktopStride = 0xE8;
 
-class ScanLine : public ResidentFixture {
+class VbeScanLine : public ResidentFixture {
 protected:
     void set_mode(uint16_t mode) {
         copy->entry.VideoChainTarget = pc.bios_video_handler();
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(ScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
+TEST_F(VbeScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
     set_mode(0x123);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0000, 800);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
@@ -44,7 +44,7 @@ TEST_F(ScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
     EXPECT_TRUE(chained.empty());
 }
 
-TEST_F(ScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
+TEST_F(VbeScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
     set_mode(0x122);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0003, 0, 0x1234);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
@@ -55,14 +55,14 @@ TEST_F(ScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
     EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::CX), 16383);
 }
 
-TEST_F(ScanLine, AnInterlacedModeKeepsTheStrideRegisterDoubled) {
+TEST_F(VbeScanLine, AnInterlacedModeKeepsTheStrideRegisterDoubled) {
     set_mode(0x12A);
     int10(VbeScanLineLength, 0x0002, 700);
     EXPECT_EQ(pc.card_reg(VidDesktopStride), 1400u);
     EXPECT_EQ(display().BytesPerScanLine, 700);
 }
 
-TEST_F(ScanLine, UnknownSubfunctionsFail) {
+TEST_F(VbeScanLine, UnknownSubfunctionsFail) {
     set_mode(0x122);
     DisplayState before = display();
     for (uint16_t bx : {0x0004, 0x0080, 0x00FF})
@@ -73,7 +73,7 @@ TEST_F(ScanLine, UnknownSubfunctionsFail) {
     EXPECT_TRUE(chained.empty());
 }
 
-TEST_F(ScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
+TEST_F(VbeScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
     chain_to_recorder();
     pc.clear_port_log();
     DisplayState before = display();
@@ -90,7 +90,7 @@ TEST_F(ScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
     EXPECT_TRUE(chained.empty());
 }
 
-TEST_F(ScanLine, AZeroLengthIsTakenAndThenNothingConvertsWithIt) {
+TEST_F(VbeScanLine, AZeroLengthIsTakenAndThenNothingConvertsWithIt) {
     set_mode(0x122);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0002, 0);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
@@ -102,7 +102,7 @@ TEST_F(ScanLine, AZeroLengthIsTakenAndThenNothingConvertsWithIt) {
     EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0002, 640), Reg::AX), VbeFailure);
 }
 
-TEST_F(ScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
+TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
     set_mode(0x122);
     EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0000, 10, 3), Reg::AX), VbeSuccess);
     EXPECT_EQ(pc.card_reg(VidDesktopStart), 1930u);
@@ -121,13 +121,13 @@ TEST_F(ScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
     EXPECT_TRUE(chained.empty());
 }
 
-TEST_F(ScanLine, DisplayStartKeepsTwentyFourAddressBits) {
+TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 0, 0xFFFF);
     EXPECT_EQ(pc.card_reg(VidDesktopStart), (0xFFFFu * 1280u) & 0xFFFFFFu);
 }
 
-TEST_F(ScanLine, SetDuringRetraceReturnsOnlyOnceARetraceHasBegunAfterTheWrite) {
+TEST_F(VbeScanLine, SetDuringRetraceReturnsOnlyOnceARetraceHasBegunAfterTheWrite) {
     set_mode(0x122);
     pc.clear_port_log();
     EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0080, 0, 1), Reg::AX), VbeSuccess);

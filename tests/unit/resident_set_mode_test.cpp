@@ -5,9 +5,9 @@ namespace {
 
 constexpr uint16_t VidDesktopStride = 0xE8;
 
-class SetMode : public ResidentFixture {};
+class VbeModeSet : public ResidentFixture {};
 
-TEST_F(SetMode, SixteenBitModeRecordsTwoBytesPerPixel) {
+TEST_F(VbeModeSet, SixteenBitModeRecordsTwoBytesPerPixel) {
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x123), Reg::AX), VbeSuccess);
     EXPECT_EQ(display().BitsPerPixel, 16);
     EXPECT_EQ(display().BytesPerScanLine, 1280);
@@ -16,7 +16,7 @@ TEST_F(SetMode, SixteenBitModeRecordsTwoBytesPerPixel) {
     EXPECT_EQ(pc.card_reg(VidDesktopStride), 1280u);
 }
 
-TEST_F(SetMode, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
+TEST_F(VbeModeSet, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
     // The interlaced 640x480 mode leaves the stride register doubled.
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
@@ -33,7 +33,7 @@ TEST_F(SetMode, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
     EXPECT_GT(view.hfreq_hz, 30000);
 }
 
-TEST_F(SetMode, ModesOutsideTheTableFailWithoutTouchingTheCard) {
+TEST_F(VbeModeSet, ModesOutsideTheTableFailWithoutTouchingTheCard) {
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x122), Reg::AX), VbeSuccess);
     DisplayState before = display();
     sim::MonitorView view = pc.monitor();
@@ -51,7 +51,7 @@ TEST_F(SetMode, ModesOutsideTheTableFailWithoutTouchingTheCard) {
     EXPECT_EQ(pc.monitor().hfreq_hz, view.hfreq_hz);
 }
 
-TEST_F(SetMode, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
+TEST_F(VbeModeSet, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
     chain_to_recorder();
     pc.clear_port_log();
     RegisterFrame regs = int10(VbeSetMode, 0x4122);
@@ -64,7 +64,7 @@ TEST_F(SetMode, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
     EXPECT_EQ(display().BytesPerScanLine, 0);
 }
 
-TEST_F(SetMode, AFifteenBitDepthIsRecordedAsSixteen) {
+TEST_F(VbeModeSet, AFifteenBitDepthIsRecordedAsSixteen) {
     // A card BIOS describing its 1024x768 high-colour mode as 15 bits per pixel.
     chain_through_spy();
     after_bios = [this](RegisterFrame& regs, uint16_t&) {
@@ -78,7 +78,7 @@ TEST_F(SetMode, AFifteenBitDepthIsRecordedAsSixteen) {
     EXPECT_EQ(display().PixelsPerScanLine, 1024);
 }
 
-TEST_F(SetMode, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
+TEST_F(VbeModeSet, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
     struct Case { uint16_t mode; int width, lines; bool interlace; };
     const Case cases[] = {
         {0x122, 640, 200, false}, {0x125, 640, 238, true},  {0x126, 320, 200, false},
