@@ -102,8 +102,9 @@ bool arena_resize(Pc& pc, uint16_t segment, uint16_t paragraphs)
     MemoryControlBlock block = read_control_block(pc, paragraph);
     if (!is_block(block))
         return false;
-    // Growing takes in the free blocks that follow, if together they are large enough.
-    while (block.Size < paragraphs && block.Signature == MoreBlocks) {
+    // The free blocks that follow are taken in first, as DOS does, so that a block can
+    // grow into them and a shrunk block leaves one free block behind it.
+    while (block.Signature == MoreBlocks) {
         MemoryControlBlock next = read_control_block(pc, next_of(paragraph, block));
         if (next.Owner != FreeOwner)
             break;

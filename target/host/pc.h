@@ -42,7 +42,7 @@ struct PcConfig {
     uint16_t video_memory_mb = 16;
     bool pci_bios = true;
     bool pci_config_read_fails = false;
-    std::vector<PciDevice> extra_pci_devices;
+    std::vector<PciDevice> extra_pci_devices = {};
     bool dbcs = false;                   // DOS reports a lead-byte table with one range
     uint16_t io_base = 0xC100;           // the card's I/O window
 };
