@@ -25,23 +25,6 @@ protected:
     }
 };
 
-TEST_F(Capture, ReadsBackWhatWasProgrammed) {
-    pc.set_seq(0x01, 0x01);
-    pc.set_crtc(0x09, 0x00);
-    program_crtc_timing(DefaultTiming, 0, 0);
-    CapturedSize size = capture_crtc_timing();
-    EXPECT_EQ(size.Width, 640);
-    EXPECT_EQ(size.Height, 200);
-    const ModeEntry& r = record();
-    const int16_t got[] = {r.HTotal, r.HDispEnd, r.HBlankStart, r.HSyncStart, r.HSyncEnd, r.HBlankEnd,
-                           r.VTotal, r.VDispEnd, r.VBlankStart, r.VSyncStart, r.VSyncEnd, r.VBlankEnd};
-    const int16_t want[] = {896, 640, 640, 768, 848, 888, 263, 200, 200, 221, 223, 262};
-    for (int i = 0; i < 12; i++) EXPECT_EQ(got[i], want[i]) << "field " << i;
-    EXPECT_EQ(r.Width, 640);
-    EXPECT_EQ(r.Height, 200);
-    EXPECT_EQ(r.DoubleScan, 0);
-}
-
 TEST_F(Capture, StandardRegisters) {
     set_mode13_crtc(0x01);
     CapturedSize size = capture_crtc_timing();
@@ -94,6 +77,39 @@ TEST_F(Capture, EndsEqualToStartsAreEmpty) {
     EXPECT_EQ(record().HSyncEnd, record().HSyncStart);
     EXPECT_EQ(record().VSyncEnd, record().VSyncStart);
     EXPECT_EQ(record().VBlankEnd, record().VBlankStart);
+}
+
+// An end one below its start in its low bits lies the longest way round.
+TEST_F(Capture, EndsJustBelowStartsAreTheLongest) {
+    set_mode13_crtc(0x01);
+    pc.set_crtc(0x03, 0x8F);           // 0x50 - 1 in 6 bits: 0x0F with CRTC 0x05 bit 7 clear
+    pc.set_crtc(0x05, 0x13);           // 0x54 - 1 in 5 bits
+    pc.set_crtc(0x11, 0x8B);           // 412 - 1 in 4 bits
+    pc.set_crtc(0x16, 0x95);           // 406 - 1 in 8 bits
+    capture_crtc_timing();
+    EXPECT_EQ(record().HBlankEnd, (0x50 + 63) * 8);
+    EXPECT_EQ(record().HSyncEnd, (0x54 + 31) * 8);
+    EXPECT_EQ(record().VSyncEnd, 412 + 15);
+    EXPECT_EQ(record().VBlankEnd, 406 + 255);
+}
+
+// Capturing what program_crtc_timing wrote gives every built-in timing back.
+TEST_F(Capture, RoundTripOfEveryBuiltInTiming) {
+    pc.set_seq(0x01, 0x01);
+    pc.set_crtc(0x09, 0x00);
+    for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
+        const TimingRecord& t = *e->Timing;
+        program_crtc_timing(t, 0, 0);
+        CapturedSize size = capture_crtc_timing();
+        const ModeEntry& r = record();
+        const int16_t got[] = {r.HTotal, r.HDispEnd, r.HBlankStart, r.HSyncStart, r.HSyncEnd, r.HBlankEnd,
+                               r.VTotal, r.VDispEnd, r.VBlankStart, r.VSyncStart, r.VSyncEnd, r.VBlankEnd};
+        const int16_t want[] = {t.HTotal, t.HDispEnd, t.HBlankStart, t.HSyncStart, t.HSyncEnd, t.HBlankEnd,
+                                t.VTotal, t.VDispEnd, t.VBlankStart, t.VSyncStart, t.VSyncEnd, t.VBlankEnd};
+        for (int i = 0; i < 12; i++) EXPECT_EQ(got[i], want[i]) << e->Width << "x" << e->Height << " field " << i;
+        EXPECT_EQ(size.Width, t.HDispEnd);
+        EXPECT_EQ(size.Height, t.VDispEnd);
+    }
 }
 
 TEST_F(Capture, DoubleScanAndHighBits) {

@@ -95,15 +95,23 @@ TEST_F(Retime, VbeModeMonitorForEveryBuiltInTiming) {
     }
 }
 
-// The blanking follows the moved sync pulse, not the record.
+// The blanking follows the moved sync pulse and the totals, whatever the record holds.
 TEST_F(Retime, VbeModeRederivesBlanking) {
+    ModeEntry entry{};
+    TimingRecord t = DefaultTiming;
+    t.HBlankStart = 656;
+    t.HBlankEnd = 872;
+    t.VBlankStart = 204;
+    t.VBlankEnd = 250;
+    timing_to_mode_entry(entry, t);
+    ASSERT_EQ(mode_table_add(entry), 1);
     bios_mode(0x4F02, 0x101);
     retime_vbe_mode(640, 200, 16, 8, 0, 0);
     EXPECT_EQ(pc.crtc(0x04), 784 / 8);
-    EXPECT_EQ(pc.crtc(0x02), 784 / 8);        // HBlankStart = HSyncStart
+    EXPECT_EQ(pc.crtc(0x02), 784 / 8);            // HBlankStart = HSyncStart
     EXPECT_EQ(pc.crtc(0x03) & 0x1F, 111 & 0x1F);  // HBlankEnd = HTotal - 8
-    EXPECT_EQ(pc.crtc(0x15), 200);            // VBlankStart = VDispEnd
-    EXPECT_EQ(pc.crtc(0x16), 262 & 0xFF);     // VBlankEnd = VTotal - 1
+    EXPECT_EQ(pc.crtc(0x15), 200);                // VBlankStart = VDispEnd
+    EXPECT_EQ(pc.crtc(0x16), 262 & 0xFF);         // VBlankEnd = VTotal - 1
     EXPECT_EQ(pc.crtc(0x10), 229);
 
     bios_mode(0x4F02, 0x101);
