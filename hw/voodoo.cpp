@@ -6,7 +6,9 @@
 
 uint32_t voodoo_read(uint16_t offset) { return port_read32(voodoo_state().VoodooIoBase + offset); }
 
-void voodoo_write(uint16_t offset, uint32_t value) { port_write32(voodoo_state().VoodooIoBase + offset, value); }
+void voodoo_write(uint16_t offset, uint32_t value) {
+    port_write32(voodoo_state().VoodooIoBase + offset, value);
+}
 
 static void voodoo_write_bit(uint16_t offset, uint16_t bit, uint16_t on) {
     voodoo_write(offset, copy_bit(voodoo_read(offset), bit, on != 0, 0));
@@ -64,4 +66,6 @@ uint16_t voodoo_max_desktop_stride() { return DesktopStrideMask; }
 
 uint32_t voodoo_get_display_start() { return voodoo_read(VidDesktopStartAddr) & DisplayStartMask; }
 
-void voodoo_set_display_start(uint32_t address) { voodoo_write(VidDesktopStartAddr, address & DisplayStartMask); }
+void voodoo_set_display_start(uint32_t address) {
+    voodoo_write(VidDesktopStartAddr, address & DisplayStartMask);
+}

@@ -10,6 +10,11 @@ static constexpr uint8_t VBlankEndMask = 0xFF;
 
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
 
+// A vertical register's 8 bits with its bits 8 and 9 from the registers that hold them.
+static int16_t vertical_value(uint8_t index, uint8_t high8, uint16_t bit8, uint8_t high9, uint16_t bit9) {
+    return int16_t(crtc_read(index) + 256 * bit_of(high8, bit8) + 512 * bit_of(high9, bit9));
+}
+
 // The first value at or after start whose bits under mask are those of end_bits: the
 // CRTC keeps only the low bits of each end.
 static int16_t end_after(int16_t start, uint16_t end_bits, uint16_t mask) {
@@ -19,6 +24,8 @@ static int16_t end_after(int16_t start, uint16_t end_bits, uint16_t mask) {
 CapturedSize capture_crtc_timing() {
     ModeEntry& record = program_state().Block.Modes.Slot[LastModeXSlot];
     crtc_unprotect();
+    // With this bit clear a VGA reads back the light pen registers at 0x10 and 0x11
+    // instead of the vertical retrace start and end.
     crtc_write(CrtcHBlankEnd, uint8_t(crtc_read(CrtcHBlankEnd) | (1 << CrtcVerticalRetraceAccessBit)));
 
     int16_t dots = int16_t(get_character_width());
@@ -35,18 +42,19 @@ CapturedSize capture_crtc_timing() {
 
     uint8_t overflow = crtc_read(CrtcOverflow);
     uint8_t max_scan = crtc_read(CrtcMaxScanLine);
-    record.VTotal = int16_t(crtc_read(CrtcVTotal) + 256 * bit_of(overflow, OverflowVTotalBit8) +
-                            512 * bit_of(overflow, OverflowVTotalBit9) + 2);
-    record.VDispEnd = int16_t(crtc_read(CrtcVDispEnd) + 256 * bit_of(overflow, OverflowVDispEndBit8) +
-                              512 * bit_of(overflow, OverflowVDispEndBit9) + 1);
-    record.VBlankStart = int16_t(crtc_read(CrtcVBlankStart) + 256 * bit_of(overflow, OverflowVBlankStartBit8) +
-                                 512 * bit_of(max_scan, MaxScanVBlankStartBit9));
-    record.VSyncStart = int16_t(crtc_read(CrtcVSyncStart) + 256 * bit_of(overflow, OverflowVSyncStartBit8) +
-                                512 * bit_of(overflow, OverflowVSyncStartBit9));
+    record.VTotal = int16_t(vertical_value(CrtcVTotal, overflow, OverflowVTotalBit8, overflow,
+                                           OverflowVTotalBit9) + 2);
+    record.VDispEnd = int16_t(vertical_value(CrtcVDispEnd, overflow, OverflowVDispEndBit8, overflow,
+                                             OverflowVDispEndBit9) + 1);
+    record.VBlankStart = vertical_value(CrtcVBlankStart, overflow, OverflowVBlankStartBit8, max_scan,
+                                        MaxScanVBlankStartBit9);
+    record.VSyncStart = vertical_value(CrtcVSyncStart, overflow, OverflowVSyncStartBit8, overflow,
+                                       OverflowVSyncStartBit9);
     record.VSyncEnd = end_after(record.VSyncStart, crtc_read(CrtcVSyncEnd), VSyncEndMask);
     record.VBlankEnd = end_after(record.VBlankStart, crtc_read(CrtcVBlankEnd), VBlankEndMask);
     record.DoubleScan = bit_of(max_scan, CrtcDoubleScanBit);
 
+    // The clock running now, so that the frequencies show what the monitor received.
     record.DotClockHZ = current_dot_clock();
     record.HorzHZ = horizontal_frequency(record.DotClockHZ, record.HTotal);
     record.VertHZ = vertical_frequency(record.DotClockHZ, record.HTotal, record.VTotal, 0);

@@ -9,7 +9,8 @@ static constexpr int16_t BottomMargin = 2;   // lines from the pulse to the fram
 // as the limit on the side of the move allows.
 static int16_t pulse_shift(int16_t start, int16_t end, int16_t offset, int16_t earliest_start,
                            int16_t latest_end) {
-    if (offset < 0) return int16_t(start + offset) < earliest_start ? int16_t(earliest_start - start) : offset;
+    if (offset < 0)
+        return int16_t(start + offset) < earliest_start ? int16_t(earliest_start - start) : offset;
     return int16_t(end + offset) > latest_end ? int16_t(latest_end - end) : offset;
 }
 

@@ -15,6 +15,11 @@ static constexpr uint16_t FixedTextClock = 1;        // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
 static constexpr uint16_t CharacterDots = 8;
+// The pictures that 40- and 80-column text is shown as; the 640x200 one also stands in
+// for a Mode X size without a timing of its own.
+static constexpr int16_t Text40Width = 320;
+static constexpr int16_t Text80Width = 640;
+static constexpr int16_t TextHeight = 200;
 
 static void program_synthesiser(const PllSetting& setting) {
     pll_program(setting);
@@ -37,30 +42,26 @@ static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, in
     crtc_protect();
 }
 
-static void retime_graphics_timing(TimingRecord& timing, int16_t center_x, int16_t center_y,
-                                   int16_t sync_delay, int16_t disp_delay) {
+static void retime_vga_timing(TimingRecord& timing, int16_t center_x, int16_t center_y, int16_t sync_delay,
+                              int16_t disp_delay, bool graphics) {
     PllSetting setting;
     tune_timing(timing, setting, center_x, center_y);
     crtc_unprotect();
     program_synthesiser(setting);
-    finish_vga_timing(timing, sync_delay, disp_delay, true);
+    finish_vga_timing(timing, sync_delay, disp_delay, graphics);
 }
 
 void retime_vga_graphics(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
                          int16_t sync_delay, int16_t disp_delay) {
     TimingRecord timing;
     find_timing(timing, width, height);
-    retime_graphics_timing(timing, center_x, center_y, sync_delay, disp_delay);
+    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, true);
 }
 
 void retime_text40(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
     TimingRecord timing;
-    PllSetting setting;
-    find_timing(timing, 320, 200);
-    tune_timing(timing, setting, center_x, center_y);
-    crtc_unprotect();
-    program_synthesiser(setting);
-    finish_vga_timing(timing, sync_delay, disp_delay, false);
+    find_timing(timing, Text40Width, TextHeight);
+    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, false);
 }
 
 void retime_text80(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
@@ -69,7 +70,7 @@ void retime_text80(int16_t center_x, int16_t center_y, int16_t sync_delay, int16
     // Text is shown through the VGA path: a stride doubled for an interlaced VBE mode
     // no longer applies.
     voodoo_mark_stride_doubled(0);
-    find_timing(timing, 640, 200);
+    find_timing(timing, Text80Width, TextHeight);
     tune_timing(timing, setting, center_x, center_y);
     crtc_unprotect();
     if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
@@ -87,8 +88,8 @@ void retime_mode_x(int16_t center_x, int16_t center_y, int16_t sync_delay, int16
 void reprogram_mode_x(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
                       int16_t sync_delay, int16_t disp_delay) {
     TimingRecord timing;
-    if (!find_timing(timing, width, height)) find_timing(timing, 640, 200);
-    retime_graphics_timing(timing, center_x, center_y, sync_delay, disp_delay);
+    if (!find_timing(timing, width, height)) find_timing(timing, Text80Width, TextHeight);
+    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.
     set_character_height(1);
