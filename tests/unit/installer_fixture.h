@@ -13,6 +13,20 @@
 #include "resident/program_state.h"
 #include "target/host/pc.h"
 
+// The status of a first installation with the defaults on a 16 MB card.
+inline constexpr char DefaultStatus[] =
+    "Status:-\n"
+    "\t enabled = on\n"
+    "\t VGA hook enabled = on\n"
+    "\t original VESA 1024x768 = on\n"
+    "\t video memory = 16 MB\n"
+    "\t ModeX wait time = 5\n"
+    "\t center_x = 0\n"
+    "\t center_y = 0\n"
+    "\t horizontal sync delay = 0\n"
+    "\t horizontal disp delay = 0\n"
+    "\t DBCS 640x480 text mode = off\n";
+
 class InstallerFixture : public ::testing::Test {
 protected:
     sim::Pc pc;

@@ -8,19 +8,6 @@ namespace {
 
 class Reports : public InstallerFixture {};
 
-const char DefaultStatus[] =
-    "Status:-\n"
-    "\t enabled = on\n"
-    "\t VGA hook enabled = on\n"
-    "\t original VESA 1024x768 = on\n"
-    "\t video memory = 16 MB\n"
-    "\t ModeX wait time = 5\n"
-    "\t center_x = 0\n"
-    "\t center_y = 0\n"
-    "\t horizontal sync delay = 0\n"
-    "\t horizontal disp delay = 0\n"
-    "\t DBCS 640x480 text mode = off\n";
-
 TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
     ASSERT_EQ(parse({}), 1);
     RegisterFrame regs{};

@@ -1,0 +1,65 @@
+// A simulated PC on which the program is run from the command line, as DOS runs it:
+// each run is a newly loaded copy at its own segment, and a copy that stays resident
+// keeps serving INT 10h and INT 08h while later runs work against it.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "hw/platform.h"
+#include "resident/program_state.h"
+#include "target/host/dos_memory.h"
+#include "target/host/pc.h"
+
+class InstallerRun : public ::testing::Test {
+protected:
+    explicit InstallerRun(const sim::PcConfig& config = {}) : pc(config) {}
+
+    sim::Pc pc;
+
+    sim::RunResult run(const std::vector<std::string>& words) {
+        pc.console().clear();
+        return pc.run_program(words);
+    }
+
+    // Installs a first copy with the given words and checks that it stayed.
+    sim::ProgramCopy& install(const std::vector<std::string>& words = {}) {
+        sim::RunResult result = run(words);
+        EXPECT_TRUE(result.resident);
+        EXPECT_EQ(result.exit_code, 1);
+        return *result.copy;
+    }
+
+    FarAddress entry_of(const sim::ProgramCopy& copy, uint16_t offset) { return FarAddress{offset, copy.psp}; }
+    FarAddress video_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::VideoEntryOffset); }
+    FarAddress timer_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::TimerEntryOffset); }
+
+    // A program's INT 10h call.
+    RegisterFrame int10(uint16_t ax, uint16_t bx = 0) {
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, ax);
+        frame_set(regs, Reg::BX, bx);
+        pc.int10(regs);
+        return regs;
+    }
+
+    // Sets mode 0x122 (640x200, 8 bits per pixel) and reports the line rate the monitor gets.
+    int horizontal_rate_of_mode_122() {
+        EXPECT_EQ(frame_get(int10(0x4F02, 0x4122), Reg::AX), 0x004F);
+        return int(pc.monitor().hfreq_hz + 0.5);
+    }
+
+    // The paragraphs of every memory block a PSP owns, walking DOS's chain.
+    std::vector<uint16_t> blocks_owned_by(uint16_t psp) {
+        std::vector<uint16_t> owned;
+        uint16_t paragraph = sim::FirstControlBlock;
+        for (;;) {
+            MemoryControlBlock block = memory_arena_walk(paragraph);
+            if (block.Owner == psp) owned.push_back(block.Size);
+            if (block.Signature != 'M') return owned;
+            paragraph = uint16_t(paragraph + block.Size + 1);
+        }
+    }
+
+    static bool same(FarAddress a, FarAddress b) { return a.Offset == b.Offset && a.Segment == b.Segment; }
+};

@@ -1,0 +1,112 @@
+#include <cstdio>
+#include <string>
+#include "installer_run_fixture.h"
+
+namespace {
+
+class Unloading : public InstallerRun {
+protected:
+    // A program loaded after the resident copy that hooks a vector and chains on.
+    void hook(uint8_t vector, FarAddress at) {
+        FarAddress below = pc.vector(vector);
+        pc.install_handler(at, [this, below](RegisterFrame& regs, uint16_t& flags) {
+            pc.call_handler(below, regs, flags);
+        });
+        pc.set_vector(vector, at);
+    }
+
+    static std::string restored(FarAddress video, FarAddress timer) {
+        char text[100];
+        std::snprintf(text, sizeof text,
+                      "Restored old Int 0x10 at (%04X:%04X)\nRestored old Int  0x8 at (%04X:%04X)\n",
+                      video.Segment, video.Offset, timer.Segment, timer.Offset);
+        return text;
+    }
+
+    // The resident copy still serves both interrupts.
+    void expect_working() {
+        EXPECT_EQ(horizontal_rate_of_mode_122(), 15780);
+        uint32_t ticks = pc.bios_ticks();
+        pc.tick();
+        EXPECT_EQ(pc.bios_ticks(), ticks + 1);
+    }
+};
+
+constexpr char Refusal[] = "Unable to unload: another program has hooked the interrupt vectors.\n";
+
+TEST_F(Unloading, RestoresBothVectorsSetsTextModeAndFreesTheCopy) {
+    FarAddress bios_video = pc.vector(0x10);
+    FarAddress bios_timer = pc.vector(0x08);
+    uint16_t free_memory = pc.largest_free_block();
+    sim::ProgramCopy& resident = install({"-x3"});
+    uint16_t resident_psp = resident.psp;
+    EXPECT_EQ(horizontal_rate_of_mode_122(), 15780);
+
+    sim::RunResult result = run({"-x-1", "-u"});
+    EXPECT_FALSE(result.resident);
+    // The card's BIOS handler is at C000:0A2C, the system BIOS's timer at F000:FEA5.
+    EXPECT_EQ(pc.console(), "Restored old Int 0x10 at (C000:0A2C)\nRestored old Int  0x8 at (F000:FEA5)\n");
+    EXPECT_TRUE(same(pc.vector(0x10), bios_video));
+    EXPECT_TRUE(same(pc.vector(0x08), bios_timer));
+    EXPECT_TRUE(pc.interrupts_enabled());
+    EXPECT_EQ(pc.monitor().active_width, 720);  // mode 03h by the card's BIOS alone
+    EXPECT_GT(pc.monitor().hfreq_hz, 31000);
+    EXPECT_TRUE(blocks_owned_by(resident_psp).empty());
+    EXPECT_EQ(pc.largest_free_block(), free_memory);
+    EXPECT_TRUE(pc.copies().empty());
+}
+
+TEST_F(Unloading, AZeroPreviousHandlerIsLeftAloneButStillReported) {
+    sim::ProgramCopy& resident = install();
+    FarAddress bios_video = resident.state->PreviousVideoHandler;
+    resident.state->PreviousTimerHandler = FarAddress{0, 0};
+    run({"-u"});
+    EXPECT_EQ(pc.console(), restored(bios_video, FarAddress{0, 0}));
+    EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(resident)));
+    EXPECT_TRUE(same(pc.vector(0x10), bios_video));
+}
+
+TEST_F(Unloading, RefusedWhileAnotherProgramHoldsTheTimer) {
+    sim::ProgramCopy& resident = install();
+    FarAddress foreign{0x0010, 0x9000};
+    hook(0x08, foreign);
+    sim::RunResult result = run({"-e", "-u"});
+    EXPECT_FALSE(result.resident);
+    EXPECT_EQ(pc.console(), Refusal);
+    EXPECT_TRUE(same(pc.vector(0x08), foreign));
+    EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(resident)));
+    EXPECT_FALSE(blocks_owned_by(resident.psp).empty());
+    EXPECT_EQ(resident.state->Block.Options.Enabled, 1);  // nothing written back either
+    expect_working();
+}
+
+TEST_F(Unloading, RefusedWhenTheVideoVectorLeadsIntoAnotherSegment) {
+    sim::ProgramCopy& resident = install();
+    // Another program whose handler sits at the entry's offset in its own segment, with
+    // a copy of the resident block in its data, is on top of INT 10h.
+    sim::ProgramCopy& other = pc.load_program();
+    pc.set_running_copy(nullptr);
+    other.state->Block = resident.state->Block;
+    other.entry.VideoChainTarget = video_entry_of(resident);
+    pc.set_vector(0x10, video_entry_of(other));
+    sim::RunResult result = run({"-u"});
+    EXPECT_EQ(pc.console(), Refusal);
+    EXPECT_FALSE(result.resident);
+    EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(other)));
+    EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(resident)));
+    EXPECT_FALSE(blocks_owned_by(resident.psp).empty());
+}
+
+TEST_F(Unloading, TheTopCopyOfTwoComesOutFirst) {
+    sim::ProgramCopy& first = install();
+    FarAddress foreign{0x0010, 0x9000};
+    hook(0x10, foreign);
+    sim::ProgramCopy& second = install();
+    run({"-u"});
+    EXPECT_EQ(pc.console(), restored(foreign, timer_entry_of(first)));
+    EXPECT_TRUE(blocks_owned_by(second.psp).empty());
+    EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(first)));
+    expect_working();  // through the foreign handler into the first copy
+}
+
+}  // namespace
