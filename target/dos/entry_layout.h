@@ -3,9 +3,13 @@
 #pragma once
 
 // The private stacks, inside the code segment: the timer stack at the bottom, then one
-// slot per video-service nesting level.
+// slot per video-service nesting level. A slot holds the frame, the x87 area and the
+// caller's full registers (162 bytes), then the dispatcher and the deepest re-timing
+// with its clock search, about 620 bytes in all as measured with painted stacks: 512
+// bytes would overflow. 1024 leaves some 400 bytes for what a card's BIOS called from
+// a slot, and the interrupt handlers it lets in, push beyond that.
 #define TIMER_STACK_SIZE 1024
-#define VIDEO_SLOT_SIZE 512
+#define VIDEO_SLOT_SIZE 1024
 #define VIDEO_SLOTS 8
 #define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
 // Entries active at once; one more call is passed straight to the previous handler.

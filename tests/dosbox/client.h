@@ -44,5 +44,6 @@ void command_layout(const char* const* args);
 void command_nest(const char* const* args);
 void command_chain(const char* const* args);
 void command_clear_log(const char* const* args);
+void command_log(const char* const* args);
 void command_bookkeeping(const char* const* args);
 void command_stacks(const char* const* args);

@@ -28,6 +28,7 @@ const Command Commands[] = {
     {"nest", 0, command_nest},
     {"chain", 0, command_chain},
     {"clearlog", 0, command_clear_log},
+    {"log", 0, command_log},
     {"bookkeeping", 0, command_bookkeeping},
     {"stacks", 0, command_stacks},
 };

@@ -66,6 +66,8 @@ void report(const char* name, bool registers_as_expected)
 
 void command_clear_log(const char* const*) { video_call(HookClearLog, 0, 0, 0); }
 
+void command_log(const char* const*) { print_log(); }
+
 void command_nest(const char* const*)
 {
     command_clear_log(nullptr);

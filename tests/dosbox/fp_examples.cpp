@@ -13,6 +13,15 @@ struct FrameTiming {
     int16_t HTotal, VTotal, Interlace;
 };
 
+// The significand the x87 keeps: 1 + 2^-63 is distinct from 1 only with 64 bits.
+int16_t x87_significand_bits()
+{
+    volatile long double one = 1.0L;
+    volatile long double tiny = 1.0L / 9223372036854775808.0L;
+    long double sum = one + tiny;
+    return sum != one ? 64 : 53;
+}
+
 const FrameTiming Frames[] = {
     {14138880, 896, 263, 0}, {5448960, 344, 264, 0},
     {13633920, 864, 263, 1}, {13633920, 864, 263, 0},
@@ -21,6 +30,7 @@ const FrameTiming Frames[] = {
 
 void print_fp_examples()
 {
+    console_print("x87 significand: %d bits\n", x87_significand_bits());
     for (int32_t clock : DotClocks) {
         PllSetting setting{};
         int32_t achieved = pll_search(clock, setting);

@@ -1,0 +1,54 @@
+# The standard VGA modes through the resident copy, read back through the ports: mode
+# 03h gets the 80-column re-timing on the fixed 14.161 MHz clock and the ROM 8x8 font
+# (the BIOS below receives 1102h after the mode set), 00h the 40-column one, 04h and
+# 12h their graphics timings (12h interlaced, so its line offset doubles); mode 13h is
+# left to the BIOS and re-timed from the captured registers after the wait, which -i
+# then reports; -w0 re-times it at once; -d on a system without DBCS lead bytes and -v
+# leave mode 03h to the plain re-timing and to the BIOS alone.
+here=$(dirname "$0")
+source "$here/session.sh"
+source "$here/expected.sh"
+
+captured() {
+    modex_text 640 200 800 640 640 672 768 784 449 400 406 412 414 441 0 0 25175000 31468 7008
+    status_text
+}
+
+session_begin
+session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QCLIENT $(client_layout) clearlog mode 3 regs font log > M3.TXT" \
+    "QCLIENT mode 0 regs mode 4 regs mode 12 regs > OTHERS.TXT" \
+    "QCLIENT mode 13 regs wait 8 regs > M13.TXT" \
+    "QUORVEL -i < KEYS.TXT > MODEX.TXT" \
+    "QUORVEL -w0 > NUL" \
+    "QCLIENT mode 13 regs > M13NOW.TXT" \
+    "QUORVEL -w5 -d > NUL" \
+    "QCLIENT mode 3 regs font > M3DBCS.TXT" \
+    "QUORVEL -d -v > NUL" \
+    "QCLIENT mode 3 regs > M3OFF.TXT"
+
+text80="00=6b 01=4f 02=50 03=8f 04=60 05=8a 06=05 07=01/ef 09=07/bf 10=dd 11=8f/8f 12=c7 15=c8 16=06"
+expect_line M3.TXT "mode 3 ax=3 bx=1234"
+expect_crtc M3.TXT 1 $text80
+misc=$(register_value M3.TXT misc)
+seq=$(register_value M3.TXT seq01)
+(( (16#$misc & 0xcc) == 0xc4 )) || fail "mode 3: misc output $misc, expected clock select 1 and negative syncs"
+(( (16#$seq & 0x09) == 0x09 )) || fail "mode 3: sequencer 01h $seq, expected the halved clock and 8-dot characters"
+expect_line M3.TXT "font: 0 rows differ from the ROM 8x8 set"
+expect_line M3.TXT "hook got ax=3 bx=1234 cx=0 on video slot 1"
+expect_line M3.TXT "hook got ax=1102 bx=0 cx=0 on video slot 1"
+
+expect_crtc OTHERS.TXT 1 00=31 01=27 02=28 03=95 04=2d 05=92 06=05 09=07/1f 10=dd 12=c7 15=c8 16=06
+expect_crtc OTHERS.TXT 2 00=31 01=27 02=28 03=95 04=2d 05=92 06=05 09=01/9f 10=dd 12=c7 15=c8 16=06
+expect_crtc OTHERS.TXT 3 00=67 01=4f 02=50 03=8b 04=5b 05=85 06=05 07=01/ef 09=00/9f 10=f1 \
+    11=83/8f 12=ef 13=50 15=f0 16=06
+
+expect_crtc M13.TXT 1 00=5f 01=4f 02=50 09=41
+expect_crtc M13.TXT 2 00=6b 01=4f 02=50 03=8f 04=60 05=8a 06=05 09=00/9f 10=dd 12=c7 15=c8 16=06
+expect_text MODEX.TXT captured
+expect_crtc M13NOW.TXT 1 00=6b 01=4f 02=50 06=05 09=00/9f 10=dd 12=c7
+
+expect_crtc M3DBCS.TXT 1 $text80
+expect_line M3DBCS.TXT "font: 0 rows differ from the ROM 8x8 set"
+expect_crtc M3OFF.TXT 1 00=5f 01=4f 02=50
+finish
