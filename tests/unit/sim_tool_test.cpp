@@ -1,0 +1,120 @@
+// quorvel-sim run as a process: the result lines of its first commands, its options,
+// and how it refuses bad input (a message naming the line, status 2, no partial line).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+std::string tool_path()
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path(self, n > 0 ? size_t(n) : 0);
+    return path.substr(0, path.rfind('/') + 1) + "quorvel-sim";
+}
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the tool with the options and the commands on standard input.
+ToolRun run(const std::string& commands, const std::string& options = "")
+{
+    // Named after the process: ctest runs the tests side by side.
+    std::string base = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid());
+    std::string in = base + ".in", out = base + ".out", err = base + ".err";
+    std::ofstream(in) << commands;
+    std::string line = tool_path() + " " + options + " <" + in + " >" + out + " 2>" + err;
+    int status = std::system(line.c_str());
+    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
+    ToolRun r = run("# a session\n"
+                "pll 14138880\n"
+                "\n"
+                "int10 AX=0003   # text mode\n"
+                "monitor\n"
+                "regs\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string pll, int10, monitor, regs, extra;
+    std::getline(lines, pll);
+    std::getline(lines, int10);
+    std::getline(lines, monitor);
+    std::getline(lines, regs);
+    EXPECT_FALSE(std::getline(lines, extra));
+    EXPECT_EQ(pll, "pll K=4 N=79 M=20 achieved=14139025 pllCtrl0=4d4a");
+    EXPECT_EQ(int10, "int10 AX=0003 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000");
+    EXPECT_EQ(monitor, "monitor clock=28322000 hfreq=31468.9 vfreq=70.09 active=720x400 htotal=900 "
+                       "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
+    EXPECT_EQ(regs.rfind("regs crtc=5f,4f,50,82,55,81,bf,1f,00,4f,", 0), 0u) << regs;
+    EXPECT_NE(regs.find(",00,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000000"), std::string::npos) << regs;
+    EXPECT_NE(regs.find(" vidDesktopOverlayStride="), std::string::npos);
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST(SimTool, Int10ReturnsTheRegistersAsTheCallLeftThem) {
+    ToolRun r = run("int10 AX=4f02 BX=4111\nint10 AX=4F02 BX=0122 CX=1234 ES=8000 DI=0010\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "int10 AX=004f BX=4111 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000\n"
+                     "int10 AX=014f BX=0122 CX=1234 DX=0000 SI=0000 DI=0010 BP=0000 DS=0000 ES=8000\n");
+}
+
+TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
+    const char* bad[] = {
+        "bogus", "pll", "pll 12x", "pll 2147483648", "pll -", "int10", "int10 BX=0001",
+        "int10 AX=10000", "int10 AX=zz", "int10 AX=", "int10 AX=1 AX=2", "int10 QX=1",
+        "int10 AX0003", "monitor now", "regs all",
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        ToolRun r = run(std::string("pll 0\n") + line + "\nmonitor\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "pll K=8 N=3 M=65 achieved=82603 pllCtrl0=01ff\n");
+        EXPECT_NE(r.err.find(":2: "), std::string::npos) << r.err;
+    }
+}
+
+TEST(SimTool, AMissingFileOrABadOptionIsStatus2) {
+    ToolRun missing = run("", "/nonexistent/commands.txt");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/nonexistent/commands.txt"), std::string::npos);
+    for (const char* options : {"--card vga", "--memory 0", "--memory", "--colour", "a b"}) {
+        SCOPED_TRACE(options);
+        ToolRun r = run("monitor\n", options);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(SimTool, OptionsConfigureThePc) {
+    std::string file = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid()) + ".cmd";
+    std::ofstream(file) << "int10 AX=4F00 ES=8000\n";
+    ToolRun no_vesa = run("", "--no-vesa " + file);
+    ASSERT_EQ(no_vesa.status, 0) << no_vesa.err;
+    EXPECT_EQ(no_vesa.out.rfind("int10 AX=4f00 ", 0), 0u);
+    ToolRun no_card = run("regs\n", "--card none --memory 8 --dbcs");
+    ASSERT_EQ(no_card.status, 0) << no_card.err;
+    EXPECT_EQ(no_card.out.find("vidProcCfg"), std::string::npos);
+    ToolRun help = run("", "--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"pll CLOCK", "int10 AX=hhhh", "monitor", "regs", "--card"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+}
+
+}  // namespace
