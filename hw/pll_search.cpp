@@ -4,14 +4,11 @@
 static constexpr double InitialBound = 2.5e8;
 static constexpr int32_t MaxDotClock = 135000000;
 
-// |target - N x 14318000 / M|, the quotient in extended precision rounded to double,
+// |target - N x 14318000 / M|: the quotient in extended precision rounded to double,
 // the difference in extended precision rounded to double.
 static double pair_error(double target, int16_t n, int16_t m) {
-    long double product = (long double)n * PllReferenceHz;
-    long double quotient = product / m;
-    double candidate = double(quotient);
-    long double difference = (long double)target - candidate;
-    double error = double(difference);
+    double candidate = double((long double)n * PllReferenceHz / m);
+    double error = double((long double)target - candidate);
     return error < 0 ? -error : error;
 }
 

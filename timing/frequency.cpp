@@ -8,21 +8,15 @@ int32_t horizontal_frequency(int32_t dot_clock, int16_t htotal) {
     return dot_clock / htotal;
 }
 
-// Every intermediate is stored as a double, so that the x87 (which computes in
-// extended precision) and the host round the same way at each step.
+// Each intermediate is computed in extended precision and stored as a double, so
+// that the x87 of the DOS build and the host round the same way at every step.
 int32_t vertical_frequency(int32_t dot_clock, int16_t htotal, int16_t vtotal, int16_t interlace) {
     double lines = vtotal;
-    if (interlace) {
-        long double field_lines = 0.5L + lines;
-        lines = double(field_lines);
-    }
-    long double product = (long double)htotal * lines;
-    double per_frame = double(product);
+    if (interlace) lines = double(0.5L + lines);
+    double per_frame = double((long double)htotal * lines);
     if (per_frame == 0) return 0;
-    long double quotient = (long double)dot_clock / per_frame;
-    double hz = double(quotient);
-    long double scaled = (long double)hz * 100.0L;
-    double hz100 = double(scaled);
+    double hz = double((long double)dot_clock / per_frame);
+    double hz100 = double((long double)hz * 100.0L);
     return int32_t(int64_t(hz100));
 }
 
