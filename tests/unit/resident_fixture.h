@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 #include "hw/platform.h"
 #include "hw/voodoo.h"
@@ -108,14 +107,5 @@ protected:
             bios_calls[index].out = regs;
         });
         copy->entry.VideoChainTarget = SpyAddress;
-    }
-
-    // Port writes logged since the last clear_port_log, as (port, value).
-    std::vector<std::pair<uint16_t, uint32_t>> writes() {
-        std::vector<std::pair<uint16_t, uint32_t>> out;
-        for (const sim::PortAccess& a : pc.port_log())
-            if (a.kind == sim::PortAccess::Write)
-                out.emplace_back(a.port, a.value);
-        return out;
     }
 };
