@@ -1,0 +1,144 @@
+// The commands that act as programs on the simulated PC: run the system's program
+// with a command line, make the VBE and mode-set calls that games make, and let the
+// timer tick.
+//   run WORDS...     the program started with that command line; its output, then
+//                    "run exit=<code> resident=<yes|no>"
+//   vbe-info         4F00h: status, TotalMemory and the mode list
+//   vbe-mode MODE    4F01h: the mode information's size, depth, line length, pages
+//   vbe-set MODE     4F02h with BX = MODE (flag bits included)
+//   set-mode N       AH=00h with AL = N
+//   tick [N]         N timer interrupts
+// The reports' key waits are answered by the simulated keyboard.
+#include "resident/vbe.h"
+#include "target/host/dos_layout.h"
+#include "timing/timing_record.h"
+#include "tools/sim_tool.h"
+
+namespace tool {
+namespace {
+
+constexpr int WordDigits = 4;
+constexpr uint32_t WordMax = 0xFFFF;
+constexpr uint32_t ByteMax = 0xFF;
+constexpr int64_t MaxTicks = 1000000;
+constexpr uint16_t VbeInfoBlockSize = 512;
+constexpr uint16_t MaxListedModes = 256;  // a list without its terminator stops here
+constexpr uint8_t VideoModeSet = 0x00;
+
+constexpr char RunUsage[] = "run WORDS...";
+constexpr char VbeInfoUsage[] = "vbe-info";
+constexpr char VbeModeUsage[] = "vbe-mode MODE";
+constexpr char VbeSetUsage[] = "vbe-set MODE";
+constexpr char SetModeUsage[] = "set-mode N";
+constexpr char TickUsage[] = "tick [N]";
+
+// The caller's information buffers lie in the command shell's memory block, above its
+// PSP and well below its stack, as a client program run from it would keep them.
+constexpr FarAddress ClientBuffer{0x0400, sim::ShellPsp};
+
+RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t buffer_size)
+{
+    for (uint16_t i = 0; i < buffer_size; ++i)
+        pc.write8(far_linear(ClientBuffer) + i, 0);
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, ax);
+    frame_set(regs, Reg::CX, cx);
+    frame_set(regs, Reg::ES, ClientBuffer.Segment);
+    frame_set(regs, Reg::DI, ClientBuffer.Offset);
+    pc.int10(regs);
+    return regs;
+}
+
+uint16_t buffer_word(sim::Pc& pc, uint16_t offset) { return pc.read16(far_linear(ClientBuffer) + offset); }
+
+uint8_t buffer_byte(sim::Pc& pc, uint16_t offset) { return pc.read8(far_linear(ClientBuffer) + offset); }
+
+std::string status(const RegisterFrame& regs) { return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits); }
+
+bool succeeded(const RegisterFrame& regs) { return frame_get(regs, Reg::AX) == VbeSuccess; }
+
+std::string run_program(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    pc.console().clear();
+    sim::RunResult result = pc.run_program(args);
+    std::string output = pc.console();
+    pc.console().clear();
+    if (!output.empty() && output.back() != '\n')
+        output += '\n';
+    return output + "run exit=" + std::to_string(result.exit_code) +
+           " resident=" + (result.resident ? "yes" : "no");
+}
+
+std::string vbe_info(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    expect_arguments(args, 0, VbeInfoUsage);
+    RegisterFrame regs = call_with_buffer(pc, VbeControllerInfo, 0, VbeInfoBlockSize);
+    std::string line = "vbe-info " + status(regs);
+    bool signed_block = buffer_byte(pc, 0) == 'V' && buffer_byte(pc, 1) == 'E' &&
+                        buffer_byte(pc, 2) == 'S' && buffer_byte(pc, 3) == 'A';
+    if (!succeeded(regs) || !signed_block)
+        return line;
+    line += " TotalMemory=" + std::to_string(buffer_word(pc, VbeInfoTotalMemory)) + " modes=";
+    FarAddress list{buffer_word(pc, VbeInfoVideoModePtr), buffer_word(pc, VbeInfoVideoModePtr + 2)};
+    for (uint16_t n = 0; n < MaxListedModes; ++n) {
+        uint16_t mode = pc.read16(far_linear(list) + 2u * n);
+        if (mode == NoMode)
+            break;
+        line += (n == 0 ? "" : ",") + hex(mode, 0);
+    }
+    return line;
+}
+
+std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    expect_arguments(args, 1, VbeModeUsage);
+    uint16_t mode = uint16_t(parse_hex(args[0], WordMax, "MODE"));
+    RegisterFrame regs = call_with_buffer(pc, VbeModeInfo, mode, ModeInfoBlockSize);
+    std::string line = "vbe-mode " + status(regs);
+    if (!succeeded(regs))
+        return line;
+    return line + " X=" + std::to_string(buffer_word(pc, ModeInfoXResolution)) +
+           " Y=" + std::to_string(buffer_word(pc, ModeInfoYResolution)) +
+           " bpp=" + std::to_string(buffer_byte(pc, ModeInfoBitsPerPixel)) +
+           " BytesPerScanLine=" + std::to_string(buffer_word(pc, ModeInfoBytesPerScanLine)) +
+           " pages=" + std::to_string(buffer_byte(pc, ModeInfoNumberOfImagePages));
+}
+
+std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    expect_arguments(args, 1, VbeSetUsage);
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, VbeSetMode);
+    frame_set(regs, Reg::BX, uint16_t(parse_hex(args[0], WordMax, "MODE")));
+    pc.int10(regs);
+    return "vbe-set " + status(regs) + " BX=" + hex(frame_get(regs, Reg::BX), WordDigits);
+}
+
+std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    expect_arguments(args, 1, SetModeUsage);
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | parse_hex(args[0], ByteMax, "N")));
+    pc.int10(regs);
+    return "set-mode " + status(regs);
+}
+
+std::string tick(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    if (args.size() > 1)
+        throw InputError(std::string("usage: ") + TickUsage);
+    int64_t count = args.empty() ? 1 : parse_decimal(args[0], 0, MaxTicks, "N");
+    for (int64_t n = 0; n < count; ++n)
+        pc.tick();
+    return "tick count=" + std::to_string(count);
+}
+
+CommandEntry run_entry("run", RunUsage, run_program);
+CommandEntry vbe_info_entry("vbe-info", VbeInfoUsage, vbe_info);
+CommandEntry vbe_mode_entry("vbe-mode", VbeModeUsage, vbe_mode);
+CommandEntry vbe_set_entry("vbe-set", VbeSetUsage, vbe_set);
+CommandEntry set_mode_entry("set-mode", SetModeUsage, set_mode);
+CommandEntry tick_entry("tick", TickUsage, tick);
+
+}  // namespace
+}  // namespace tool
