@@ -6,7 +6,9 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-PROGRAM_STACK_SIZE = 2048;
+/* The installer's own stack: an installing run uses under 500 bytes; DOS calls run on
+   DOS's stacks and video calls on the private ones once the copy is installed. */
+PROGRAM_STACK_SIZE = 1024;
 
 SECTIONS
 {

@@ -24,7 +24,7 @@ const Command Commands[] = {
     {"font", 0, command_font},
     {"retrace", 0, command_retrace},
     {"preserve", 0, command_preservation},
-    {"layout", 5, command_layout},
+    {"layout", 7, command_layout},
     {"nest", 0, command_nest},
     {"chain", 0, command_chain},
     {"clearlog", 0, command_clear_log},

@@ -136,7 +136,8 @@ symbol() {
 client_layout() {
     echo "layout $(symbol QUORVEL PrivateStackArea) $(symbol QUORVEL NestingDepth)" \
          "$(symbol QUORVEL StackOffset) $(symbol QUORVEL SavedVideoStack)" \
-         "$(symbol QUORVEL TimerActive)"
+         "$(symbol QUORVEL TimerActive) $(symbol QUORVEL __stack_bottom)" \
+         "$(symbol QUORVEL __stack_top)"
 }
 
 # The register values of a "crtc" line of the client, one per index (hex).
