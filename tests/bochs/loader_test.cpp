@@ -17,7 +17,7 @@ bochs::RunResult run(const std::string& name, const std::vector<std::string>& co
     spec.Commands = commands;
     spec.Keys = keys;
     bochs::RunResult result = bochs::run_bochs(name, spec);
-    EXPECT_EQ(result.ExitStatus, 0) << result.Directory;
+    EXPECT_TRUE(result.EndedCleanly) << result.ExitStatus << " " << result.Directory;
     EXPECT_TRUE(result.LoaderEnded) << result.Console;
     return result;
 }

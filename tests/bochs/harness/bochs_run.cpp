@@ -12,17 +12,23 @@ namespace bochs {
 namespace {
 
 constexpr int RunTimeLimitSeconds = 60;
+constexpr int SegmentationFault = 128 + 11;
 const char* const LoaderStart = "==== loader start ====";
 const char* const LoaderEnd = "==== loader end ====";
 
 std::string configuration(CardModel card) {
     std::ostringstream rc;
     rc << "megs: 32\n"
-       << "romimage: file=/usr/share/bochs/BIOS-bochs-latest\n"
-       << "vgaromimage: file=/usr/share/vgabios/vgabios-banshee.bin\n"
-       << "vga: extension=voodoo, update_freq=5, realtime=0\n"
-       << "voodoo: enabled=1, model=" << model_name(card) << "\n"
-       << "pci: enabled=1, chipset=i440fx\n"
+       << "romimage: file=/usr/share/bochs/BIOS-bochs-latest\n";
+    if (card == CardModel::None) {
+        rc << "vgaromimage: file=/usr/share/bochs/VGABIOS-lgpl-latest\n"
+           << "vga: extension=vbe, update_freq=5, realtime=0\n";
+    } else {
+        rc << "vgaromimage: file=/usr/share/vgabios/vgabios-banshee.bin\n"
+           << "vga: extension=voodoo, update_freq=5, realtime=0\n"
+           << "voodoo: enabled=1, model=" << model_name(card) << "\n";
+    }
+    rc << "pci: enabled=1, chipset=i440fx\n"
        << "cpu: ips=10000000\n"
        << "clock: sync=none, time0=946684800\n"
        << "floppya: 1_44=floppy.img, status=inserted\n"
@@ -32,8 +38,11 @@ std::string configuration(CardModel card) {
        << "magic_break: enabled=1\n"
        << "speaker: enabled=0\n"
        << "log: bochs.log\n"
-       << "panic: action=fatal\n"
-       << "debug: action=ignore, vvga=report, voodoo=report\n";
+       // SDL's headless display is 1024 x 768; Bochs draws a text mode with a halved
+       // dot clock at twice its width, and its display module reports that as a
+       // panic. Only that module's panics are let through.
+       << "panic: action=fatal, sdl2=report\n"
+       << "debug: action=ignore" << (card == CardModel::None ? "" : ", vvga=report, voodoo=report") << "\n";
     return rc.str();
 }
 
@@ -87,7 +96,14 @@ std::vector<LogLine> parse_log(const std::string& text) {
 
 }  // namespace
 
-const char* model_name(CardModel model) { return model == CardModel::Voodoo3 ? "voodoo3" : "banshee"; }
+const char* model_name(CardModel model) {
+    switch (model) {
+    case CardModel::Voodoo3: return "voodoo3";
+    case CardModel::Banshee: return "banshee";
+    case CardModel::None: return "none";
+    }
+    return "";
+}
 
 RunResult run_bochs(const std::string& name, const RunSpec& spec) {
     namespace fs = std::filesystem;
@@ -116,6 +132,9 @@ RunResult run_bochs(const std::string& name, const RunSpec& spec) {
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.Console = guest_console(read_text(dir / "stdout.txt"), result.LoaderEnded);
     result.Log = parse_log(read_text(dir / "bochs.log"));
+    bool orderly_end = !result.Log.empty() && result.Log.back().Module == "SIM" &&
+                       result.Log.back().Text == "quit_sim called with exit code 0";
+    result.EndedCleanly = result.ExitStatus == 0 || (result.ExitStatus == SegmentationFault && orderly_end);
     return result;
 }
 

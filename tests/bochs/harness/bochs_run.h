@@ -8,7 +8,8 @@
 
 namespace bochs {
 
-enum class CardModel { Voodoo3, Banshee };
+// None: a plain VGA with Bochs's own VBE BIOS and no Voodoo on the PCI bus.
+enum class CardModel { Voodoo3, Banshee, None };
 const char* model_name(CardModel model);
 
 struct LogLine {
@@ -27,6 +28,10 @@ struct RunSpec {
 
 struct RunResult {
     int ExitStatus = -1;       // Bochs's: 0 when the guest ended the run with its magic breakpoint
+    // Exit status 0, or a crash of Bochs after it had logged its orderly end with
+    // code 0: its Voodoo model's threads can fault while Bochs shuts down, once in
+    // a few dozen runs, after the guest's run is complete.
+    bool EndedCleanly = false;
     bool LoaderEnded = false;  // the loader ran every command and printed its end line
     std::string Console;       // the guest's console output, from the loader's start line on, LF line ends
     std::vector<LogLine> Log;  // Bochs's log; the guest's console lines appear in it as BIOS lines

@@ -67,6 +67,11 @@ std::vector<double> pll_clocks_mhz(const std::vector<LogLine>& section) {
     return matches<double>(section, pattern, [](const std::smatch& m) { return std::stod(m[1]); });
 }
 
+std::vector<double> video_clocks_mhz(const std::vector<LogLine>& section) {
+    static const std::regex pattern(R"(Using video clock ([0-9.]+) MHz)");
+    return matches<double>(section, pattern, [](const std::smatch& m) { return std::stod(m[1]); });
+}
+
 std::vector<DerivedTiming> derived_timings(const std::vector<LogLine>& section) {
     static const std::regex pattern(R"(hfreq = ([0-9.]+) kHz / vfreq = ([0-9]+) Hz)");
     return matches<DerivedTiming>(section, pattern, [](const std::smatch& m) {

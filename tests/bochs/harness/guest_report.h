@@ -24,6 +24,9 @@ std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::str
 // "Setting VCLK #3 (pllCtrl0) = <MHz> MHz": the clock Bochs derives from each
 // pllCtrl0 write that changes it.
 std::vector<double> pll_clocks_mhz(const std::vector<LogLine>& section);
+// "Using video clock <MHz> MHz": the clock the misc output register selects, as
+// Bochs takes it for the line and frame rates that follow.
+std::vector<double> video_clocks_mhz(const std::vector<LogLine>& section);
 struct DerivedTiming {
     double HorizontalKhz;
     int VerticalHz;
