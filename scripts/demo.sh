@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and shows the simulated PC at work: the pixel clock for the
 # 640x200 arcade timing, the card's BIOS setting text mode 3, what the monitor then
-# receives, and the registers behind it.
+# receives and the registers behind it; then QUORVEL.COM installed, an added mode and
+# text mode re-timed for the 15 kHz monitor, and the resident copy unloaded.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/build.sh"
@@ -12,4 +13,11 @@ pll 14138880
 int10 AX=0003
 monitor
 regs
+# Install the resident copy, set the added 640x200 mode and text mode 3 through it.
+run
+vbe-set 122
+monitor
+set-mode 3
+monitor
+run -u
 COMMANDS

@@ -10,7 +10,6 @@ constexpr FarAddress TimerBiosEntry{0xFEA5, 0xF000};   // the system BIOS's INT 
 constexpr FarAddress IretEntry{0xFF53, 0xF000};        // a lone IRET for unused vectors
 
 constexpr uint16_t VideoBiosSegment = 0xC000;
-constexpr uint16_t BiosDataSegment = 0x0040;
 
 // BIOS data area, as linear addresses.
 constexpr uint32_t BdaMemorySize = 0x413;        // KB of conventional memory
