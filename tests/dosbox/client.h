@@ -49,3 +49,4 @@ void command_clear_log(const char* const* args);
 void command_log(const char* const* args);
 void command_bookkeeping(const char* const* args);
 void command_stacks(const char* const* args);
+void command_tick_log(const char* const* args);

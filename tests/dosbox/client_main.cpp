@@ -31,6 +31,7 @@ const Command Commands[] = {
     {"log", 0, command_log},
     {"bookkeeping", 0, command_bookkeeping},
     {"stacks", 0, command_stacks},
+    {"ticklog", 0, command_tick_log},
 };
 
 bool same(const char* a, const char* b)

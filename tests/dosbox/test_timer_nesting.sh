@@ -1,0 +1,18 @@
+# A tick that arrives while the timer entry is still active (its previous handler, the
+# slow hook below the system, has enabled interrupts and waits) goes straight on to the
+# previous handler on the interrupted stack, below the slow tick on the timer stack,
+# without touching the timer stack's frames: the ticks go on being counted, a Mode X
+# re-timing still falls due, and the entry is idle afterwards.
+here=$(dirname "$0")
+source "$here/session.sh"
+
+session_begin
+session_run "SLOWTICK > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QCLIENT mode 13 wait 10 regs $(client_layout) ticklog bookkeeping > TICKS.TXT"
+expect_line TICKS.TXT "waited 10 ticks"
+expect_line TICKS.TXT "slow tick on the timer stack"
+expect_line TICKS.TXT "nested tick on the timer stack, below the slow tick"
+expect_no_line TICKS.TXT "NOT below|another stack|a video slot"
+expect_crtc TICKS.TXT 1 00=6b 01=4f 02=50 09=00/9f
+expect_line TICKS.TXT "bookkeeping: depth 0, stack offset 0, saved video stack 0:0, timer active 0"
+finish
