@@ -15,9 +15,11 @@ constexpr int ExitBadInput = 2;
 
 std::vector<std::string> words_of(const std::string& line)
 {
-    std::istringstream in(line.substr(0, line.find('#')));
+    // A comment starts with a word that begins with '#', so that the program's own
+    // "-#" timing records stay on a run line.
+    std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
+    for (std::string word; in >> word && word[0] != '#';)
         words.push_back(word);
     return words;
 }

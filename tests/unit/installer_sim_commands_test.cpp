@@ -110,6 +110,17 @@ TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {
     EXPECT_NE(dbcs.out.find(" active=640x238 htotal=864 vtotal=263 "), std::string::npos) << dbcs.out;
 }
 
+TEST(SimProgramCommands, AUserTimingRecordStaysOnTheRunLine) {
+    ToolRun r = run_tool("run -x8 -# 664 512 512 560 608 656 262 224 224 234 236 261 1 1 0 0 0 "
+                         "10454736 15745 6009   # a 512x224 timing\n"
+                         "vbe-set 4132\n"
+                         "monitor\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\t center_x = 8\n"), std::string::npos);
+    EXPECT_NE(r.out.find("run exit=1 resident=yes\nvbe-set AX=004f BX=4101\n"), std::string::npos);
+    EXPECT_NE(r.out.find(" active=512x224 htotal=664 vtotal=262 "), std::string::npos) << r.out;
+}
+
 TEST(SimProgramCommands, ARefusedCommandLineEndsTheRunWithoutInstalling) {
     ToolRun r = run_tool("run -x 5\nvbe-info\n");
     EXPECT_EQ(r.out, std::string("Invalid command line option\nrun exit=0 resident=no\n") +
