@@ -1,6 +1,6 @@
 // The PCI BIOS: bus 0 holds the card (when there is one) and the extra devices of
 // the configuration, device numbers 1, 2, ... in that order. The calls answer with
-// the status codes of the PCI BIOS specification.
+// the status codes that a PCI BIOS returns in AH.
 #include <vector>
 #include "hw/voodoo_registers.h"
 #include "target/host/pc.h"
