@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 #include <vector>
 #include "installer/installer_steps.h"
 #include "installer/command_line.h"
@@ -63,6 +64,22 @@ TEST_F(Reconfiguration, UserTimingsGoIntoTheResidentTableAndAreListed) {
     EXPECT_EQ(frame_get(int10(0x4F02, 0x4132), Reg::AX), 0x004F);
     EXPECT_EQ(pc.monitor().active_width, 512);
     EXPECT_EQ(pc.monitor().htotal, 600);
+}
+
+TEST_F(Reconfiguration, LastModeXReportShowsTheResidentCopysCapture) {
+    sim::ProgramCopy& resident = install();
+    int10(0x0013);
+    for (int n = 0; n < 5; ++n) pc.tick();
+    const ModeEntry& captured = resident.state->Block.Modes.Slot[LastModeXSlot];
+    ASSERT_NE(captured.HTotal, 0);
+    pc.push_keys(" ");
+    run({"-i"});
+    EXPECT_EQ(pc.console().find("Last ModeX Mode Information\nActual Width. " + std::to_string(captured.Width) +
+                                "\nActual Height " + std::to_string(captured.Height) + "\nHTotal....... " +
+                                std::to_string(captured.HTotal) + "\n"),
+              0u);
+    EXPECT_NE(pc.console().find("DotClockHZ... " + std::to_string(captured.DotClockHZ) + "\n"), std::string::npos);
+    EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 
 TEST_F(Reconfiguration, AUserTimingWithZeroTotalsIsSetWithoutAFault) {
