@@ -152,9 +152,9 @@ expect_crtc() {
     local values
     read -r -a values <<< "$(crtc_values "$file" "$nth")"
     [ ${#values[@]} -eq 25 ] || { fail "$file has no register dump number $nth"; return; }
-    local spec index want mask got
-    for spec in "$@"; do
-        index=${spec%%=*}; want=${spec#*=}; mask=ff
+    local check index want mask got
+    for check in "$@"; do
+        index=${check%%=*}; want=${check#*=}; mask=ff
         if [[ $want == */* ]]; then mask=${want#*/}; want=${want%/*}; fi
         got=${values[$((16#$index))]}
         if (( (16#$got & 16#$mask) != (16#$want & 16#$mask) )); then
