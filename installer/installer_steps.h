@@ -1,5 +1,6 @@
-// The three ways a run of the installer can go, and where a resident copy keeps what
-// a later run reads and writes.
+// The steps of a run of the installer after its checks: a first installation, or the
+// reconfiguration or unloading of a resident copy, and where that copy keeps what a
+// later run reads and writes.
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"

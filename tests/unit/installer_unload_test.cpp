@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <string>
+#include "installer/residency.h"
 #include "installer_run_fixture.h"
+#include "target/host/dos_layout.h"
 
 namespace {
 
@@ -107,6 +109,27 @@ TEST_F(Unloading, TheTopCopyOfTwoComesOutFirst) {
     EXPECT_TRUE(blocks_owned_by(second.psp).empty());
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(first)));
     expect_working();  // through the foreign handler into the first copy
+}
+
+TEST_F(Unloading, ADamagedChainEndsTheWalkWithoutFreeingPastTheDamage) {
+    for (uint16_t damaged_size : {uint16_t(0), uint16_t(0xFFFF)}) {
+        sim::ProgramCopy& program = pc.load_program();
+        pc.set_running_copy(nullptr);
+        uint16_t psp = program.psp;
+        // The program's environment block lies before its PSP block; damage it.
+        uint16_t environment = pc.read16((uint32_t(psp) << 4) + sim::PspEnvironment);
+        uint32_t control = uint32_t(environment - 1) << 4;
+        uint8_t signature = pc.read8(control);
+        uint16_t size = pc.read16(control + 3);
+        if (damaged_size == 0)
+            pc.write8(control, 'Q');
+        else
+            pc.write16(control + 3, damaged_size);
+        free_resident_memory(psp);
+        EXPECT_EQ(memory_arena_walk(uint16_t(psp - 1)).Owner, psp) << damaged_size;
+        pc.write8(control, signature);
+        pc.write16(control + 3, size);
+    }
 }
 
 }  // namespace
