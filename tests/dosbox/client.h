@@ -42,6 +42,7 @@ void command_wait_ticks(const char* const* args);
 void command_font(const char* const* args);
 void command_retrace(const char* const* args);
 void command_preservation(const char* const* args);
+void command_tick_preservation(const char* const* args);
 void command_layout(const char* const* args);
 void command_nest(const char* const* args);
 void command_chain(const char* const* args);

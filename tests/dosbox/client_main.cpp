@@ -24,6 +24,7 @@ const Command Commands[] = {
     {"font", 0, command_font},
     {"retrace", 0, command_retrace},
     {"preserve", 0, command_preservation},
+    {"tickpreserve", 0, command_tick_preservation},
     {"layout", 7, command_layout},
     {"nest", 0, command_nest},
     {"chain", 0, command_chain},

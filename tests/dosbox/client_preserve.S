@@ -2,6 +2,7 @@
 // call_before (DS, ES, FS, GS, the high word of ESP included) and records everything
 // that comes back in call_after. The x87 gets call_before's control word and eight
 // distinct values; its image just before the call is kept in call_before.
+// preserved_ticks() does the same around interrupts that it waits for.
 
 #define S_EAX 0
 #define S_EBX 4
@@ -34,8 +35,10 @@ x87_values:
     .double 1.0, -2.5, 3.25e10, 1.0e-20, -7.0, 0.125, 123456.789, -1.0e300
 
     .text
-    .globl preserved_int10
-preserved_int10:
+
+// Loads the x87 and the registers of call_before; DS last, so that afterwards only
+// CS-relative accesses reach the client's data.
+.macro LOAD_STATE
     pushal
     pushw %ds
     pushw %es
@@ -71,7 +74,10 @@ preserved_int10:
     pushw call_before+S_FLAGS
     popfw
     movw call_before+S_DS, %ds
-    int $0x10
+.endm
+
+// Records everything in call_after and returns to the client's own state.
+.macro STORE_STATE
     movl %esp, %cs:call_after+S_ESP
     pushfw
     popw %cs:call_after+S_FLAGS
@@ -95,3 +101,20 @@ preserved_int10:
     popal
     cld
     retl
+.endm
+
+    .globl preserved_int10
+preserved_int10:
+    LOAD_STATE
+    int $0x10
+    STORE_STATE
+
+// void preserved_ticks(): the same state held over a dozen interrupts (timer ticks
+// above all), waited for with HLT so that no register is touched in between.
+    .globl preserved_ticks
+preserved_ticks:
+    LOAD_STATE
+    .rept 12
+    hlt
+    .endr
+    STORE_STATE

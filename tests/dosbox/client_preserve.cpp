@@ -117,3 +117,16 @@ void command_preservation(const char* const*)
                 console_print("CHANGED: %s, flags %x: %s\n", c.Name, flags, found);
         }
 }
+
+// The caller's state across timer ticks, one of which may re-time Mode X with the
+// clock search on the x87.
+void command_tick_preservation(const char* const*)
+{
+    prepare_call(0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0203);
+    preserved_ticks();
+    const char* found = preservation_faults();
+    bool registers = uint16_t(call_after.EAX) == 0x1234 && uint16_t(call_after.EBX) == 0x5678 &&
+                     uint16_t(call_after.ECX) == 0x9ABC && uint16_t(call_after.EDX) == 0xDEF0;
+    console_print("across ticks: registers %s, caller state %s\n",
+                  registers ? "as set" : "CHANGED", *found == '\0' ? "preserved" : found);
+}

@@ -17,6 +17,7 @@ extern "C" {
 extern CallState call_before;
 extern CallState call_after;
 void preserved_int10();
+void preserved_ticks();
 }
 
 // Offsets in the x87 image.
