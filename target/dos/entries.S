@@ -1,8 +1,8 @@
 // The two interrupt entries of the resident copy (INT 10h and INT 08h) and the calls
 // that chain to the handlers that owned those vectors before.
 //
-// On entry only CS can be trusted: the bookkeeping lives in the code segment and is
-// addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
+// On entry only CS can be trusted: the bookkeeping lies in the program's one segment
+// and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
 // DS = ES = SS, ESP below 64 KB and the direction flag clear, so each entry sets that
 // up before it calls C++ code, and gives the interrupted program back its full 32-bit
 // registers, FS and GS. The register frame holds the 16-bit values the caller sees:
@@ -27,7 +27,6 @@
 #define FRAME_CX 12
 #define FRAME_BX 14
 #define FRAME_AX 16
-#define FRAME_SIZE 18
 
 // Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS.
 #define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)

@@ -2,6 +2,10 @@
 // stack near the top of the 64 KB segment. Before anything is pushed the stack moves
 // to the end of the image, so that staying resident later keeps the image and not the
 // whole segment; then the uninitialised data is zeroed and the stack areas painted.
+// Ctrl-C and Ctrl-Break are ignored while the program runs: DOS would otherwise end
+// it in the middle of its console output, after the vectors are hooked and before it
+// stays resident, leaving them pointing into freed memory. DOS puts the previous INT
+// 23h handler back from the PSP when the program ends.
 
 #include "target/dos/entry_layout.h"
 
@@ -29,8 +33,14 @@ _start:
     movw $__stack_bottom, %di
     movw $__stack_size, %cx
     rep stosb
+    movw $0x2523, %ax
+    movw $.Lignore_break, %dx
+    int $0x21
     fninit
     calll program_start
+
+.Lignore_break:
+    iret
 
 .Lno_memory:
     movb $0x09, %ah

@@ -1,4 +1,5 @@
-// The DOS memory and the two vectors the system hooks: what an unload must give back.
+// The DOS memory and the vectors the program hooks (INT 23h only while it runs): what an
+// unload must give back.
 #include "hw/platform.h"
 #include "target/dos/segment_access.h"
 #include "tests/dosbox/client.h"
@@ -28,6 +29,7 @@ void command_memory(const char* const*)
     console_print("largest free block %x paragraphs\n", uint16_t(largest.EBX));
     console_print("int 10h %p\n", get_vector(0x10));
     console_print("int 08h %p\n", get_vector(0x08));
+    console_print("int 23h %p\n", get_vector(0x23));
 }
 
 // The memory the copy on top of INT 10h keeps: its program block (from its PSP) and
