@@ -2,7 +2,6 @@
 // output and key input through DOS, the DBCS query, the memory control block chain,
 // and a program that stays resident and is found and removed by later programs.
 #include <gtest/gtest.h>
-#include <sstream>
 #include "harness/bochs_run.h"
 #include "harness/guest_report.h"
 
@@ -12,46 +11,14 @@ using bochs::hex;
 using bochs::probe_readings;
 
 bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands, const std::string& keys = "") {
-    bochs::RunSpec spec;
-    spec.Programs = {{"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
-    spec.Commands = commands;
-    spec.Keys = keys;
-    bochs::RunResult result = bochs::run_bochs(name, spec);
+    bochs::RunSetup setup;
+    setup.Programs = {{"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
+    setup.Commands = commands;
+    setup.Keys = keys;
+    bochs::RunResult result = bochs::run_bochs(name, setup);
     EXPECT_TRUE(result.EndedCleanly) << result.ExitStatus << " " << result.Directory;
     EXPECT_TRUE(result.LoaderEnded) << result.Console;
     return result;
-}
-
-struct Block {
-    uint16_t Segment;
-    char Signature;
-    uint16_t Owner;
-    uint16_t Size;
-    std::string Name;
-};
-
-// The "arena=SEGMENT SIGNATURE OWNER SIZE NAME" lines of one probe arena step.
-std::vector<Block> arena(const std::string& console, int occurrence) {
-    std::istringstream in(console);
-    std::string line, header = "[probe arena]";
-    std::vector<Block> blocks;
-    int seen = -1;
-    while (std::getline(in, line)) {
-        if (line == header) {
-            ++seen;
-            continue;
-        }
-        if (seen != occurrence) continue;
-        if (line.rfind("arena=", 0) != 0) {
-            if (line.rfind("arena.", 0) == 0) continue;
-            break;
-        }
-        std::istringstream fields(line.substr(6));
-        Block b;
-        fields >> std::hex >> b.Segment >> b.Signature >> b.Owner >> b.Size >> b.Name;
-        blocks.push_back(b);
-    }
-    return blocks;
 }
 
 TEST(Loader, ProgramPrintsThroughDosAndEndsWithItsExitCode) {
@@ -78,7 +45,7 @@ TEST(Loader, KeysComeFromTheScriptThenCarriageReturnsAndDbcsTableIsEmpty) {
 // starts right after the one before it.
 TEST(Loader, ProgramGetsEnvironmentAndAllFreeMemoryInAChainAsDosMakesIt) {
     auto r = run("loader_chain", {"PROBE arena largest"});
-    std::vector<Block> chain = arena(r.Console, 0);
+    std::vector<bochs::ArenaBlock> chain = bochs::arena_blocks(r.Console, 0);
     ASSERT_EQ(chain.size(), 4u) << r.Console;
     EXPECT_EQ(chain[0].Owner, 8u);
     EXPECT_EQ(chain[1].Owner, chain[1].Segment + 1u);
@@ -104,8 +71,8 @@ TEST(Loader, ResidentProgramIsFoundByALaterOneAndRemovedWithoutALeak) {
                  {"PROBE arena", "PROBE stay", "PROBE find arena", "PROBE remove find arena"});
     EXPECT_NE(r.Console.find("< exit=01 resident\n"), std::string::npos) << r.Console;
     uint32_t kept = hex(probe_readings(r.Console, "stay"), "stay.paragraphs");
-    std::vector<Block> before = arena(r.Console, 0);
-    std::vector<Block> resident = arena(r.Console, 1);
+    std::vector<bochs::ArenaBlock> before = bochs::arena_blocks(r.Console, 0);
+    std::vector<bochs::ArenaBlock> resident = bochs::arena_blocks(r.Console, 1);
     ASSERT_EQ(before.size(), 4u);
     ASSERT_EQ(resident.size(), 6u) << r.Console;
     uint16_t psp = resident[3].Segment + 1;
@@ -120,7 +87,7 @@ TEST(Loader, ResidentProgramIsFoundByALaterOneAndRemovedWithoutALeak) {
     EXPECT_EQ(removed["remove.program"].substr(0, 2), "ok");
     EXPECT_EQ(probe_readings(r.Console, "find", 1)["find.vector"], "0000:0000");
     // The freed blocks have merged into one free block in front of the last program.
-    std::vector<Block> after = arena(r.Console, 2);
+    std::vector<bochs::ArenaBlock> after = bochs::arena_blocks(r.Console, 2);
     ASSERT_EQ(after.size(), 5u) << r.Console;
     EXPECT_EQ(after[2].Owner, 0u);
     EXPECT_EQ(after[3].Segment, after[2].Segment + after[2].Size + 1u);

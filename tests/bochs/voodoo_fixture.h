@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "harness/bochs_run.h"
 #include "harness/guest_report.h"
@@ -44,9 +45,15 @@ inline std::string crtc(uint8_t index) {
     return std::string("vga.crtc") + digits[index >> 4] + digits[index & 0xF];
 }
 
+using CrtcValues = std::vector<std::pair<uint8_t, uint32_t>>;
+
+inline void expect_crtc(const bochs::Readings& vga, const CrtcValues& values) {
+    for (const auto& [index, value] : values) EXPECT_EQ(bochs::hex(vga, crtc(index)), value) << crtc(index);
+}
+
 // What Bochs derives from the registers: the synthesiser's clock from pllCtrl0,
-// the line and frame rates from the CRTC and that clock (whole Hz, truncated; it
-// has no interlace), and the picture size when the video processor is turned on.
+// and the line and frame rates from the CRTC and that clock (whole Hz, truncated;
+// it has no interlace).
 struct BochsView {
     std::string PllMHz;      // as Bochs prints it, three decimals
     std::string LineKHz;     // one decimal
@@ -58,13 +65,13 @@ protected:
     // Runs the command lines with QUORVEL.COM and PROBE.COM on the floppy; every
     // key that a report waits for is answered.
     bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands) {
-        bochs::RunSpec spec;
-        spec.Card = GetParam();
-        spec.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
+        bochs::RunSetup setup;
+        setup.Card = GetParam();
+        setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
                          {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
-        spec.Commands = commands;
-        spec.Keys = std::string(64, ' ');
-        bochs::RunResult result = bochs::run_bochs(name + "_" + bochs::model_name(GetParam()), spec);
+        setup.Commands = commands;
+        setup.Keys = std::string(64, ' ');
+        bochs::RunResult result = bochs::run_bochs(name + "_" + bochs::model_name(GetParam()), setup);
         EXPECT_TRUE(result.EndedCleanly) << "Bochs ended with " << result.ExitStatus << "; its files are in " << result.Directory;
         EXPECT_TRUE(result.LoaderEnded) << result.Console;
         return result;

@@ -1,8 +1,6 @@
 // Installation on the emulated card: the card is found through Bochs's PCI BIOS by
 // its device IDs in their order, both vectors are hooked, and the VBE mode list and
 // mode information are answered through the card's VGA BIOS.
-#include <algorithm>
-#include <sstream>
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -44,11 +42,9 @@ TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
     auto before = probe_readings(r.Console, "vectors", 0);
     auto after = probe_readings(r.Console, "vectors", 1);
     // The resident copy's PSP: the block that the probe's chain walk names QUORVEL.
-    std::istringstream chain(r.Console.substr(r.Console.find("arena=")));
-    std::string line;
     uint16_t resident_psp = 0;
-    while (std::getline(chain, line) && line.rfind("arena=", 0) == 0)
-        if (line.find("QUORVEL") != std::string::npos) resident_psp = uint16_t(std::stoul(line.substr(6, 4), nullptr, 16) + 1);
+    for (const bochs::ArenaBlock& block : bochs::arena_blocks(r.Console))
+        if (block.Name == "QUORVEL") resident_psp = uint16_t(block.Segment + 1);
     ASSERT_NE(resident_psp, 0) << r.Console;
     EXPECT_EQ(segment_of(after["vector.10"]), resident_psp);
     EXPECT_EQ(segment_of(after["vector.08"]), resident_psp);
@@ -96,12 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Cards, VoodooInstall,
 
 // On a PC whose PCI bus has no Voodoo, the program says so and does not stay.
 TEST(VoodooDetection, PlainVgaWithoutTheCardIsNotInstalled) {
-    bochs::RunSpec spec;
-    spec.Card = bochs::CardModel::None;
-    spec.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
+    bochs::RunSetup setup;
+    setup.Card = bochs::CardModel::None;
+    setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
                      {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
-    spec.Commands = {"PROBE vectors", "QUORVEL", "PROBE vectors"};
-    auto r = bochs::run_bochs("no_card", spec);
+    setup.Commands = {"PROBE vectors", "QUORVEL", "PROBE vectors"};
+    auto r = bochs::run_bochs("no_card", setup);
     EXPECT_TRUE(r.EndedCleanly) << r.ExitStatus << " " << r.Directory;
     EXPECT_NE(r.Console.find("> QUORVEL.COM\nNo Voodoo3/Banshee found!\n< exit="), std::string::npos) << r.Console;
     EXPECT_EQ(r.Console.find("resident"), std::string::npos);

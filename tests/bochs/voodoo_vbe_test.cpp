@@ -2,7 +2,6 @@
 // the CRTC, the pixel clock synthesiser and the video processor are re-timed for the
 // 15 kHz monitor. The probe reads the registers back; Bochs's log shows the clock,
 // rates and picture size that its model of the card derives from them.
-#include <utility>
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -10,12 +9,6 @@ namespace {
 
 using bochs::hex;
 using bochs::probe_readings;
-using CrtcValues = std::vector<std::pair<uint8_t, uint32_t>>;
-
-void expect_crtc(const bochs::Readings& vga, const CrtcValues& values) {
-    for (const auto& [index, value] : values) EXPECT_EQ(hex(vga, crtc(index)), value) << crtc(index);
-}
-
 struct VbeCase {
     const char* Mode;        // as set, with the linear frame buffer flag
     uint32_t RealMode;       // what the card's BIOS is asked for
@@ -111,6 +104,22 @@ TEST_P(VoodooVbeModes, UserTimingsGetTheDocumentedClockSettings) {
     EXPECT_EQ(hex(doubled, VidProcCfg) & HalfMode, HalfMode);
     EXPECT_EQ(hex(doubled, VidScreenSize), 0x1E0140u);
     expect_bochs_view(bochs::log_section(r.Log, "[probe set=412C]"), {"12.588", "31.5", 59});
+}
+
+// The card's own 1024x768 mode is set by its BIOS alone, with the BIOS's timing;
+// its stride is written undoubled even right after an interlaced mode.
+TEST_P(VoodooVbeModes, OriginalModeKeepsTheBiosTimingWithItsStrideUndoubled) {
+    auto r = run("original_mode", {"QUORVEL", "PROBE set=412A set=4105 card"});
+    EXPECT_EQ(hex(probe_readings(r.Console, "set=4105"), "set.bx"), 0x4105u);
+    auto card = probe_readings(r.Console, "card");
+    EXPECT_EQ(hex(card, DesktopStride), 1024u);
+    EXPECT_EQ(hex(card, VidScreenSize), 1024u | 768u << 12);
+    auto section = bochs::log_section(r.Log, "[probe set=4105]");
+    expect_bochs_view(section, {"65.005", "48.4", 60});
+    auto switches = bochs::screen_switches(section);
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back().Width, 1024);
+    EXPECT_EQ(switches.back().Height, 768);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVbeModes,

@@ -1,7 +1,6 @@
 // The standard VGA modes on the emulated card: the card's BIOS sets them, then the
 // VGA hook re-times them; mode 13h only after the timer hook's wait, from what the
 // CRTC holds then.
-#include <utility>
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -9,12 +8,6 @@ namespace {
 
 using bochs::hex;
 using bochs::probe_readings;
-using CrtcValues = std::vector<std::pair<uint8_t, uint32_t>>;
-
-void expect_crtc(const bochs::Readings& vga, const CrtcValues& values) {
-    for (const auto& [index, value] : values) EXPECT_EQ(hex(vga, crtc(index)), value) << crtc(index);
-}
-
 // The 640x200 timing as the CRTC holds it, with the timing's own blanking.
 const CrtcValues Crtc640x200 = {{0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8F}, {0x04, 0x60}, {0x05, 0x8A},
                                 {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}};

@@ -105,7 +105,7 @@ const char* model_name(CardModel model) {
     return "";
 }
 
-RunResult run_bochs(const std::string& name, const RunSpec& spec) {
+RunResult run_bochs(const std::string& name, const RunSetup& setup) {
     namespace fs = std::filesystem;
     RunResult result;
     fs::path dir = fs::path(BOCHS_RUN_ROOT) / name;
@@ -113,15 +113,15 @@ RunResult run_bochs(const std::string& name, const RunSpec& spec) {
     fs::create_directories(dir);
     result.Directory = dir.string();
 
-    std::vector<FloppyFile> files = spec.Programs;
+    std::vector<FloppyFile> files = setup.Programs;
     files.push_back({"AUTOEXEC", {}});
-    std::string commands = joined_lines(spec.Commands);
+    std::string commands = joined_lines(setup.Commands);
     files.back().Bytes.assign(commands.begin(), commands.end());
-    files.push_back({"KEYS", std::vector<uint8_t>(spec.Keys.begin(), spec.Keys.end())});
+    files.push_back({"KEYS", std::vector<uint8_t>(setup.Keys.begin(), setup.Keys.end())});
     std::vector<uint8_t> image =
         floppy_image(read_binary(BOCHS_LOADER_BOOT), read_binary(BOCHS_LOADER_KERNEL), files);
     write_file(dir / "floppy.img", std::string(image.begin(), image.end()));
-    write_file(dir / "bochsrc", configuration(spec.Card));
+    write_file(dir / "bochsrc", configuration(setup.Card));
     // The debugger runs the guest until its magic breakpoint, then ends Bochs.
     write_file(dir / "debugger.rc", "c\nquit\n");
 

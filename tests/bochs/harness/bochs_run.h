@@ -19,7 +19,7 @@ struct LogLine {
     std::string Text;
 };
 
-struct RunSpec {
+struct RunSetup {
     CardModel Card = CardModel::Voodoo3;
     std::vector<FloppyFile> Programs;
     std::vector<std::string> Commands;  // run in order by the loader
@@ -39,6 +39,6 @@ struct RunResult {
 };
 
 // name: a directory name of its own for this run, so that runs can go in parallel.
-RunResult run_bochs(const std::string& name, const RunSpec& spec);
+RunResult run_bochs(const std::string& name, const RunSetup& setup);
 
 }  // namespace bochs

@@ -47,6 +47,26 @@ uint32_t hex(const Readings& readings, const std::string& key) {
     return uint32_t(std::stoul(readings.at(key), nullptr, 16));
 }
 
+std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence) {
+    std::istringstream in(console);
+    std::string line;
+    std::vector<ArenaBlock> blocks;
+    int seen = -1;
+    while (std::getline(in, line)) {
+        if (line == "[probe arena]") {
+            ++seen;
+        } else if (seen == occurrence && starts_step(line)) {
+            break;
+        } else if (seen == occurrence && starts_with(line, "arena=")) {
+            std::istringstream fields(line.substr(6));
+            ArenaBlock b{};
+            fields >> std::hex >> b.Segment >> b.Signature >> b.Owner >> b.Size >> b.Name;
+            blocks.push_back(b);
+        }
+    }
+    return blocks;
+}
+
 std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence) {
     std::vector<LogLine> section;
     int seen = -1;

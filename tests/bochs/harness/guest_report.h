@@ -17,6 +17,17 @@ Readings probe_readings(const std::string& console, const std::string& word, int
 // A hexadecimal reading; throws std::out_of_range when it was not printed.
 uint32_t hex(const Readings& readings, const std::string& key);
 
+// One memory control block of the chain that the occurrence-th "[probe arena]"
+// step walked, from its "arena=SEGMENT SIGNATURE OWNER SIZE NAME" line.
+struct ArenaBlock {
+    uint16_t Segment;
+    char Signature;
+    uint16_t Owner;
+    uint16_t Size;
+    std::string Name;
+};
+std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence = 0);
+
 // The log lines from the occurrence-th guest console line that starts with marker
 // up to the next guest line that starts a probe step or a command.
 std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence = 0);
