@@ -21,3 +21,6 @@ set-mode 3
 monitor
 run -u
 COMMANDS
+# The real DOS program in DOSBox: installed, its mode list, mode 0x122 set through a
+# game-like client with what was programmed, the status, and unloaded.
+bash "$here/scripts/demo_dosbox.sh" "$here/build"
