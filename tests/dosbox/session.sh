@@ -72,9 +72,11 @@ session_begin() {
 session_run() {
     local conf=$work/dosbox.conf
     { dosbox_config; printf '%s\n' "$@"; echo exit; } > "$conf"
-    if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    # A home of its own, so that no user configuration of DOSBox takes part.
+    mkdir -p "$work/home"
+    if ! HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
          timeout -k 5 "${DOSBOX_TIMEOUT:-60}" dosbox -conf "$conf" > "$work/dosbox.log" 2>&1; then
-        echo "FAIL: DOSBox did not finish the session within ${DOSBOX_TIMEOUT:-60} s (log: $work/dosbox.log)"
+        echo "FAIL: DOSBox failed or did not end the session within ${DOSBOX_TIMEOUT:-60} s (log: $work/dosbox.log)"
         exit 1
     fi
 }
