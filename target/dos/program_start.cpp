@@ -20,9 +20,8 @@ const char* words[1 + MaxWords + 1];
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// Copies the tail with NULs in place of the blanks (the byte after the tail stays
-// NUL) and lists the words after the program
-// name; returns the number of entries.
+// Copies the tail with NULs in place of the blanks (the byte after it stays NUL) and
+// lists its words after the program name; returns the number of entries.
 int split_command_tail()
 {
     set_fs(program_segment());
