@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and shows the simulated PC at work: the pixel clock for the
+# Sets up what is missing, builds everything and shows the simulated PC at work: the pixel clock for the
 # 640x200 arcade timing, the card's BIOS setting text mode 3, what the monitor then
 # receives and the registers behind it; then QUORVEL.COM installed, an added mode and
 # text mode re-timed for the 15 kHz monitor, and the resident copy unloaded.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
 "$here/build/quorvel-sim" <<'COMMANDS'
 # The clock the 640x200 arcade timing asks for, as the card's synthesiser makes it.
