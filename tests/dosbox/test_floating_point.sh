@@ -3,7 +3,7 @@
 # keeps 53-bit significands (its first output line says so); the host then computes
 # with its x87 set to that precision, so that the comparison still proves the same
 # operations with the same roundings. A run with 64 bits compares with the host's own
-# extended-precision results.
+# extended-precision results, as the Bochs x87 test does on Bochs's 80-bit x87.
 here=$(dirname "$0")
 source "$here/session.sh"
 : "${FP_HOST:?the host program that prints the same examples}"
