@@ -10,7 +10,7 @@
 
 #define LOG_ENTRIES 48
 #define LOG_ENTRY_SIZE 16
-#define PSP_ENVIRONMENT 0x2C
+#include "tests/dosbox/stay_resident.inc"
 
     .code16
     .section .startup, "ax"
@@ -108,15 +108,7 @@ install:
     movw $0x2510, %ax
     movw $handler, %dx
     int $0x21
-    movb $0x09, %ah
-    movw $installed, %dx
-    int $0x21
-    movw PSP_ENVIRONMENT, %es
-    movb $0x49, %ah
-    int $0x21
-    movw $0x3100, %ax
-    movw $(0x100 + resident_end - _start + 15) / 16, %dx   // paragraphs from the PSP
-    int $0x21
+    STAY_RESIDENT installed
 
 installed:
     .ascii "INT 10h hook installed\r\n$"

@@ -12,7 +12,7 @@
 #define IO_BASE_VALUE 0x0000E001    // port 0E000h, bit 0: an I/O space range
 #define DEVICE_NOT_FOUND 0x86
 #define BAD_REGISTER 0x87
-#define PSP_ENVIRONMENT 0x2C
+#include "tests/dosbox/stay_resident.inc"
 
     .code16
     .section .startup, "ax"
@@ -87,15 +87,7 @@ install:
     movw $0x251A, %ax
     movw $handler, %dx
     int $0x21
-    movb $0x09, %ah
-    movw $installed, %dx
-    int $0x21
-    movw PSP_ENVIRONMENT, %es
-    movb $0x49, %ah
-    int $0x21
-    movw $0x3100, %ax
-    movw $(0x100 + resident_end - _start + 15) / 16, %dx   // paragraphs from the PSP
-    int $0x21
+    STAY_RESIDENT installed
 
 installed:
     .ascii "PCI BIOS shim installed\r\n$"

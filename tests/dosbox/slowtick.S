@@ -11,7 +11,7 @@
 #define LOG_ENTRY_SIZE 6
 #define BIOS_DATA 0x40
 #define BIOS_TICKS 0x6C
-#define PSP_ENVIRONMENT 0x2C
+#include "tests/dosbox/stay_resident.inc"
 
     .code16
     .section .startup, "ax"
@@ -113,15 +113,7 @@ install:
     movw $video, %dx
     int $0x21
     sti
-    movb $0x09, %ah
-    movw $installed, %dx
-    int $0x21
-    movw PSP_ENVIRONMENT, %es
-    movb $0x49, %ah
-    int $0x21
-    movw $0x3100, %ax
-    movw $(0x100 + resident_end - _start + 15) / 16, %dx   // paragraphs from the PSP
-    int $0x21
+    STAY_RESIDENT installed
 
 installed:
     .ascii "slow INT 08h hook installed\r\n$"
