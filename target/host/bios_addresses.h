@@ -15,6 +15,7 @@ constexpr uint16_t VideoBiosSegment = 0xC000;
 constexpr uint32_t BdaMemorySize = 0x413;        // KB of conventional memory
 constexpr uint32_t BdaVideoMode = 0x449;
 constexpr uint32_t BdaColumns = 0x44A;
+constexpr uint32_t BdaActivePage = 0x462;
 constexpr uint32_t BdaCrtcBase = 0x463;
 constexpr uint32_t BdaTimerTicks = 0x46C;        // dword, 18.2 per second
 constexpr uint32_t BdaTimerOverflow = 0x470;     // set when the count passes midnight

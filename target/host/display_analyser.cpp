@@ -1,8 +1,10 @@
 // The display analyser decodes the registers the way the card's CRTC counts: in
 // character clocks of 8 or 9 pixels horizontally and in scan lines vertically, with
 // the overflow bits, and with the card's extension registers 0x1A and 0x1B supplying
-// the high bits while vgaInit0 bit 6 enables them. Each end value is the first count
-// at or after its start whose low bits match the register, as the counters compare.
+// the high bits while vgaInit0 enables the extensions (bit 6) without the alternate
+// read-back (bit 10). Each end value is the first count at or after its start whose
+// low bits match the register, as the counters compare; the extensions widen the
+// compare of the horizontal blanking end to 7 bits and of the sync end to 6.
 #include "target/host/display_analyser.h"
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
@@ -28,6 +30,9 @@ constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
 constexpr uint8_t HSyncEndMask = 0x1F;      // CRTC 0x05 bits 0-4
 constexpr uint8_t HSyncEndExtendedMask = 0x3F;  // with CRTC 0x1A bit 7 as bit 5
+constexpr uint8_t HBlankEndMask = 0x3F;     // CRTC 0x03 bits 0-4, CRTC 0x05 bit 7
+constexpr uint8_t HBlankEndExtendedMask = 0x7F;  // with CRTC 0x1A bit 5 as bit 6
+constexpr uint8_t VBlankEndMask = 0xFF;     // CRTC 0x16
 constexpr uint8_t SkewShift = 5;            // CRTC 0x05 bits 5-6: retrace skew
 constexpr uint8_t SkewMask = 0x03;
 constexpr uint8_t VSyncEndMask = 0x0F;      // CRTC 0x11 bits 0-3
@@ -72,7 +77,7 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
 {
     const uint8_t* r = vga.crtc;
     uint32_t proc = card ? card_read32(*card, VidProcCfg) : 0;
-    bool extended = card && bit(card_read32(*card, VgaInit0), VgaInit0ExtendedBit);
+    bool extended = card && (card_read32(*card, VgaInit0) & VgaInit0ExtensionsMask) == VgaInit0ExtensionsOn;
     uint32_t ext_h = extended ? r[CrtcHorizontalExtension] : 0;
     uint32_t ext_v = extended ? r[CrtcVerticalExtension] : 0;
     uint8_t overflow = r[CrtcOverflow];
@@ -82,22 +87,30 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
     int w = view.char_width;
     view.clock_hz = pixel_clock(vga, card);
 
-    view.htotal = ((r[CrtcHTotal] | bit(ext_h, 0) << 8) + HTotalAdjust) * w;
-    view.active_width = ((r[CrtcHDispEnd] | bit(ext_h, 2) << 8) + HDispAdjust) * w;
+    view.htotal = ((r[CrtcHTotal] | bit(ext_h, HExtHTotalBit8) << 8) + HTotalAdjust) * w;
+    view.active_width = ((r[CrtcHDispEnd] | bit(ext_h, HExtHDispEndBit8) << 8) + HDispAdjust) * w;
     int skew = (r[CrtcHSyncEnd] >> SkewShift) & SkewMask;
-    int hs = r[CrtcHSyncStart] | bit(ext_h, 6) << 8;
-    int hs_end_bits = (r[CrtcHSyncEnd] & HSyncEndMask) | bit(ext_h, 7) << 5;
+    int hs = r[CrtcHSyncStart] | bit(ext_h, HExtHSyncStartBit8) << 8;
+    int hs_end_bits = (r[CrtcHSyncEnd] & HSyncEndMask) | bit(ext_h, HExtHSyncEndBit5) << 5;
     int hs_mask = extended ? HSyncEndExtendedMask : HSyncEndMask;
     view.hsync_start = (hs + skew) * w;
     view.hsync_end = (first_match(hs, hs_end_bits, hs_mask) + skew) * w;
+    int hb = r[CrtcHBlankStart] | bit(ext_h, HExtHBlankStartBit8) << 8;
+    int hb_end_bits = (r[CrtcHBlankEnd] & HBlankEndLowMask) | bit(r[CrtcHSyncEnd], HSyncEndBlankBit5) << 5 |
+                      bit(ext_h, HExtHBlankEndBit6) << 6;
+    view.hblank_start = hb * w;
+    view.hblank_end = first_match(hb, hb_end_bits, extended ? HBlankEndExtendedMask : HBlankEndMask) * w;
 
-    view.vtotal = (r[CrtcVTotal] | bit(overflow, 0) << 8 | bit(overflow, 5) << 9 |
-                   bit(ext_v, 0) << 10) + VTotalAdjust;
-    view.active_height = (r[CrtcVDispEnd] | bit(overflow, 1) << 8 | bit(overflow, 6) << 9 |
-                          bit(ext_v, 2) << 10) + VDispAdjust;
-    view.vsync_start = r[CrtcVSyncStart] | bit(overflow, 2) << 8 | bit(overflow, 7) << 9 |
-                       bit(ext_v, 6) << 10;
+    view.vtotal = (r[CrtcVTotal] | bit(overflow, OverflowVTotalBit8) << 8 | bit(overflow, OverflowVTotalBit9) << 9 |
+                   bit(ext_v, VExtVTotalBit10) << 10) + VTotalAdjust;
+    view.active_height = (r[CrtcVDispEnd] | bit(overflow, OverflowVDispEndBit8) << 8 | bit(overflow, OverflowVDispEndBit9) << 9 |
+                          bit(ext_v, VExtVDispEndBit10) << 10) + VDispAdjust;
+    view.vsync_start = r[CrtcVSyncStart] | bit(overflow, OverflowVSyncStartBit8) << 8 | bit(overflow, OverflowVSyncStartBit9) << 9 |
+                       bit(ext_v, VExtVSyncStartBit10) << 10;
     view.vsync_end = first_match(view.vsync_start, r[CrtcVSyncEnd] & VSyncEndMask, VSyncEndMask);
+    view.vblank_start = r[CrtcVBlankStart] | bit(overflow, OverflowVBlankStartBit8) << 8 |
+                        bit(r[CrtcMaxScanLine], MaxScanVBlankStartBit9) << 9 | bit(ext_v, VExtVBlankStartBit10) << 10;
+    view.vblank_end = first_match(view.vblank_start, r[CrtcVBlankEnd], VBlankEndMask);
 
     view.hsync_negative = vga.misc & HSyncNegative;
     view.vsync_negative = vga.misc & VSyncNegative;

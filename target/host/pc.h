@@ -67,6 +67,8 @@ struct MonitorView {
     int vtotal;             // lines
     int hsync_start, hsync_end;  // pixels
     int vsync_start, vsync_end;  // lines
+    int hblank_start, hblank_end;  // pixels
+    int vblank_start, vblank_end;  // lines
     bool hsync_negative, vsync_negative;
     bool double_scan;
     bool interlace;

@@ -12,7 +12,7 @@ constexpr uint16_t VbeInfoBlockBytes = 512;
 constexpr uint16_t ModeInfoBlockBytes = 256;
 constexpr uint16_t VbeVersion = 0x0300;
 constexpr uint16_t MemoryUnitsPerMb = 16;          // TotalMemory counts 64 KB units
-constexpr uint32_t MbBytes = 0x100000;
+constexpr uint32_t MemoryUnitBytes = 0x10000;
 constexpr uint16_t OemSoftwareRevision = 0x0100;
 constexpr uint8_t MaxImagePages = 0xFF;
 
@@ -63,8 +63,8 @@ constexpr uint8_t CharWidth = 8;
 constexpr uint8_t CharHeight = 16;
 
 // Red, green and blue mask sizes and positions of the direct colour depths.
-constexpr uint8_t Masks15[] = {5, 10, 5, 5, 5, 0, 1, 15};
 constexpr uint8_t Masks16[] = {5, 11, 6, 5, 5, 0, 0, 0};
+constexpr uint8_t Masks24[] = {8, 16, 8, 8, 8, 0, 0, 0};
 constexpr uint8_t ColourMaskBytes = sizeof Masks16;
 
 constexpr char OemString[] = "Voodoo3 VESA BIOS (simulated)";
@@ -129,8 +129,10 @@ void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer)
 {
     uint8_t block[ModeInfoBlockBytes] = {};
     uint16_t bytes_per_line = vesa_bytes_per_line(mode);
-    uint32_t memory = uint32_t(pc.config().video_memory_mb) * MbBytes;
-    uint32_t pages = memory / (uint32_t(bytes_per_line) * mode.height);
+    // The BIOS counts in 64 KB units, a page taking whole units.
+    uint32_t memory_units = uint32_t(pc.config().video_memory_mb) * MemoryUnitsPerMb;
+    uint32_t page_units = (uint32_t(bytes_per_line) * mode.height + MemoryUnitBytes - 1) / MemoryUnitBytes;
+    uint32_t pages = memory_units / page_units;
     uint8_t extra_pages = uint8_t(pages == 0 ? 0 : (pages - 1 > MaxImagePages ? MaxImagePages : pages - 1));
     bool direct = mode.bits_per_pixel > 8;
 
@@ -151,7 +153,7 @@ void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer)
     block[NumberOfImagePages] = extra_pages;
     block[Reserved1] = 1;
     if (direct) {
-        const uint8_t* masks = mode.bits_per_pixel == 15 ? Masks15 : Masks16;
+        const uint8_t* masks = mode.bits_per_pixel == 16 ? Masks16 : Masks24;
         std::memcpy(block + RedMaskSize, masks, ColourMaskBytes);
         std::memcpy(block + LinRedMaskSize, masks, ColourMaskBytes);
     }

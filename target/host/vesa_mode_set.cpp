@@ -2,7 +2,10 @@
 // graphics mode, the CRTC gets the mode's timing in 8-pixel character clocks with the
 // high bits in the card's extension registers, the pixel clock comes from the VGA's
 // 25.175 MHz oscillator or from the card's synthesiser, and the video processor
-// shows the desktop at the mode's size, depth and stride.
+// shows the desktop at the mode's size, depth and stride. The BIOS keeps one CRTC
+// table per resolution, so the line offset is the 8-bit mode's at every depth. It
+// clears video memory through the CPU's window, one 32 KB bank after the other, and
+// leaves the last bank selected.
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "target/host/card_bits.h"
@@ -28,7 +31,8 @@ constexpr uint8_t CrtcMaxScan = 0x09;
 constexpr uint8_t CrtcLineCompare = 0x18;
 constexpr uint8_t CrtcUnderline = 0x14;
 constexpr uint8_t CrtcModeControl = 0x17;
-constexpr uint8_t CrtcByteMode = 0xE3;
+constexpr uint8_t CrtcUnderlineValue = 0x40;  // double-word addressing
+constexpr uint8_t CrtcModeValue = 0xC3;       // timing on, byte mode, no CGA or Hercules banking
 constexpr uint8_t CrtcFirstCleared = 0x08;    // preset row scan to cursor location low
 constexpr uint8_t CrtcLastCleared = 0x0F;
 constexpr uint8_t BlankEndEnable = 0x80;      // CRTC 0x03 bit 7
@@ -37,10 +41,11 @@ constexpr uint8_t LineCompareOverflow = 0x10; // CRTC 0x07 bit 4
 constexpr uint8_t LineCompareMaxScan = 0x40;  // CRTC 0x09 bit 6
 constexpr uint8_t LowFive = 0x1F;
 constexpr uint8_t LowFour = 0x0F;
+constexpr uint32_t LastClearedBank = 0x1FF;   // 16 MB in 32 KB banks
 
 uint8_t bit(uint32_t value, int n) { return uint8_t((value >> n) & 1); }
 
-void program_crtc(Pc& pc, const VesaTiming& t, uint16_t bytes_per_line)
+void program_crtc(Pc& pc, const VesaTiming& t)
 {
     uint16_t total = uint16_t(t.h_total / CharClock - 5);
     uint16_t disp = uint16_t(t.h_active / CharClock - 1);
@@ -70,15 +75,16 @@ void program_crtc(Pc& pc, const VesaTiming& t, uint16_t bytes_per_line)
     pc.set_crtc(CrtcMaxScan, uint8_t(bit(vblank_start, 9) << 5 | LineCompareMaxScan));
     pc.set_crtc(CrtcVSyncStart, uint8_t(vsync_start));
     pc.set_crtc(CrtcVDispEnd, uint8_t(vdisp));
-    pc.set_crtc(CrtcOffset, uint8_t(bytes_per_line / CharClock));
-    pc.set_crtc(CrtcUnderline, 0);
+    pc.set_crtc(CrtcOffset, uint8_t(t.h_active / CharClock));
+    pc.set_crtc(CrtcUnderline, CrtcUnderlineValue);
     pc.set_crtc(CrtcVBlankStart, uint8_t(vblank_start));
     pc.set_crtc(CrtcVBlankEnd, uint8_t(vblank_end));
-    pc.set_crtc(CrtcModeControl, CrtcByteMode);
+    pc.set_crtc(CrtcModeControl, CrtcModeValue);
     pc.set_crtc(CrtcLineCompare, 0xFF);
+    // The BIOS's tables give CRTC 0x1A bit 8 of the total, the display end and the two
+    // starts, but leave the high bits of the blanking and sync ends clear.
     pc.set_crtc(CrtcHorizontalExtension,
-                uint8_t(bit(total, 8) | bit(disp, 8) << 2 | bit(blank_start, 8) << 4 |
-                        bit(blank_end, 6) << 5 | bit(sync_start, 8) << 6 | bit(sync_end, 5) << 7));
+                uint8_t(bit(total, 8) | bit(disp, 8) << 2 | bit(blank_start, 8) << 4 | bit(sync_start, 8) << 6));
     pc.set_crtc(CrtcVerticalExtension, uint8_t(bit(vtotal, 10) | bit(vdisp, 10) << 2 |
                                                bit(vblank_start, 10) << 4 | bit(vsync_start, 10) << 6));
     pc.set_crtc(CrtcVSyncEnd, uint8_t(ProtectOn | (t.v_sync_end & LowFour)));
@@ -102,31 +108,30 @@ void program_vga_part(Pc& pc, const VesaTiming& t)
         pc.set_card_reg(PllCtrl0, card_pll_control(t.clock_hz));
 }
 
-void program_video_processor(Pc& pc, const VesaMode& mode, uint16_t bytes_per_line)
+void program_video_processor(Pc& pc, const VesaMode& mode, bool clear_memory)
 {
-    bool direct = mode.bits_per_pixel > 8;
-    pc.set_card_reg(VgaInit0, pc.card_reg(VgaInit0) | uint32_t(1) << VgaInit0ExtendedBit);
-    pc.set_card_reg(DacMode, pc.card_reg(DacMode) & ~(uint32_t(1) << DacModeBit));
-    uint32_t proc = pc.card_reg(VidProcCfg);
-    proc &= ~(VidProcFormatMask << VidProcFormatShift | uint32_t(1) << VidProcClutBypassBit |
-              uint32_t(1) << VidProcHalfModeBit | uint32_t(1) << VidProcInterlaceBit);
-    proc |= uint32_t(1) << VidProcEnableBit | uint32_t(1) << VidProcDesktopEnableBit |
-            (direct ? DesktopFormat16 : DesktopFormat8) << VidProcFormatShift |
-            uint32_t(direct) << VidProcClutBypassBit;
-    pc.set_card_reg(VidProcCfg, proc);
+    uint16_t bytes_per_line = vesa_bytes_per_line(mode);
+    uint32_t bytes_per_pixel = bytes_per_line / mode.width;
+    uint32_t proc = uint32_t(1) << VidProcEnableBit | uint32_t(1) << VidProcDesktopEnableBit |
+                    (bytes_per_pixel - 1) << VidProcFormatShift;
+    if (bytes_per_pixel > 1)  // direct colour: the palettes stand aside
+        proc |= uint32_t(1) << VidProcClutBypassBit | uint32_t(1) << VidProcOverlayClutBypassBit;
+    pc.set_card_reg(DacMode, 0);
+    pc.set_card_reg(VidDesktopStartAddr, 0);
     pc.set_card_reg(VidScreenSize, uint32_t(mode.width) | uint32_t(mode.height) << ScreenHeightShift);
     pc.set_card_reg(VidDesktopOverlayStride, bytes_per_line);
-    pc.set_card_reg(VidDesktopStartAddr, 0);
+    pc.set_card_reg(VgaInit0, VgaInit0VesaModes);
+    pc.set_card_reg(VgaInit1, VgaInit1Linear | (clear_memory ? LastClearedBank : 0));
+    pc.set_card_reg(VidProcCfg, proc);
 }
 
 }  // namespace
 
-void bios_set_vesa_mode(Pc& pc, const VesaMode& mode)
+void bios_set_vesa_mode(Pc& pc, const VesaMode& mode, bool clear_memory)
 {
-    uint16_t bytes_per_line = vesa_bytes_per_line(mode);
     program_vga_part(pc, *mode.timing);
-    program_crtc(pc, *mode.timing, bytes_per_line);
-    program_video_processor(pc, mode, bytes_per_line);
+    program_crtc(pc, *mode.timing);
+    program_video_processor(pc, mode, clear_memory);
 }
 
 }  // namespace sim

@@ -1,10 +1,9 @@
-// The standard VGA mode set: the BIOS loads the mode's register table, hands the
-// display back to the VGA core (no extended CRTC, video processor off), notes the
-// mode in the BIOS data area and, for a text mode, loads the 8x16 font.
+// The standard VGA mode set: the BIOS loads the mode's register table, gives a text
+// mode the CGA cursor scaled to its character cell, notes the mode in the BIOS data
+// area, hands the display back from the card's video processor to the VGA core and,
+// for a text mode, loads the 8x16 font.
 #include "hw/vga_ports.h"
-#include "hw/voodoo_registers.h"
 #include "target/host/bios_addresses.h"
-#include "target/host/card_bits.h"
 #include "target/host/pc.h"
 #include "target/host/pc_impl.h"
 #include "target/host/vga_mode_tables.h"
@@ -16,10 +15,26 @@ namespace {
 constexpr uint8_t SeqReset = 0x00;
 constexpr uint8_t SeqRunning = 0x03;
 constexpr uint8_t MiscColour = 0x01;
-constexpr uint32_t VidProcVgaMask = ~(uint32_t(1) << VidProcEnableBit | uint32_t(1) << VidProcHalfModeBit |
-                                      uint32_t(1) << VidProcInterlaceBit);
-constexpr uint32_t VgaInit0VgaMask = ~(uint32_t(1) << VgaInit0ExtendedBit);
-constexpr uint32_t DacMode1x = ~(uint32_t(1) << DacModeBit);
+constexpr uint8_t CrtcCursorStart = 0x0A;
+constexpr uint8_t CrtcCursorEnd = 0x0B;
+// The cursor of the CGA's 8-line cell: its two bottom lines.
+constexpr uint8_t CgaCursorStart = 6;
+constexpr uint8_t CgaCursorEnd = 7;
+constexpr uint8_t CgaCellLines = 8;
+
+// The VGA BIOS's cursor emulation: lines given for an 8-line cell are scaled to a
+// taller cell, a two-line cursor ending on the cell's last line.
+void set_emulated_cursor(Pc& pc, uint8_t start, uint8_t end, uint8_t cell_lines)
+{
+    if (cell_lines > CgaCellLines && end < CgaCellLines) {
+        uint8_t scaled_end = uint8_t((end + 1) * cell_lines / CgaCellLines);
+        start = end == start + 1 ? uint8_t(scaled_end - 2)
+                                 : uint8_t((start + 1) * cell_lines / CgaCellLines - 1);
+        end = uint8_t(scaled_end - 1);
+    }
+    pc.set_crtc(CrtcCursorStart, start);
+    pc.set_crtc(CrtcCursorEnd, end);
+}
 
 }  // namespace
 
@@ -34,22 +49,20 @@ bool bios_set_vga_mode(Pc& pc, uint8_t mode)
         pc.set_seq(uint8_t(i + 1), table->seq[i]);
     for (uint8_t i = 0; i < StandardCrtcRegisters; ++i)
         pc.set_crtc(i, table->crtc[i]);
-    pc.set_crtc(CrtcHorizontalExtension, 0);
-    pc.set_crtc(CrtcVerticalExtension, 0);
     for (uint8_t i = 0; i < StandardAttrRegisters; ++i)
         pc.set_attr(i, table->attr[i]);
     for (uint8_t i = 0; i < StandardGraphicsRegisters; ++i)
         pc.set_graphics(i, table->graphics[i]);
-
-    pc.set_card_reg(VgaInit0, pc.card_reg(VgaInit0) & VgaInit0VgaMask);
-    pc.set_card_reg(VidProcCfg, pc.card_reg(VidProcCfg) & VidProcVgaMask);
-    pc.set_card_reg(DacMode, pc.card_reg(DacMode) & DacMode1x);
+    if (table->text)
+        set_emulated_cursor(pc, CgaCursorStart, CgaCursorEnd, table->char_height);
 
     pc.write8(BdaVideoMode, mode);
     pc.write16(BdaColumns, table->columns);
     pc.write16(BdaCrtcBase, (table->misc & MiscColour) ? CrtcColourPort : CrtcMonoPort);
+    pc.write8(BdaActivePage, 0);
     pc.write8(BdaRows, uint8_t(table->rows - 1));
     pc.write16(BdaCharHeight, table->char_height);
+    card_set_vga_mode(pc);
     if (table->text)
         pc.impl().font_height[0] = table->char_height;
     return true;

@@ -16,7 +16,10 @@ constexpr uint16_t RomModeListOffset = 0x0200;
 void write_video_rom_data(Pc& pc);
 // False when the VGA has no such mode; the registers are then left alone.
 bool bios_set_vga_mode(Pc& pc, uint8_t mode);
-void bios_set_vesa_mode(Pc& pc, const VesaMode& mode);
+// The card's part of a standard mode set, after the VGA registers are loaded.
+void card_set_vga_mode(Pc& pc);
+// clear_memory: the BIOS clears video memory bank by bank, as without BX bit 15.
+void bios_set_vesa_mode(Pc& pc, const VesaMode& mode, bool clear_memory);
 void bios_write_controller_info(Pc& pc, FarAddress buffer);
 void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer);
 

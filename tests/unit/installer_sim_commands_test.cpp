@@ -36,7 +36,7 @@ ToolRun run_tool(const std::string& commands, const std::string& options = "") {
                    read_all(base + ".err")};
 }
 
-const char CardModes[] = "modes=101,110,111,103,113,114,105,116,117,107,119,11a";
+const char CardModes[] = "modes=100,101,103,105,107,18a,18b,111,112,114,115,117,118,11a,11b";
 const char SystemModes[] =
     "modes=105,117,122,123,124,125,126,127,128,129,12a,12b,12c,12d,12e,12f,130,131";
 
@@ -81,7 +81,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
         std::getline(rest, *line);
     EXPECT_EQ(monitor.find("monitor clock=14139"), 0u) << monitor;
     EXPECT_NE(monitor.find(" hfreq=15780.4 vfreq=60.00 active=640x200 "), std::string::npos) << monitor;
-    EXPECT_EQ(set_mode, "set-mode AX=0013");
+    EXPECT_EQ(set_mode, "set-mode AX=0020");  // the BIOS's answer for a graphics mode
     EXPECT_EQ(tick5, "tick count=5");
     EXPECT_EQ(tick1, "tick count=1");
     EXPECT_EQ(restored_video, "Restored old Int 0x10 at (C000:0A2C)");

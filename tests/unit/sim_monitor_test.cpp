@@ -38,6 +38,10 @@ TEST_F(SimMonitor, The640x200ArcadeTimingReachesTheMonitorAt15kHz) {
     EXPECT_EQ(v.hsync_end, 848);
     EXPECT_EQ(v.vsync_start, 221);
     EXPECT_EQ(v.vsync_end, 223);
+    EXPECT_EQ(v.hblank_start, 768);
+    EXPECT_EQ(v.hblank_end, 888);
+    EXPECT_EQ(v.vblank_start, 200);
+    EXPECT_EQ(v.vblank_end, 262);
     EXPECT_TRUE(v.hsync_negative);
     EXPECT_TRUE(v.vsync_negative);
     EXPECT_FALSE(v.double_scan);
@@ -65,21 +69,50 @@ TEST_F(SimMonitor, ClockSelectAndTheSequencersDivider) {
     }
 }
 
+// The extensions take part while vgaInit0 enables them (bit 6) without the alternate
+// read-back (bit 10).
 TEST_F(SimMonitor, ExtensionBitsCountOnlyWithExtendedCrtcEnabled) {
     program_640x200();
-    pc.set_crtc(0x1A, 0xA0 | 0x01 | 0x04 | 0x40);  // high bits of total, display end, sync start
-    pc.set_crtc(0x1B, 0x01 | 0x04 | 0x40);
+    pc.set_crtc(0x1A, 0xA0 | 0x01 | 0x04 | 0x10 | 0x40);  // high bits of total, display end, starts
+    pc.set_crtc(0x1B, 0x01 | 0x04 | 0x10 | 0x40);
+    for (uint32_t vga_init0 : {0x40u, 0x140u, 0x1140u}) {
+        SCOPED_TRACE(vga_init0);
+        pc.set_card_reg(0x28, vga_init0);
+        sim::MonitorView v = pc.monitor();
+        EXPECT_EQ(v.htotal, (0x6B + 256 + 5) * 8);
+        EXPECT_EQ(v.active_width, (0x4F + 256 + 1) * 8);
+        EXPECT_EQ(v.hsync_start, (0x60 + 256) * 8);
+        EXPECT_EQ(v.hblank_start, (0x60 + 256) * 8);
+        EXPECT_EQ(v.vtotal, 263 + 1024);
+        EXPECT_EQ(v.active_height, 200 + 1024);
+        EXPECT_EQ(v.vsync_start, 221 + 1024);
+        EXPECT_EQ(v.vblank_start, 200 + 1024);
+    }
+    for (uint32_t vga_init0 : {0x0u, 0x440u, 0x400u}) {
+        SCOPED_TRACE(vga_init0);
+        pc.set_card_reg(0x28, vga_init0);
+        sim::MonitorView v = pc.monitor();
+        EXPECT_EQ(v.htotal, 896);
+        EXPECT_EQ(v.vtotal, 263);
+        EXPECT_EQ(v.hsync_end, 848);
+        EXPECT_EQ(v.hblank_start, 768);
+        EXPECT_EQ(v.vblank_start, 200);
+    }
+}
+
+// With the extensions the blanking end compares seven bits (CRTC 0x1A bit 5 as bit
+// 6) and the sync end six (CRTC 0x1A bit 7 as bit 5); a stale bit puts the end beyond
+// the line, where the counter never gets: the blanking does not end.
+TEST_F(SimMonitor, TheExtensionsWidenTheEndCompares) {
+    program_640x200();
+    pc.set_crtc(0x1A, 0x00);
     sim::MonitorView v = pc.monitor();
-    EXPECT_EQ(v.htotal, (0x6B + 256 + 5) * 8);
-    EXPECT_EQ(v.active_width, (0x4F + 256 + 1) * 8);
-    EXPECT_EQ(v.hsync_start, (0x60 + 256) * 8);
-    EXPECT_EQ(v.vtotal, 263 + 1024);
-    EXPECT_EQ(v.active_height, 200 + 1024);
-    EXPECT_EQ(v.vsync_start, 221 + 1024);
-    pc.set_card_reg(0x28, 0);
+    EXPECT_EQ(v.hblank_end, (111 + 64) * 8);
+    EXPECT_EQ(v.hsync_end, (106 + 32) * 8);
+    EXPECT_GT(v.hblank_end, v.htotal);
+    pc.set_card_reg(0x28, 0);  // the VGA's six and five bits
     v = pc.monitor();
-    EXPECT_EQ(v.htotal, 896);
-    EXPECT_EQ(v.vtotal, 263);
+    EXPECT_EQ(v.hblank_end, 888);
     EXPECT_EQ(v.hsync_end, 848);
 }
 

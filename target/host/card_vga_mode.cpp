@@ -1,0 +1,59 @@
+// After every standard mode set the card's BIOS hands the display back to the VGA
+// core: extensions on, the CPU's banked view of video memory, 6-bit DAC, display
+// start 0, video processor off. It also describes the VGA picture in the desktop
+// registers, derived from the registers the mode set has just loaded: a text mode as
+// character cells (the CRTC's columns by rows of 16 lines, two bytes a cell), a
+// graphics mode as the CRTC's columns of 8 dots by its displayed lines, a 256-colour
+// mode at half the columns and lines, with a byte per dot. The CRTC extension registers 0x1A and
+// 0x1B are left as they are.
+#include "hw/vga_ports.h"
+#include "hw/voodoo_registers.h"
+#include "target/host/card_bits.h"
+#include "target/host/pc.h"
+#include "target/host/video_bios.h"
+
+namespace sim {
+namespace {
+
+constexpr uint8_t GraphicsMode = 0x05;
+constexpr uint8_t GraphicsMisc = 0x06;
+constexpr uint8_t Shift256Bit = 6;      // graphics mode register: 256-colour shift
+constexpr uint8_t GraphicsModeBit = 0;  // graphics miscellaneous register: not text
+constexpr uint16_t TextCellLines = 16;
+constexpr uint16_t TextCellBytes = 2;
+constexpr uint16_t DotsPerColumn = 8;
+
+uint16_t bit(uint8_t value, int n) { return uint16_t((value >> n) & 1); }
+
+}  // namespace
+
+void card_set_vga_mode(Pc& pc)
+{
+    uint16_t columns = uint16_t(pc.crtc(CrtcHDispEnd) + 1);
+    uint8_t overflow = pc.crtc(CrtcOverflow);
+    uint16_t lines = uint16_t((pc.crtc(CrtcVDispEnd) | bit(overflow, OverflowVDispEndBit8) << 8 |
+                               bit(overflow, OverflowVDispEndBit9) << 9) + 1);
+    uint32_t width, height, stride;
+    if (!bit(pc.graphics(GraphicsMisc), GraphicsModeBit)) {
+        width = columns;
+        height = lines / TextCellLines;
+        stride = columns * TextCellBytes;
+    } else if (bit(pc.graphics(GraphicsMode), Shift256Bit)) {
+        width = columns / 2u * DotsPerColumn;
+        height = lines / 2u;
+        stride = width;
+    } else {
+        width = columns * DotsPerColumn;
+        height = lines;
+        stride = columns;
+    }
+    pc.set_card_reg(VgaInit0, VgaInit0VgaModes);
+    pc.set_card_reg(VgaInit1, 0);
+    pc.set_card_reg(DacMode, 0);
+    pc.set_card_reg(VidDesktopStartAddr, 0);
+    pc.set_card_reg(VidScreenSize, width | height << ScreenHeightShift);
+    pc.set_card_reg(VidDesktopOverlayStride, stride);
+    pc.set_card_reg(VidProcCfg, 0);
+}
+
+}  // namespace sim
