@@ -26,12 +26,15 @@ static void program_synthesiser(const PllSetting& setting) {
     set_dot_clock_divisor(1);
 }
 
-// The CRTC steps of the standard mode sequences, after the clock. The video
-// processor's half mode follows double scan in the graphics modes only; text modes
-// take the 8-line font height.
+// The CRTC steps of the standard mode sequences, after the clock. The card's BIOS
+// keeps its CRTC extensions on in the VGA modes and leaves 0x1A/0x1B as the last
+// VBE mode set them, so their high bits would still take part in this timing: they
+// are written from it too. The video processor's half mode follows double scan in
+// the graphics modes only; text modes take the 8-line font height.
 static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay,
                               bool graphics) {
     program_crtc_timing(timing, sync_delay, disp_delay);
+    program_extended_crtc(timing);
     if (graphics) voodoo_set_half_mode(timing.DoubleScan);
     set_double_scan(timing.DoubleScan);
     set_sync_polarity(timing.HSyncNegative, timing.VSyncNegative);

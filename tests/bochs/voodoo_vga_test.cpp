@@ -8,9 +8,12 @@ namespace {
 
 using bochs::hex;
 using bochs::probe_readings;
-// The 640x200 timing as the CRTC holds it, with the timing's own blanking.
+// The 640x200 timing as the CRTC holds it, with the timing's own blanking, and the
+// card's extension registers written from it: bit 6 of the blanking end, bit 5 of
+// the sync end.
 const CrtcValues Crtc640x200 = {{0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8F}, {0x04, 0x60}, {0x05, 0x8A},
-                                {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}};
+                                {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}, {0x1A, 0xA0},
+                                {0x1B, 0x00}};
 constexpr uint32_t CharacterHeightBits = 0x1F;
 constexpr uint32_t CrtcDoubleScan = 0x80;
 
@@ -53,7 +56,8 @@ TEST_P(VoodooVgaModes, Mode12hGetsTheInterlacedTiming) {
     EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
     EXPECT_EQ(hex(vga, "vga.seq01") & (EightDots | DotClockHalved), EightDots);
     expect_crtc(vga, {{0x00, 0x67}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8B}, {0x04, 0x5B}, {0x05, 0x85}, {0x06, 0x05},
-                      {0x10, 0xF1}, {0x12, 0xEF}, {0x13, 0x50}, {0x15, 0xF0}, {0x16, 0x06}});
+                      {0x10, 0xF1}, {0x12, 0xEF}, {0x13, 0x50}, {0x15, 0xF0}, {0x16, 0x06}, {0x1A, 0xA0},
+                      {0x1B, 0x00}});
     EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
     expect_bochs_view(bochs::log_section(r.Log, "[probe set=12]"), {"13.633", "15.8", 59});
 }
@@ -78,6 +82,19 @@ TEST_P(VoodooVgaModes, Mode13hIsRetimedAfterTheWaitFromTheCapturedPicture) {
     for (const char* line : {"Actual Width. 640\n", "Actual Height 200\n", "HTotal....... 800\n",
                              "HDispEnd..... 640\n", "VTotal....... 449\n", "VDispEnd..... 400\n"})
         EXPECT_NE(r.Console.find(line), std::string::npos) << line;
+}
+
+// The card's BIOS keeps its CRTC extensions on in the VGA modes and leaves 0x1A/0x1B
+// as the VBE mode before wrote them; the re-timing writes them from its own timing.
+// 640x200 sets bit 6 of its blanking end there, which 320x200 must not have: the
+// blanking would end at character 117 of a 54-character line, that is never.
+TEST_P(VoodooVgaModes, RetimingAfterAVbeModeWritesTheExtensionRegistersOfItsTiming) {
+    auto r = run("mode0d", {"QUORVEL", "PROBE set=4122 vga set=D vga"});
+    EXPECT_EQ(hex(probe_readings(r.Console, "vga", 0), crtc(0x1A)), 0xA0u);
+    auto vga = probe_readings(r.Console, "vga", 1);
+    expect_crtc(vga, {{0x00, 0x31}, {0x01, 0x27}, {0x02, 0x28}, {0x03, 0x95}, {0x04, 0x2D}, {0x05, 0x92},
+                      {0x1A, 0x80}, {0x1B, 0x00}});
+    expect_bochs_view(bochs::log_section(r.Log, "[probe set=D]"), {"6.816", "15.8", 59});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVgaModes,

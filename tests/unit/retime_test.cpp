@@ -26,6 +26,9 @@ const Regs Misc = {{RegGroup::Misc, 0}};
 const Regs CrtcTimingWrites = C(0x11) + C(0x00) + C(0x01) + C(0x02) + C(0x03) + C(0x05) + C(0x04) + C(0x05) +
                               C(0x06) + C(0x07) + C(0x07) + C(0x12) + C(0x07) + C(0x07) + C(0x15) + C(0x07) +
                               C(0x09) + C(0x16) + C(0x10) + C(0x07) + C(0x11) + C(0x09);
+// Then program_extended_crtc's: every sequence writes the card's extension registers
+// right after the standard ones.
+const Regs TimingWrites = CrtcTimingWrites + C(0x1A) + C(0x1B);
 const Regs Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
 const Regs ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
 
@@ -59,7 +62,7 @@ protected:
 TEST_F(Retime, VbeModeWrites) {
     bios_mode(0x4F02, 0x101);
     EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0), 1);
-    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + CrtcTimingWrites + C(0x1A) + C(0x1B) + V(0x5C) + Misc +
+    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc +
                              V(0x4C) + Misc + V(0x40) + ScreenSize + C(0x11));
     EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
@@ -124,7 +127,7 @@ TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
     bios_mode(0x4F02, 0x101);
     uint32_t stride = pc.card_reg(0xE8);
     retime_vbe_mode(640, 480, 0, 0, 0, 0);
-    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + CrtcTimingWrites + C(0x1A) + C(0x1B) + V(0x5C) +
+    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) +
                              V(0xE8) + Misc + V(0x4C) + Misc + V(0x40) + ScreenSize + C(0x11));
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
@@ -168,7 +171,7 @@ TEST_F(Retime, Text80UsesTheFixedClock) {
     voodoo_mark_stride_doubled(1);
     uint32_t stride = pc.card_reg(0xE8);
     retime_text80(0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Misc + S(0x01) + CrtcTimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) +
+    EXPECT_EQ(written(), C(0x11) + Misc + S(0x01) + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) +
                              C(0x11));
     EXPECT_EQ(pc.misc() & 0x0C, 0x04);
     EXPECT_EQ(pc.seq(0x01) & 0x09, 0x09);   // divided by 2, 8-dot characters
@@ -193,7 +196,7 @@ TEST_F(Retime, Text80ClockWindow) {
         bios_mode(0x0003);
         retime_text80(0, 0, 0, 0);
         Regs clock = c.fixed ? Misc + S(0x01) : Synthesiser;
-        EXPECT_EQ(written(), C(0x11) + clock + CrtcTimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11))
+        EXPECT_EQ(written(), C(0x11) + clock + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11))
             << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
         EXPECT_EQ(pc.seq(0x01) & 0x08, c.fixed ? 0x08 : 0x00) << c.clock;
@@ -205,7 +208,7 @@ TEST_F(Retime, Text80ClockWindow) {
 TEST_F(Retime, Text40) {
     bios_mode(0x0001);
     retime_text40(0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + CrtcTimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11));
+    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11));
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.hfreq_hz, 15780, 10);
     EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
@@ -218,7 +221,7 @@ TEST_F(Retime, GraphicsInterlacedDoublesTheOffset) {
     bios_mode(0x0012);
     uint8_t offset = pc.crtc(0x13);
     retime_vga_graphics(640, 480, 0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + CrtcTimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) +
+    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) +
                              S(0x01) + C(0x11));
     EXPECT_EQ(pc.crtc(0x13), uint8_t(offset * 2));
     sim::MonitorView m = pc.monitor();
@@ -238,7 +241,7 @@ TEST_F(Retime, GraphicsWithoutInterlaceKeepsTheOffset) {
     bios_mode(0x000D);
     uint8_t offset = pc.crtc(0x13);
     retime_vga_graphics(320, 200, 0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + CrtcTimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11));
+    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11));
     EXPECT_EQ(pc.crtc(0x13), offset);
     EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 10);
 }
@@ -246,7 +249,7 @@ TEST_F(Retime, GraphicsWithoutInterlaceKeepsTheOffset) {
 TEST_F(Retime, ModeX) {
     bios_mode(0x0013);
     retime_mode_x(0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + C(0x03) + C(0x11) + Synthesiser + CrtcTimingWrites + V(0x5C) + C(0x09) + Misc +
+    EXPECT_EQ(written(), C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc +
                              S(0x01) + C(0x11) + C(0x09));
     const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
     EXPECT_EQ(captured.Width, 640);
