@@ -4,8 +4,10 @@
 // registers, derived from the registers the mode set has just loaded: a text mode as
 // character cells (the CRTC's columns by rows of 16 lines, two bytes a cell), a
 // graphics mode as the CRTC's columns of 8 dots by its displayed lines, a 256-colour
-// mode at half the columns and lines, with a byte per dot. The CRTC extension registers 0x1A and
-// 0x1B are left as they are.
+// mode at half the columns and lines, with a byte per dot. With the extensions on, the
+// card compares the horizontal blanking end in 7 bits and the sync end in 6, so the
+// BIOS gives CRTC 0x1A the high end bits of the mode's own timing (every other
+// extension bit of a VGA timing is 0).
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "target/host/card_bits.h"
@@ -23,7 +25,31 @@ constexpr uint16_t TextCellLines = 16;
 constexpr uint16_t TextCellBytes = 2;
 constexpr uint16_t DotsPerColumn = 8;
 
+constexpr uint8_t HBlankEndVgaMask = 0x3F;
+constexpr uint8_t HSyncEndVgaMask = 0x1F;
+
 uint16_t bit(uint8_t value, int n) { return uint16_t((value >> n) & 1); }
+
+// The end of a horizontal interval as the VGA counts it: the first character clock at
+// or after the start whose low bits match.
+uint16_t interval_end(uint16_t start, uint16_t end_bits, uint16_t mask)
+{
+    uint16_t end = start;
+    while ((end & mask) != end_bits)
+        ++end;
+    return end;
+}
+
+uint8_t horizontal_extension(const Pc& pc)
+{
+    uint8_t sync_end = pc.crtc(CrtcHSyncEnd);
+    uint16_t blank_end = interval_end(
+        pc.crtc(CrtcHBlankStart),
+        uint16_t((pc.crtc(CrtcHBlankEnd) & HBlankEndLowMask) | bit(sync_end, HSyncEndBlankBit5) << 5),
+        HBlankEndVgaMask);
+    uint16_t sync = interval_end(pc.crtc(CrtcHSyncStart), sync_end & HSyncEndVgaMask, HSyncEndVgaMask);
+    return uint8_t((blank_end >> 6 & 1) << HExtHBlankEndBit6 | (sync >> 5 & 1) << HExtHSyncEndBit5);
+}
 
 }  // namespace
 
@@ -47,6 +73,8 @@ void card_set_vga_mode(Pc& pc)
         height = lines;
         stride = columns;
     }
+    pc.set_crtc(CrtcHorizontalExtension, horizontal_extension(pc));
+    pc.set_crtc(CrtcVerticalExtension, 0);
     pc.set_card_reg(VgaInit0, VgaInit0VgaModes);
     pc.set_card_reg(VgaInit1, 0);
     pc.set_card_reg(DacMode, 0);

@@ -1,7 +1,8 @@
-// The card's BIOS leaves CRTC 0x1A/0x1B alone on a standard mode set and keeps its
-// extensions on, so the high timing bits of the VBE mode re-timed before stay in
-// effect: every re-timing writes them from its own timing. Seen through the whole
-// PC: an added VBE mode, then a standard mode set through the resident copy.
+// With its extensions on, the card compares the horizontal blanking end in 7 bits and
+// the sync end in 6, taking the high bits from CRTC 0x1A. A standard mode set leaves
+// there the bits of the BIOS's own timing, or of the VBE mode re-timed before: every
+// re-timing writes them from its own timing. Seen through the whole PC: an added VBE
+// mode, then a standard mode set through the resident copy.
 #include "resident_fixture.h"
 #include "timing/builtin_timings.h"
 
@@ -18,9 +19,10 @@ TEST_F(StaleExtensionBits, EachVgaRetimingWritesTheExtensionRegistersOfItsTiming
         int width, height;   // the timing the monitor must get
     };
     // 640x200 needs bit 6 of its blanking end in 0x1A bit 5 (0xA0), 320x200 does not
-    // (0x80): each VBE mode leaves the bit wrong for the other's timing.
+    // (0x80); the BIOS's own 320x200 modes need neither end bit (0x00).
     const Case cases[] = {
         {0x4122, 0x000D, 0, "graphics", 320, 200},
+        {0x4122, 0x0004, 0, "graphics, CGA", 320, 200},
         {0x4122, 0x0001, 0, "text40", 320, 200},
         {0x4126, 0x0003, 0, "text80", 640, 200},
         {0x4126, 0x0013, 5, "mode x", 640, 200},

@@ -61,12 +61,10 @@ TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
     EXPECT_EQ(pll, "pll K=4 N=79 M=20 achieved=14139025 pllCtrl0=4d4a");
     // The mode set answers AL = 30h for a text mode.
     EXPECT_EQ(int10, "int10 AX=0030 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000");
-    // The card's BIOS leaves its CRTC extensions on with 0x1A at 0: the sync end compares
-    // six bits, and mode 3's end, whose bit 5 is set, is not met within the line.
     EXPECT_EQ(monitor, "monitor clock=28322000 hfreq=31468.9 vfreq=70.09 active=720x400 htotal=900 "
-                       "vtotal=449 hsync=765-1161 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
+                       "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
     EXPECT_EQ(regs.rfind("regs crtc=5f,4f,50,82,55,81,bf,1f,00,4f,", 0), 0u) << regs;
-    EXPECT_NE(regs.find(",00,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000140"), std::string::npos) << regs;
+    EXPECT_NE(regs.find(",a0,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000140"), std::string::npos) << regs;
     EXPECT_NE(regs.find(" vidDesktopOverlayStride="), std::string::npos);
     EXPECT_TRUE(r.err.empty());
 }

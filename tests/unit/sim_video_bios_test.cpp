@@ -77,13 +77,13 @@ TEST_F(SimVideoBios, StandardModesReachTheMonitorWithTheirVgaTimings) {
     }
 }
 
-// The card's BIOS gives the VGA the display back, and the CRTC extension registers
-// keep what the VESA mode before (and a re-timing of it) wrote there.
+// The card's BIOS gives the VGA the display back, with the CRTC extension registers of
+// the VGA mode's own timing in place of those of the VESA mode before (and of a
+// re-timing of it): mode 3's blanking and sync ends have bits 6 and 5 set.
 TEST_F(SimVideoBios, TheModeSetLeavesTheCardInVgaModeAndKeepsBit7OfAlAsAFlag) {
     call(0x4F02, 0x4107);
-    EXPECT_EQ(pc.crtc(0x1A), 0x00);  // the BIOS leaves the high bits of the ends clear
+    EXPECT_EQ(pc.crtc(0x1A), 0x00);  // the high bits of the ends of its VESA timing are clear
     ASSERT_EQ(pc.crtc(0x1B), 0x51);  // bit 10 of the total, the blanking and the sync
-    pc.set_crtc(0x1A, 0xA0);         // as the 640x200 re-timing leaves it
     call(0x0083);
     EXPECT_EQ(pc.read8(0x449), 0x03);
     EXPECT_EQ(pc.crtc(0x00), 0x5F);
@@ -95,7 +95,7 @@ TEST_F(SimVideoBios, TheModeSetLeavesTheCardInVgaModeAndKeepsBit7OfAlAsAFlag) {
     EXPECT_EQ(pc.card_reg(0x98), 0x19050u);
     EXPECT_EQ(pc.card_reg(0xE8), 0xA0u);
     EXPECT_EQ(pc.crtc(0x1A), 0xA0);
-    EXPECT_EQ(pc.crtc(0x1B), 0x51);
+    EXPECT_EQ(pc.crtc(0x1B), 0x00);
     EXPECT_EQ(pc.loaded_font_height(0), 16);
 }
 
@@ -110,7 +110,7 @@ TEST(SimVideoBiosPowerOn, Mode3WithTheCardInVgaMode) {
     EXPECT_EQ(pc.card_reg(0xE8), 0xA0u);
     EXPECT_EQ(pc.crtc(0x0A), 0x0E);
     EXPECT_EQ(pc.crtc(0x0B), 0x0F);
-    EXPECT_EQ(pc.crtc(0x1A), 0x00);
+    EXPECT_EQ(pc.crtc(0x1A), 0xA0);
     EXPECT_EQ(pc.crtc(0x1B), 0x00);
 }
 
