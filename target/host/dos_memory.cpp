@@ -35,19 +35,26 @@ void walk(const Pc& pc, Visit visit)
     }
 }
 
+// Takes the free blocks that follow a block into it (in the caller's copy of its
+// control block).
+void absorb_following_free(const Pc& pc, uint16_t paragraph, MemoryControlBlock& block)
+{
+    while (block.Signature == MoreBlocks) {
+        MemoryControlBlock next = read_control_block(pc, next_of(paragraph, block));
+        if (next.Owner != FreeOwner)
+            return;
+        block.Size = uint16_t(block.Size + next.Size + 1);
+        block.Signature = next.Signature;
+    }
+}
+
 // Joins every free block with the free blocks that follow it, as DOS's allocator does.
 void join_free_blocks(Pc& pc)
 {
     walk(pc, [&pc](uint16_t paragraph, MemoryControlBlock& block) {
         if (block.Owner != FreeOwner)
             return true;
-        while (block.Signature == MoreBlocks) {
-            MemoryControlBlock next = read_control_block(pc, next_of(paragraph, block));
-            if (next.Owner != FreeOwner)
-                break;
-            block.Size = uint16_t(block.Size + next.Size + 1);
-            block.Signature = next.Signature;
-        }
+        absorb_following_free(pc, paragraph, block);
         write_control_block(pc, paragraph, block);
         return true;
     });
@@ -104,13 +111,7 @@ bool arena_resize(Pc& pc, uint16_t segment, uint16_t paragraphs)
         return false;
     // The free blocks that follow are taken in first, as DOS does, so that a block can
     // grow into them and a shrunk block leaves one free block behind it.
-    while (block.Signature == MoreBlocks) {
-        MemoryControlBlock next = read_control_block(pc, next_of(paragraph, block));
-        if (next.Owner != FreeOwner)
-            break;
-        block.Size = uint16_t(block.Size + next.Size + 1);
-        block.Signature = next.Signature;
-    }
+    absorb_following_free(pc, paragraph, block);
     if (paragraphs > block.Size)
         return false;
     split(pc, paragraph, block, paragraphs);
