@@ -12,6 +12,7 @@
 #include "hw/voodoo_registers.h"
 #include "target/host/card_bits.h"
 #include "target/host/pc.h"
+#include "target/host/vga_interval.h"
 #include "target/host/video_bios.h"
 
 namespace sim {
@@ -25,29 +26,16 @@ constexpr uint16_t TextCellLines = 16;
 constexpr uint16_t TextCellBytes = 2;
 constexpr uint16_t DotsPerColumn = 8;
 
-constexpr uint8_t HBlankEndVgaMask = 0x3F;
-constexpr uint8_t HSyncEndVgaMask = 0x1F;
-
 uint16_t bit(uint8_t value, int n) { return uint16_t((value >> n) & 1); }
-
-// The end of a horizontal interval as the VGA counts it: the first character clock at
-// or after the start whose low bits match.
-uint16_t interval_end(uint16_t start, uint16_t end_bits, uint16_t mask)
-{
-    uint16_t end = start;
-    while ((end & mask) != end_bits)
-        ++end;
-    return end;
-}
 
 uint8_t horizontal_extension(const Pc& pc)
 {
     uint8_t sync_end = pc.crtc(CrtcHSyncEnd);
-    uint16_t blank_end = interval_end(
+    int blank_end = interval_end(
         pc.crtc(CrtcHBlankStart),
         uint16_t((pc.crtc(CrtcHBlankEnd) & HBlankEndLowMask) | bit(sync_end, HSyncEndBlankBit5) << 5),
-        HBlankEndVgaMask);
-    uint16_t sync = interval_end(pc.crtc(CrtcHSyncStart), sync_end & HSyncEndVgaMask, HSyncEndVgaMask);
+        HBlankEndMask);
+    int sync = interval_end(pc.crtc(CrtcHSyncStart), sync_end & HSyncEndMask, HSyncEndMask);
     return uint8_t((blank_end >> 6 & 1) << HExtHBlankEndBit6 | (sync >> 5 & 1) << HExtHSyncEndBit5);
 }
 

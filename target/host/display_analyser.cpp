@@ -9,6 +9,7 @@
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "target/host/card_bits.h"
+#include "target/host/vga_interval.h"
 #include "target/host/card_clock.h"
 
 namespace sim {
@@ -28,10 +29,6 @@ constexpr int HTotalAdjust = 5;
 constexpr int HDispAdjust = 1;
 constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
-constexpr uint8_t HSyncEndMask = 0x1F;      // CRTC 0x05 bits 0-4
-constexpr uint8_t HSyncEndExtendedMask = 0x3F;  // with CRTC 0x1A bit 7 as bit 5
-constexpr uint8_t HBlankEndMask = 0x3F;     // CRTC 0x03 bits 0-4, CRTC 0x05 bit 7
-constexpr uint8_t HBlankEndExtendedMask = 0x7F;  // with CRTC 0x1A bit 5 as bit 6
 constexpr uint8_t VBlankEndMask = 0xFF;     // CRTC 0x16
 constexpr uint8_t SkewShift = 5;            // CRTC 0x05 bits 5-6: retrace skew
 constexpr uint8_t SkewMask = 0x03;
@@ -40,15 +37,6 @@ constexpr uint8_t StatusDisplayOff = 0x01;
 constexpr uint8_t StatusVerticalRetrace = 0x08;
 
 int bit(uint32_t value, int n) { return int((value >> n) & 1); }
-
-// First count at or after start whose low bits (mask) equal end_bits.
-int first_match(int start, int end_bits, int mask)
-{
-    int s = start;
-    while ((s & mask) != end_bits)
-        ++s;
-    return s;
-}
 
 double pixel_clock(const VgaRegisters& vga, const CardRegisters* card)
 {
@@ -94,12 +82,12 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
     int hs_end_bits = (r[CrtcHSyncEnd] & HSyncEndMask) | bit(ext_h, HExtHSyncEndBit5) << 5;
     int hs_mask = extended ? HSyncEndExtendedMask : HSyncEndMask;
     view.hsync_start = (hs + skew) * w;
-    view.hsync_end = (first_match(hs, hs_end_bits, hs_mask) + skew) * w;
+    view.hsync_end = (interval_end(hs, hs_end_bits, hs_mask) + skew) * w;
     int hb = r[CrtcHBlankStart] | bit(ext_h, HExtHBlankStartBit8) << 8;
     int hb_end_bits = (r[CrtcHBlankEnd] & HBlankEndLowMask) | bit(r[CrtcHSyncEnd], HSyncEndBlankBit5) << 5 |
                       bit(ext_h, HExtHBlankEndBit6) << 6;
     view.hblank_start = hb * w;
-    view.hblank_end = first_match(hb, hb_end_bits, extended ? HBlankEndExtendedMask : HBlankEndMask) * w;
+    view.hblank_end = interval_end(hb, hb_end_bits, extended ? HBlankEndExtendedMask : HBlankEndMask) * w;
 
     view.vtotal = (r[CrtcVTotal] | bit(overflow, OverflowVTotalBit8) << 8 | bit(overflow, OverflowVTotalBit9) << 9 |
                    bit(ext_v, VExtVTotalBit10) << 10) + VTotalAdjust;
@@ -107,10 +95,10 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
                           bit(ext_v, VExtVDispEndBit10) << 10) + VDispAdjust;
     view.vsync_start = r[CrtcVSyncStart] | bit(overflow, OverflowVSyncStartBit8) << 8 | bit(overflow, OverflowVSyncStartBit9) << 9 |
                        bit(ext_v, VExtVSyncStartBit10) << 10;
-    view.vsync_end = first_match(view.vsync_start, r[CrtcVSyncEnd] & VSyncEndMask, VSyncEndMask);
+    view.vsync_end = interval_end(view.vsync_start, r[CrtcVSyncEnd] & VSyncEndMask, VSyncEndMask);
     view.vblank_start = r[CrtcVBlankStart] | bit(overflow, OverflowVBlankStartBit8) << 8 |
                         bit(r[CrtcMaxScanLine], MaxScanVBlankStartBit9) << 9 | bit(ext_v, VExtVBlankStartBit10) << 10;
-    view.vblank_end = first_match(view.vblank_start, r[CrtcVBlankEnd], VBlankEndMask);
+    view.vblank_end = interval_end(view.vblank_start, r[CrtcVBlankEnd], VBlankEndMask);
 
     view.hsync_negative = vga.misc & HSyncNegative;
     view.vsync_negative = vga.misc & VSyncNegative;
