@@ -15,6 +15,9 @@ static_assert(sizeof(BiosRegs) == 38, "the layout bios_call.S pushes and pops");
 
 constexpr uint16_t CarryFlag = 0x0001;
 
+constexpr uint8_t VideoInterrupt = 0x10;  // the video BIOS, through the current chain
+constexpr uint8_t DosInterrupt = 0x21;
+
 // Loads the registers from the record (not the flags), raises interrupt `number`, and
 // stores every register and the returned flags back into it. Everything of the
 // caller's own is preserved.

@@ -3,7 +3,6 @@
 #include "target/dos/bios_call.h"
 
 namespace {
-constexpr uint8_t VideoInterrupt = 0x10;
 constexpr uint16_t VideoSetMode = 0x0000;
 constexpr uint16_t VbeControllerInfo = 0x4F00;
 

@@ -4,7 +4,6 @@
 #include "target/dos/bios_call.h"
 
 namespace {
-constexpr uint8_t DosInterrupt = 0x21;
 constexpr uint8_t DosWriteHandle = 0x40;
 constexpr uint8_t DosInputNoEcho = 0x07;
 constexpr uint16_t StandardOutput = 1;

@@ -5,7 +5,6 @@
 #include "target/dos/segment_access.h"
 
 namespace {
-constexpr uint8_t DosInterrupt = 0x21;
 constexpr uint16_t DosDbcsTable = 0x6300;
 constexpr uint8_t DosKeepResident = 0x31;
 constexpr uint8_t DosFreeBlock = 0x49;

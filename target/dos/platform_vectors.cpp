@@ -4,7 +4,6 @@
 #include "target/dos/bios_call.h"
 
 namespace {
-constexpr uint8_t DosInterrupt = 0x21;
 constexpr uint8_t DosGetVector = 0x35;
 constexpr uint8_t DosSetVector = 0x25;
 }

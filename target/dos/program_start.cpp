@@ -12,7 +12,6 @@ constexpr uint16_t CommandTailMax = 127;
 constexpr int MaxWords = (CommandTailMax + 1) / 2;
 const char ProgramName[] = "QUORVEL";
 
-constexpr uint8_t DosInterrupt = 0x21;
 constexpr uint8_t DosExit = 0x4C;
 
 char tail[CommandTailMax + 1];

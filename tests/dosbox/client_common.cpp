@@ -6,7 +6,6 @@
 #include "tests/dosbox/client.h"
 
 namespace {
-constexpr uint8_t VideoInterrupt = 0x10;
 constexpr uint16_t BiosDataSegment = 0x0040;
 constexpr uint16_t BiosTickCount = 0x006C;
 ResidentLayout layout;

@@ -7,7 +7,6 @@
 extern "C" char __image_paragraphs[];  // from the linker script
 
 namespace {
-constexpr uint8_t DosInterrupt = 0x21;
 constexpr uint8_t DosAllocate = 0x48;
 constexpr uint8_t DosResize = 0x4A;
 }
