@@ -32,6 +32,14 @@ uint8_t crtc_read(uint8_t index) {
     return port_read8(crtc_base() + 1);
 }
 
+void crtc_write_bit(uint8_t index, uint16_t position, uint32_t source, uint16_t source_bit) {
+    crtc_write(index, uint8_t(copy_bit(crtc_read(index), position, source, source_bit)));
+}
+
+static void seq_write_bit(uint8_t index, uint16_t position, uint32_t source) {
+    seq_write(index, uint8_t(copy_bit(seq_read(index), position, source, 0)));
+}
+
 void attr_write(uint8_t index, uint8_t value) {
     port_read8(InputStatus1Port);
     port_write8(AttrIndexPort, index | AttrPaletteSource);
@@ -48,20 +56,11 @@ uint8_t misc_read() { return port_read8(MiscReadPort); }
 
 void misc_write(uint8_t value) { port_write8(MiscWritePort, value); }
 
-void crtc_unprotect() {
-    uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
-    crtc_write(CrtcVSyncEnd, uint8_t(copy_bit(retrace_end, CrtcProtectBit, 0, 0)));
-}
+void crtc_unprotect() { crtc_write_bit(CrtcVSyncEnd, CrtcProtectBit, 0, 0); }
 
-void crtc_protect() {
-    uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
-    crtc_write(CrtcVSyncEnd, uint8_t(copy_bit(retrace_end, CrtcProtectBit, 1, 0)));
-}
+void crtc_protect() { crtc_write_bit(CrtcVSyncEnd, CrtcProtectBit, 1, 0); }
 
-void set_dot_clock_divisor(uint16_t divisor) {
-    uint8_t mode = seq_read(SeqClockingMode);
-    seq_write(SeqClockingMode, uint8_t(copy_bit(mode, SeqHalfDotClockBit, divisor == 2, 0)));
-}
+void set_dot_clock_divisor(uint16_t divisor) { seq_write_bit(SeqClockingMode, SeqHalfDotClockBit, divisor == 2); }
 
 uint16_t get_dot_clock_divisor() { return 1 + ((seq_read(SeqClockingMode) >> SeqHalfDotClockBit) & 1); }
 
@@ -79,10 +78,7 @@ void set_character_height(uint16_t lines) {
 
 uint16_t get_character_height() { return (crtc_read(CrtcMaxScanLine) & CrtcCharHeightMask) + 1; }
 
-void set_character_width(uint16_t dots) {
-    uint8_t mode = seq_read(SeqClockingMode);
-    seq_write(SeqClockingMode, uint8_t(copy_bit(mode, SeqEightDotBit, dots == 8, 0)));
-}
+void set_character_width(uint16_t dots) { seq_write_bit(SeqClockingMode, SeqEightDotBit, dots == 8); }
 
 uint16_t get_character_width() { return (seq_read(SeqClockingMode) >> SeqEightDotBit) & 1 ? 8 : 9; }
 
@@ -90,7 +86,4 @@ uint8_t get_crtc_offset() { return crtc_read(CrtcOffset); }
 
 void set_crtc_offset(uint8_t value) { crtc_write(CrtcOffset, value); }
 
-void set_double_scan(uint16_t on) {
-    uint8_t scan = crtc_read(CrtcMaxScanLine);
-    crtc_write(CrtcMaxScanLine, uint8_t(copy_bit(scan, CrtcDoubleScanBit, on != 0, 0)));
-}
+void set_double_scan(uint16_t on) { crtc_write_bit(CrtcMaxScanLine, CrtcDoubleScanBit, on != 0, 0); }

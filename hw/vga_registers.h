@@ -13,6 +13,9 @@ uint8_t seq_read(uint8_t index);
 uint16_t crtc_base();
 void crtc_write(uint8_t index, uint8_t value);
 uint8_t crtc_read(uint8_t index);
+// Bit `position` of a CRTC register replaced by bit `source_bit` of source: one read,
+// one write.
+void crtc_write_bit(uint8_t index, uint16_t position, uint32_t source, uint16_t source_bit);
 
 void attr_write(uint8_t index, uint8_t value);
 uint8_t attr_read(uint8_t index);

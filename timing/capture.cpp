@@ -26,7 +26,7 @@ CapturedSize capture_crtc_timing() {
     crtc_unprotect();
     // With this bit clear a VGA reads back the light pen registers at 0x10 and 0x11
     // instead of the vertical retrace start and end.
-    crtc_write(CrtcHBlankEnd, uint8_t(crtc_read(CrtcHBlankEnd) | (1 << CrtcVerticalRetraceAccessBit)));
+    crtc_write_bit(CrtcHBlankEnd, CrtcVerticalRetraceAccessBit, 1, 0);
 
     int16_t dots = int16_t(get_character_width());
     record.HTotal = int16_t((crtc_read(CrtcHTotal) + 5) * dots);

@@ -15,11 +15,6 @@ static uint32_t copy_bits(uint32_t target, uint16_t position, uint32_t source, u
     return target;
 }
 
-static void crtc_write_bit(uint8_t index, uint16_t position, uint32_t source, uint16_t source_bit) {
-    uint8_t value = crtc_read(index);
-    crtc_write(index, uint8_t(copy_bit(value, position, source, source_bit)));
-}
-
 void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay) {
     crtc_unprotect();
     crtc_write(CrtcHTotal, uint8_t(timing.HTotal / CharacterPixels - 5));
