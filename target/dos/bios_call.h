@@ -13,8 +13,6 @@ struct __attribute__((packed)) BiosRegs {
 };
 static_assert(sizeof(BiosRegs) == 38, "the layout bios_call.S pushes and pops");
 
-constexpr uint16_t CarryFlag = 0x0001;
-
 constexpr uint8_t VideoInterrupt = 0x10;  // the video BIOS, through the current chain
 constexpr uint8_t DosInterrupt = 0x21;
 
