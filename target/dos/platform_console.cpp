@@ -18,6 +18,15 @@ void write_standard_output(const char* text, uint16_t length)
     regs.EDX = uint16_t(uintptr_t(text));
     bios_interrupt(DosInterrupt, &regs);
 }
+
+// The character of the next key, without echo.
+uint8_t read_key()
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = uint32_t(DosInputNoEcho) << 8;
+    bios_interrupt(DosInterrupt, &regs);
+    return uint8_t(regs.EAX);
+}
 }
 
 // DOS text ends its lines with CR LF.
@@ -36,9 +45,10 @@ void console_write(const char* text, uint16_t length)
         write_standard_output(text + start, uint16_t(length - start));
 }
 
+// A cursor or function key arrives as two characters, a 0 and then its scan code:
+// both are taken, so that one wait is one key press.
 void wait_key()
 {
-    BiosRegs regs = bios_regs();
-    regs.EAX = uint32_t(DosInputNoEcho) << 8;
-    bios_interrupt(DosInterrupt, &regs);
+    if (read_key() == 0)
+        read_key();
 }

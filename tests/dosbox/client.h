@@ -51,3 +51,5 @@ void command_log(const char* const* args);
 void command_bookkeeping(const char* const* args);
 void command_stacks(const char* const* args);
 void command_tick_log(const char* const* args);
+void command_store_key(const char* const* args);
+void command_keys_left(const char* const* args);

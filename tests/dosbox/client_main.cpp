@@ -33,6 +33,8 @@ const Command Commands[] = {
     {"bookkeeping", 0, command_bookkeeping},
     {"stacks", 0, command_stacks},
     {"ticklog", 0, command_tick_log},
+    {"key", 1, command_store_key},
+    {"keysleft", 0, command_keys_left},
 };
 
 bool same(const char* a, const char* b)
