@@ -7,8 +7,6 @@ namespace {
 
 constexpr char Usage[] = "int10 AX=hhhh [BX=hhhh] [CX=hhhh] [DX=hhhh] [SI=hhhh] [DI=hhhh] "
                          "[BP=hhhh] [DS=hhhh] [ES=hhhh]";
-constexpr uint32_t WordMax = 0xFFFF;
-constexpr int WordDigits = 4;
 
 struct Named {
     const char* name;

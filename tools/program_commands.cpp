@@ -17,8 +17,6 @@
 namespace tool {
 namespace {
 
-constexpr int WordDigits = 4;
-constexpr uint32_t WordMax = 0xFFFF;
 constexpr uint32_t ByteMax = 0xFF;
 constexpr int64_t MaxTicks = 1000000;
 constexpr uint16_t VbeInfoBlockSize = 512;

@@ -40,6 +40,10 @@ uint32_t parse_hex(const std::string& text, uint32_t max, const std::string& wha
 void split_assignment(const std::string& word, std::string& key, std::string& value);
 void expect_arguments(const std::vector<std::string>& args, size_t count, const char* usage);
 
+// A register's word: its largest value and its hexadecimal digits in a result line.
+constexpr uint32_t WordMax = 0xFFFF;
+constexpr int WordDigits = 4;
+
 // Formatting of result values.
 std::string hex(uint32_t value, int digits);
 std::string fixed(double value, int decimals);
