@@ -110,9 +110,12 @@ expect_line() {
     fi
 }
 
-# expect_no_line FILE PATTERN: no line of the file matches the extended regex.
+# expect_no_line FILE PATTERN: the file was written and no line of it matches the
+# extended regex.
 expect_no_line() {
-    if tr -d '\r' < "$drive/$1" 2>/dev/null | grep -qE -- "$2"; then
+    if [ ! -f "$drive/$1" ]; then
+        fail "no file $1"
+    elif tr -d '\r' < "$drive/$1" 2>/dev/null | grep -qE -- "$2"; then
         fail "$1 has a line matching \"$2\":"
         tr -d '\r' < "$drive/$1" | grep -E -- "$2" | head -10 || true
     fi
