@@ -53,6 +53,10 @@ void dos_dbcs_table(FarAddress& table, uint8_t& status);
 [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
 void dos_free_block(uint16_t segment);
 MemoryControlBlock memory_arena_walk(uint16_t paragraph);
+// INT 21h AX=5802h and 5803h: whether the upper memory blocks are linked into the
+// memory control block chain (a program loaded high lives there).
+uint8_t dos_umb_link();
+void dos_set_umb_link(uint8_t linked);
 // This loaded copy's own PSP segment and current stack position.
 uint16_t program_psp();
 FarAddress stack_position();

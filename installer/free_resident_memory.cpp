@@ -19,14 +19,10 @@ bool find_chain_start(uint16_t& paragraph) {
     }
 }
 
-}  // namespace
-
-void free_resident_memory(uint16_t owner) {
-    uint16_t paragraph;
-    if (!find_chain_start(paragraph)) return;
-    // The last block ('Z') is never freed. A damaged chain, with a signature that is
-    // neither or a size that leads back below the block, ends the walk instead of
-    // freeing whatever the garbage names.
+// The last block ('Z') is never freed. A damaged chain, with a signature that is
+// neither or a size that leads back below the block, ends the walk instead of freeing
+// whatever the garbage names.
+void free_blocks_of(uint16_t owner, uint16_t paragraph) {
     for (;;) {
         MemoryControlBlock block = memory_arena_walk(paragraph);
         if (block.Signature != MoreBlocks) return;
@@ -35,4 +31,18 @@ void free_resident_memory(uint16_t owner) {
         if (next <= paragraph) return;
         paragraph = next;
     }
+}
+
+}  // namespace
+
+// A copy loaded high lives in an upper memory block, which the chain reaches only
+// while the upper memory blocks are linked into it: they are for the walk, and the
+// link is put back as it was.
+void free_resident_memory(uint16_t owner) {
+    uint16_t paragraph;
+    if (!find_chain_start(paragraph)) return;
+    uint8_t linked = dos_umb_link();
+    dos_set_umb_link(1);
+    free_blocks_of(owner, paragraph);
+    dos_set_umb_link(linked);
 }

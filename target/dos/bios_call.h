@@ -15,6 +15,7 @@ static_assert(sizeof(BiosRegs) == 38, "the layout bios_call.S pushes and pops");
 
 constexpr uint8_t VideoInterrupt = 0x10;  // the video BIOS, through the current chain
 constexpr uint8_t DosInterrupt = 0x21;
+constexpr uint16_t CarryFlag = 0x0001;  // a DOS call's failure, in the returned flags
 
 // Loads the registers from the record (not the flags), raises interrupt `number`, and
 // stores every register and the returned flags back into it. Everything of the

@@ -8,6 +8,8 @@ namespace {
 constexpr uint16_t DosDbcsTable = 0x6300;
 constexpr uint8_t DosKeepResident = 0x31;
 constexpr uint8_t DosFreeBlock = 0x49;
+constexpr uint16_t DosGetUmbLink = 0x5802;
+constexpr uint16_t DosSetUmbLink = 0x5803;
 }
 
 void dos_dbcs_table(FarAddress& table, uint8_t& status)
@@ -35,6 +37,24 @@ void dos_free_block(uint16_t segment)
     BiosRegs regs = bios_regs();
     regs.EAX = uint32_t(DosFreeBlock) << 8;
     regs.ES = segment;
+    bios_interrupt(DosInterrupt, &regs);
+}
+
+// A DOS without upper memory blocks refuses both calls with the carry set: nothing is
+// linked then.
+uint8_t dos_umb_link()
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = DosGetUmbLink;
+    bios_interrupt(DosInterrupt, &regs);
+    return (regs.Flags & CarryFlag) ? 0 : uint8_t(regs.EAX);
+}
+
+void dos_set_umb_link(uint8_t linked)
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = DosSetUmbLink;
+    regs.EBX = linked;
     bios_interrupt(DosInterrupt, &regs);
 }
 

@@ -34,6 +34,9 @@ bool Pc::dos_free_block(uint16_t segment)
     return true;
 }
 
+uint8_t Pc::umb_link() const { return impl_->umb_linked; }
+void Pc::set_umb_link(uint8_t linked) { impl_->umb_linked = linked ? 1 : 0; }
+
 uint16_t Pc::largest_free_block() const { return arena_largest_free(*this); }
 
 std::string& Pc::console() { return impl_->console; }

@@ -161,6 +161,10 @@ public:
     void dos_dbcs_table(FarAddress& table, uint8_t& status);
     [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
     bool dos_free_block(uint16_t segment);  // false when no control block precedes it
+    // The upper memory link state (INT 21h AX=5802h/5803h). This DOS has no upper
+    // memory blocks, so linking them leaves the chain as it is.
+    uint8_t umb_link() const;
+    void set_umb_link(uint8_t linked);
     void free_blocks_of(uint16_t owner);    // as DOS does when a program ends
     uint16_t largest_free_block() const;    // paragraphs
 

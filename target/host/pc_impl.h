@@ -35,6 +35,7 @@ struct Pc::Impl {
     std::string console;
     std::deque<char> keys;
     size_t unanswered_key_waits = 0;
+    uint8_t umb_linked = 0;
     uint8_t font_height[FontBlocks] = {};
     std::vector<LoadedCopy> copies;
     ProgramCopy shell;               // stands for the command shell when no copy runs

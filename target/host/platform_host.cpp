@@ -110,6 +110,9 @@ MemoryControlBlock memory_arena_walk(uint16_t paragraph)
     return MemoryControlBlock{pc.read8(at), pc.read16(at + 1), pc.read16(at + 3)};
 }
 
+uint8_t dos_umb_link() { return sim::current_pc().umb_link(); }
+void dos_set_umb_link(uint8_t linked) { sim::current_pc().set_umb_link(linked); }
+
 uint16_t program_psp() { return running().psp; }
 FarAddress stack_position() { return sim::current_pc().stack(); }
 

@@ -87,6 +87,16 @@ void unsupported(DosRegisters& r) {
     fail(r, ErrorBadFunction);
 }
 
+// This DOS has no upper memory blocks: they are never linked, and linking them fails.
+void upper_memory_link(DosRegisters& r) {
+    if (lo8(r.EAX) == 0x02) {
+        set8(r.EAX, 0);
+        return succeed(r);
+    }
+    if (lo8(r.EAX) == 0x03) return fail(r, ErrorBadFunction);
+    unsupported(r);
+}
+
 }  // namespace
 
 void dos_set_keys(const char* keys, uint16_t count) {
@@ -138,6 +148,9 @@ extern "C" void dos_service(DosRegisters* registers) {
         list_of_lists.FirstBlock = arena_first();
         r.ES = DISK_KERNEL_SEGMENT;
         set16(r.EBX, offset_of(list_of_lists.List));
+        break;
+    case 0x58:
+        upper_memory_link(r);
         break;
     case 0x63:
         if (lo8(r.EAX) != 0) return unsupported(r);
