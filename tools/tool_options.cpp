@@ -52,7 +52,8 @@ std::string usage_text()
     std::string text =
         "usage: quorvel-sim [options] [FILE]\n"
         "Runs the commands in FILE (standard input without one) on a simulated PC,\n"
-        "one per line; '#' starts a comment. Each command prints one result line.\n"
+        "one per line; a word beginning with '#' starts a comment. Each command prints\n"
+        "one result line.\n"
         "options:\n"
         "  --card voodoo3|banshee|none  the graphics card (default voodoo3)\n"
         "  --no-vesa                    the video BIOS has no VESA functions\n"
