@@ -132,6 +132,29 @@ ScratchEsp:       .skip 4
     iret
 .endm
 
+// Around a call into a previous handler: the registers GCC's code expects to keep,
+// our flags (their IF comes back with POPFL, whatever the handler left) and DS, ES.
+.macro SAVE_FOR_CHAIN
+    pushl %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    pushfl
+    pushw %ds
+    pushw %es
+.endm
+
+.macro RETURN_AFTER_CHAIN
+    popw %es
+    popw %ds
+    popfl
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    retl
+.endm
+
 // INT 10h.
     .globl video_service_entry
 video_service_entry:
@@ -205,13 +228,7 @@ timer_entry:
 // flags are dropped: ours come back with POPFL.
     .globl CALL_PREVIOUS_VIDEO
 CALL_PREVIOUS_VIDEO:
-    pushl %ebp
-    pushl %ebx
-    pushl %esi
-    pushl %edi
-    pushfl
-    pushw %ds
-    pushw %es
+    SAVE_FOR_CHAIN
     movl 28(%esp), %ebp
     pushw %bp
     movw FRAME_AX(%bp), %ax
@@ -238,32 +255,12 @@ CALL_PREVIOUS_VIDEO:
     movw %ds, FRAME_DS(%bp)
     popw FRAME_BP(%bp)
     addw $2, %sp
-    popw %es
-    popw %ds
-    popfl
-    popl %edi
-    popl %esi
-    popl %ebx
-    popl %ebp
-    retl
+    RETURN_AFTER_CHAIN
 
 // void call_previous_timer(): the previous INT 08h handler, called as an interrupt.
     .globl CALL_PREVIOUS_TIMER
 CALL_PREVIOUS_TIMER:
-    pushl %ebp
-    pushl %ebx
-    pushl %esi
-    pushl %edi
-    pushfl
-    pushw %ds
-    pushw %es
+    SAVE_FOR_CHAIN
     pushfw
     lcallw *%cs:PREVIOUS_TIMER_HANDLER
-    popw %es
-    popw %ds
-    popfl
-    popl %edi
-    popl %esi
-    popl %ebx
-    popl %ebp
-    retl
+    RETURN_AFTER_CHAIN
