@@ -1,6 +1,6 @@
 // The platform: the only door from the system to ports, interrupt vectors, the video
-// BIOS, the PCI BIOS, DOS, far memory, the console and the keyboard. target/dos
-// implements it for a real-mode PC, target/host over the simulated PC.
+// BIOS, the PCI BIOS, DOS, far memory, the console and the keyboard. platform/dos
+// implements it for a real-mode PC, platform/sim over the simulated PC.
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"

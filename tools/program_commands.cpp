@@ -10,7 +10,7 @@
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
 #include "resident/vbe.h"
-#include "target/host/dos_layout.h"
+#include "platform/sim/dos_layout.h"
 #include "timing/timing_record.h"
 #include "tools/sim_tool.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include "target/host/sim_fault.h"
+#include "platform/sim/sim_fault.h"
 #include "tools/sim_tool.h"
 #include "tools/tool_options.h"
 

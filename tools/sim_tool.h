@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace tool {
 

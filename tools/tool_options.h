@@ -2,7 +2,7 @@
 // optional command file (standard input without one).
 #pragma once
 #include <string>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace tool {
 

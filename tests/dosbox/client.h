@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"
-#include "target/dos/bios_call.h"
+#include "platform/dos/bios_call.h"
 
 // Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its
 // segment (taken from the program's link map by the test harness).

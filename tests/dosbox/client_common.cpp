@@ -1,8 +1,8 @@
 // What the client's commands share: video calls, numbers, the BIOS tick count and the
 // resident copy's layout.
 #include "hw/platform.h"
-#include "target/dos/entry_layout.h"
-#include "target/dos/segment_access.h"
+#include "platform/dos/entry_layout.h"
+#include "platform/dos/segment_access.h"
 #include "tests/dosbox/client.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The DOS memory and the vectors the program hooks (INT 23h only while it runs): what an
 // unload must give back.
 #include "hw/platform.h"
-#include "target/dos/segment_access.h"
+#include "platform/dos/segment_access.h"
 #include "tests/dosbox/client.h"
 
 extern "C" char __image_paragraphs[];  // from the linker script

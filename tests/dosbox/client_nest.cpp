@@ -3,7 +3,7 @@
 // every slot and one call more. The hook's log tells on which stack each call reached
 // it; the resident copy's bookkeeping must be idle again afterwards.
 #include "hw/platform.h"
-#include "target/dos/segment_access.h"
+#include "platform/dos/segment_access.h"
 #include "tests/dosbox/client.h"
 #include "tests/dosbox/client_preserve.h"
 

@@ -2,7 +2,7 @@
 // ESP's high word, FS, GS, its flags and its x87 state must come back as they went in,
 // whether the call is passed on or handled.
 #include "hw/platform.h"
-#include "target/dos/segment_access.h"
+#include "platform/dos/segment_access.h"
 #include "tests/dosbox/client.h"
 #include "tests/dosbox/client_preserve.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 #include "tests/dosbox/fp_examples.h"
 
 namespace {

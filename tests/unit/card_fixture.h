@@ -5,7 +5,7 @@
 #include <vector>
 #include "hw/voodoo.h"
 #include "resident/program_state.h"
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 #include "tests/unit/register_writes.h"
 
 class CardFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "hw/platform.h"
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "resident/block_defaults.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 // The status of a first installation with the defaults on a 16 MB card.
 inline constexpr char DefaultStatus[] =

@@ -8,8 +8,8 @@
 #include <vector>
 #include "hw/platform.h"
 #include "resident/program_state.h"
-#include "target/host/dos_memory.h"
-#include "target/host/pc.h"
+#include "platform/sim/dos_memory.h"
+#include "platform/sim/pc.h"
 
 class InstallerRun : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 #include <string>
 #include "installer/residency.h"
 #include "installer_run_fixture.h"
-#include "target/host/dos_layout.h"
+#include "platform/sim/dos_layout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <vector>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 enum class RegGroup : uint8_t { Crtc, Seq, Misc, Attr, Card };
 

@@ -12,7 +12,7 @@
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/vbe.h"
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 constexpr uint32_t SixteenMegabytes = 16u * 1024 * 1024;
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include "hw/platform.h"
 #include "resident/program_state.h"
-#include "target/host/pc.h"
-#include "target/host/sim_fault.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/sim_fault.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the INT pushes FLAGS, CS and IP and clears IF; the flags a handler hands back are
 // what the caller gets; an address without code is a crash, not a silent return.
 #include <gtest/gtest.h>
-#include "target/host/pc.h"
-#include "target/host/sim_fault.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/sim_fault.h"
 
 namespace {
 

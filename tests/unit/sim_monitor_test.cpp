@@ -1,7 +1,7 @@
 // The display analyser: the pixel clock, the character width, the totals with the
 // overflow and extension bits, the sync pulses and what else the monitor sees.
 #include <gtest/gtest.h>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

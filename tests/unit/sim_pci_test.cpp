@@ -1,7 +1,7 @@
 // The PCI BIOS model in each configuration the detection has to cope with.
 #include <gtest/gtest.h>
 #include "hw/platform.h"
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // port log, the CRTC's write protection and its two addresses, the attribute
 // flip-flop, the separate misc ports, and the card's 32-bit window.
 #include <gtest/gtest.h>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Input status 1 follows the programmed timing: a program polling 0x3DA sees the
 // vertical retrace end and begin once per frame, for as long as the sync pulse lasts.
 #include <gtest/gtest.h>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>
-#include "target/host/pc.h"
+#include "platform/sim/pc.h"
 
 namespace {
 

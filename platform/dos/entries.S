@@ -1,0 +1,266 @@
+// The two interrupt entries of the resident copy (INT 10h and INT 08h) and the calls
+// that chain to the handlers that owned those vectors before.
+//
+// On entry only CS can be trusted: the bookkeeping lies in the program's one segment
+// and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
+// DS = ES = SS, ESP below 64 KB and the direction flag clear, so each entry sets that
+// up before it calls C++ code, and gives the interrupted program back its full 32-bit
+// registers, FS and GS. The register frame holds the 16-bit values the caller sees:
+// on the way out the full registers are restored first and the frame's words are then
+// popped over their low halves.
+
+#include "platform/dos/entry_layout.h"
+
+// C++ functions called from here, by their mangled names.
+#define DISPATCH_VIDEO_CALL _Z19dispatch_video_callR13RegisterFrame
+#define TIMER_TICK _Z10timer_tickv
+#define CALL_PREVIOUS_VIDEO _Z19call_previous_videoR13RegisterFrame
+#define CALL_PREVIOUS_TIMER _Z19call_previous_timerv
+
+// Word positions in the register frame (BP at the lowest address).
+#define FRAME_BP 0
+#define FRAME_DI 2
+#define FRAME_SI 4
+#define FRAME_DS 6
+#define FRAME_ES 8
+#define FRAME_DX 10
+#define FRAME_CX 12
+#define FRAME_BX 14
+#define FRAME_AX 16
+
+// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS.
+#define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)
+#define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
+
+    .code16
+
+    .bss
+    .balign 16
+    .globl PrivateStackArea
+PrivateStackArea:
+    .skip PRIVATE_STACK_AREA_SIZE
+    .set TimerStackTop, PrivateStackArea + TIMER_STACK_SIZE
+    .set VideoStackTop, PrivateStackArea + PRIVATE_STACK_AREA_SIZE
+
+    .balign 4
+    .globl VideoChainTarget, SavedVideoStack, SavedTimerStack, StackOffset
+    .globl NestingDepth, TimerActive
+VideoChainTarget: .skip 4   // offset, segment
+SavedVideoStack:  .skip 4   // SP, SS (the order LSS reads)
+SavedTimerStack:  .skip 4   // SP, SS
+StackOffset:      .skip 2
+NestingDepth:     .skip 1
+TimerActive:      .skip 1
+// Held only while interrupts are off and no handler of this program can run in
+// between, so one set serves both entries.
+ScratchEax:       .skip 4
+ScratchEsp:       .skip 4
+
+    .text
+
+// Frees EAX and keeps the caller's ESP in the scratch words, then SS := CS; the
+// caller loads ESP (high word 0) right after.
+.macro ENTER_PRIVATE_STACK
+    movl %esp, %cs:ScratchEsp
+    movl %eax, %cs:ScratchEax
+    movw %cs, %ax
+    movw %ax, %ss
+.endm
+
+// Pushes the nine-word frame, points DS and ES at the program, saves the x87 state
+// (which also re-initialises it) below the frame and the caller's full registers below
+// that, and clears the direction flag.
+.macro SAVE_CALLER
+    pushw %cs:ScratchEax
+    pushw %bx
+    pushw %cx
+    pushw %dx
+    pushw %es
+    pushw %ds
+    pushw %si
+    pushw %di
+    pushw %bp
+    movw %cs, %ax
+    movw %ax, %ds
+    movw %ax, %es
+    subw $X87_AREA_SIZE, %sp
+    fnsavel (%esp)
+    pushl %cs:ScratchEax
+    pushl %ebx
+    pushl %ecx
+    pushl %edx
+    pushl %esi
+    pushl %edi
+    pushl %ebp
+    pushl %cs:ScratchEsp
+    pushw %fs
+    pushw %gs
+    cld
+.endm
+
+// The reverse of SAVE_CALLER, with interrupts off: the full registers first, then the
+// frame over their low halves. The caller's ESP is left in ScratchEsp.
+.macro RESTORE_CALLER
+    cli
+    popw %gs
+    popw %fs
+    popl %cs:ScratchEsp
+    popl %ebp
+    popl %edi
+    popl %esi
+    popl %edx
+    popl %ecx
+    popl %ebx
+    popl %eax
+    addw $X87_AREA_SIZE, %sp
+    popw %bp
+    popw %di
+    popw %si
+    popw %ds
+    popw %es
+    popw %dx
+    popw %cx
+    popw %bx
+    popw %ax
+.endm
+
+// Back on the caller's stack (SS:SP already loaded): its ESP high word comes back with
+// the SP it has now.
+.macro RETURN_TO_CALLER
+    movw %sp, %cs:ScratchEsp
+    movl %cs:ScratchEsp, %esp
+    iret
+.endm
+
+// Around a call into a previous handler: the registers GCC's code expects to keep,
+// our flags (their IF comes back with POPFL, whatever the handler left) and DS, ES.
+.macro SAVE_FOR_CHAIN
+    pushl %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    pushfl
+    pushw %ds
+    pushw %es
+.endm
+
+.macro RETURN_AFTER_CHAIN
+    popw %es
+    popw %ds
+    popfl
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    retl
+.endm
+
+// INT 10h.
+    .globl video_service_entry
+video_service_entry:
+    cli
+    cmpb $VIDEO_MAX_ACTIVE, %cs:NestingDepth
+    jae .Lunserved
+    incb %cs:NestingDepth
+    // The outer level's saved stack waits on this caller's stack.
+    pushw %cs:SavedVideoStack+2
+    pushw %cs:SavedVideoStack
+    movw %ss, %cs:SavedVideoStack+2
+    movw %sp, %cs:SavedVideoStack
+    ENTER_PRIVATE_STACK
+    movl $VideoStackTop, %esp
+    subw %cs:StackOffset, %sp
+    addw $VIDEO_SLOT_SIZE, %cs:StackOffset
+    SAVE_CALLER
+    leal CALLER_STATE_SIZE+X87_AREA_SIZE(%esp), %eax
+    pushl %eax
+    calll DISPATCH_VIDEO_CALL
+    addl $4, %esp
+    frstorl CALLER_STATE_SIZE(%esp)
+    testw %ax, %ax
+    jnz 1f
+    // Declined: the previous handler gets the frame, with the caller's x87 state.
+    leal CALLER_STATE_SIZE+X87_AREA_SIZE(%esp), %eax
+    pushl %eax
+    calll CALL_PREVIOUS_VIDEO
+    addl $4, %esp
+1:
+    RESTORE_CALLER
+    lss %cs:SavedVideoStack, %sp
+    popw %cs:SavedVideoStack
+    popw %cs:SavedVideoStack+2
+    decb %cs:NestingDepth
+    subw $VIDEO_SLOT_SIZE, %cs:StackOffset
+    RETURN_TO_CALLER
+
+// Every slot is taken: the call goes to the previous handler as if the system were not
+// there, and its IRET returns straight to the caller.
+.Lunserved:
+    ljmp *%cs:VideoChainTarget
+
+// INT 08h.
+    .globl timer_entry
+timer_entry:
+    cli
+    cmpb $0, %cs:TimerActive
+    jne .Ltimer_busy
+    movb $1, %cs:TimerActive
+    movw %ss, %cs:SavedTimerStack+2
+    movw %sp, %cs:SavedTimerStack
+    ENTER_PRIVATE_STACK
+    movl $TimerStackTop, %esp
+    SAVE_CALLER
+    calll TIMER_TICK
+    frstorl CALLER_STATE_SIZE(%esp)
+    RESTORE_CALLER
+    lss %cs:SavedTimerStack, %sp
+    movb $0, %cs:TimerActive
+    RETURN_TO_CALLER
+
+// A tick taken while an earlier one is still inside the previous handler (which has
+// enabled interrupts): the timer stack is in use, so this one goes on to the previous
+// handler on the interrupted stack.
+.Ltimer_busy:
+    ljmp *%cs:PREVIOUS_TIMER_HANDLER
+
+// void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
+// with the frame's nine registers and its nine results go back into the frame. Its
+// flags are dropped: ours come back with POPFL.
+    .globl CALL_PREVIOUS_VIDEO
+CALL_PREVIOUS_VIDEO:
+    SAVE_FOR_CHAIN
+    movl 28(%esp), %ebp
+    pushw %bp
+    movw FRAME_AX(%bp), %ax
+    movw FRAME_BX(%bp), %bx
+    movw FRAME_CX(%bp), %cx
+    movw FRAME_DX(%bp), %dx
+    movw FRAME_SI(%bp), %si
+    movw FRAME_DI(%bp), %di
+    movw FRAME_ES(%bp), %es
+    movw FRAME_DS(%bp), %ds
+    movw FRAME_BP(%bp), %bp
+    pushfw
+    lcallw *%cs:VideoChainTarget
+    pushw %bp
+    movw %sp, %bp
+    movw 2(%bp), %bp
+    movw %ax, FRAME_AX(%bp)
+    movw %bx, FRAME_BX(%bp)
+    movw %cx, FRAME_CX(%bp)
+    movw %dx, FRAME_DX(%bp)
+    movw %si, FRAME_SI(%bp)
+    movw %di, FRAME_DI(%bp)
+    movw %es, FRAME_ES(%bp)
+    movw %ds, FRAME_DS(%bp)
+    popw FRAME_BP(%bp)
+    addw $2, %sp
+    RETURN_AFTER_CHAIN
+
+// void call_previous_timer(): the previous INT 08h handler, called as an interrupt.
+    .globl CALL_PREVIOUS_TIMER
+CALL_PREVIOUS_TIMER:
+    SAVE_FOR_CHAIN
+    pushfw
+    lcallw *%cs:PREVIOUS_TIMER_HANDLER
+    RETURN_AFTER_CHAIN

@@ -1,0 +1,62 @@
+// The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
+#include "hw/platform.h"
+#include "platform/dos/bios_call.h"
+
+namespace {
+constexpr uint16_t VideoSetMode = 0x0000;
+constexpr uint16_t VbeControllerInfo = 0x4F00;
+
+constexpr uint8_t PciInterrupt = 0x1A;
+constexpr uint16_t PciBiosPresent = 0xB101;
+constexpr uint16_t PciFindDevice = 0xB102;
+constexpr uint16_t PciReadConfigDword = 0xB10A;
+
+uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
+}
+
+void video_set_mode(uint8_t mode)
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = VideoSetMode | mode;
+    bios_interrupt(VideoInterrupt, &regs);
+}
+
+uint16_t vbe_controller_info(uint8_t* buffer)
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = VbeControllerInfo;
+    regs.EDI = uint16_t(uintptr_t(buffer));
+    bios_interrupt(VideoInterrupt, &regs);
+    return uint16_t(regs.EAX);
+}
+
+uint32_t pci_bios_present()
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = PciBiosPresent;
+    bios_interrupt(PciInterrupt, &regs);
+    return regs.EDX;
+}
+
+uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle)
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = PciFindDevice;
+    regs.ECX = device;
+    regs.EDX = vendor;
+    regs.ESI = index;
+    bios_interrupt(PciInterrupt, &regs);
+    handle = uint16_t(regs.EBX);
+    return high_byte(regs.EAX);
+}
+
+uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value)
+{
+    BiosRegs regs = bios_regs();
+    regs.EAX = PciReadConfigDword;
+    regs.EBX = handle;
+    regs.EDI = reg;
+    bios_interrupt(PciInterrupt, &regs);
+    value = regs.ECX;
+    return high_byte(regs.EAX);
+}

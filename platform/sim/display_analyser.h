@@ -1,0 +1,18 @@
+// What a monitor receives from the register models: the pixel clock, the totals,
+// the active picture, the sync pulses and their polarities, and where the beam is.
+#pragma once
+#include <cstdint>
+#include "platform/sim/card_model.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/vga_model.h"
+
+namespace sim {
+
+// card is null when no card answers at the I/O window.
+MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card);
+
+// Input status 1 for a beam that has run for beam_clocks pixel clocks since power-on:
+// bit 3 during the vertical sync pulse, bit 0 while no picture is displayed.
+uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks);
+
+}  // namespace sim

@@ -1,0 +1,60 @@
+// The DOS calls the system uses: the DBCS lead-byte table, keep resident, free a
+// memory block; and the console and keyboard behind standard output and input.
+#include "platform/sim/dos_layout.h"
+#include "platform/sim/dos_memory.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
+#include "platform/sim/sim_fault.h"
+
+namespace sim {
+
+void Pc::dos_dbcs_table(FarAddress& table, uint8_t& status)
+{
+    table = FarAddress{DbcsTableOffset, DosDataSegment};
+    status = 0;
+}
+
+void Pc::dos_keep_resident(uint8_t code, uint16_t paragraphs)
+{
+    ProgramCopy& copy = running_copy();
+    if (&copy == &impl_->shell)
+        throw Fault("keep resident without a running program");
+    if (paragraphs < MinimumResidentParagraphs)
+        paragraphs = MinimumResidentParagraphs;
+    // A request beyond the block keeps the block as it is, as DOS does.
+    arena_resize(*this, copy.psp, paragraphs);
+    throw ProgramEnd{code};
+}
+
+bool Pc::dos_free_block(uint16_t segment)
+{
+    if (!arena_free(*this, segment))
+        return false;
+    end_copy(*this, segment);
+    return true;
+}
+
+uint8_t Pc::umb_link() const { return impl_->umb_linked; }
+void Pc::set_umb_link(uint8_t linked) { impl_->umb_linked = linked ? 1 : 0; }
+
+uint16_t Pc::largest_free_block() const { return arena_largest_free(*this); }
+
+std::string& Pc::console() { return impl_->console; }
+
+void Pc::push_keys(const std::string& keys) { impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end()); }
+
+size_t Pc::keys_waiting() const { return impl_->keys.size(); }
+
+void Pc::wait_key()
+{
+    // With no key left a real PC would wait for ever; the simulation notes the wait
+    // and goes on as if a key had been pressed.
+    if (impl_->keys.empty())
+        ++impl_->unanswered_key_waits;
+    else
+        impl_->keys.pop_front();
+}
+
+size_t Pc::unanswered_key_waits() const { return impl_->unanswered_key_waits; }
+
+}  // namespace sim

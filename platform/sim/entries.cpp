@@ -1,0 +1,147 @@
+// The simulated PC's INT 10h and INT 08h entries of a loaded copy. They keep the same
+// bookkeeping in the copy's code segment as the real-mode entries, push the same
+// words on the caller's stack and build the same frames in the copy's private stack
+// area, so that nesting, stack slots and the flags rule behave as on a PC.
+#include "platform/sim/entries.h"
+#include "hw/platform.h"
+#include "resident/dispatch.h"
+#include "resident/program_state.h"
+#include "resident/timer_hook.h"
+#include "platform/sim/pc.h"
+
+namespace sim {
+namespace {
+
+constexpr uint16_t VideoStackTop = PrivateStackAreaOffset + PrivateStackAreaSize;
+constexpr uint16_t TimerStackBytes = 1024;
+constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TimerStackBytes;
+constexpr uint16_t VideoSlotBytes = 512;
+constexpr uint8_t NestingLimit = 8;  // the eighth nested entry is not served
+constexpr uint16_t X87AreaBytes = 108;
+constexpr uint8_t FrameWords = 9;
+
+void push_word(Pc& pc, FarAddress& sp, uint16_t value)
+{
+    sp.Offset = uint16_t(sp.Offset - 2);
+    pc.write16(far_linear(sp), value);
+}
+
+uint16_t pop_word(Pc& pc, FarAddress& sp)
+{
+    uint16_t value = pc.read16(far_linear(sp));
+    sp.Offset = uint16_t(sp.Offset + 2);
+    return value;
+}
+
+// Pushes AX first and BP last, so the words lie in memory as a RegisterFrame.
+RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs)
+{
+    for (int reg = FrameWords - 1; reg >= 0; --reg)
+        push_word(pc, sp, regs.Word[reg]);
+    return *reinterpret_cast<RegisterFrame*>(pc.memory() + far_linear(sp));
+}
+
+void pop_frame(Pc& pc, FarAddress& sp, RegisterFrame& regs)
+{
+    for (int reg = 0; reg < FrameWords; ++reg)
+        regs.Word[reg] = pop_word(pc, sp);
+}
+
+// FNSAVE leaves the x87 re-initialised, so the handler starts from a clean unit and
+// the interrupted program gets its own registers and control word back from FRSTOR.
+void x87_save(Pc& pc, FarAddress area)
+{
+    uint8_t* at = pc.memory() + far_linear(area);
+    asm volatile("fnsave %0" : "=m"(*reinterpret_cast<uint8_t(*)[X87AreaBytes]>(at)));
+}
+
+void x87_restore(Pc& pc, FarAddress area)
+{
+    uint8_t* at = pc.memory() + far_linear(area);
+    asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87AreaBytes]>(at)));
+}
+
+}  // namespace
+
+void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags)
+{
+    pc.set_interrupts_enabled(false);
+    EntryBookkeeping& entry = copy.entry;
+    if (entry.NestingDepth + 1 >= NestingLimit) {
+        // No free slot: hand the call to the previous handler as a far jump would,
+        // leaving this copy's bookkeeping as it is.
+        pc.call_handler(entry.VideoChainTarget, regs, flags);
+        return;
+    }
+    ++entry.NestingDepth;
+
+    FarAddress caller = pc.stack();
+    push_word(pc, caller, entry.SavedVideoStack.Segment);
+    push_word(pc, caller, entry.SavedVideoStack.Offset);
+    entry.SavedVideoStack = caller;
+
+    FarAddress sp{uint16_t(VideoStackTop - entry.StackOffset), copy.psp};
+    entry.StackOffset = uint16_t(entry.StackOffset + VideoSlotBytes);
+    RegisterFrame& frame = push_frame(pc, sp, regs);
+    FarAddress frame_at = sp;
+    sp.Offset = uint16_t(sp.Offset - X87AreaBytes);
+    x87_save(pc, sp);
+    pc.set_stack(sp);
+
+    ProgramCopy& interrupted = pc.running_copy();
+    pc.set_running_copy(&copy);
+    uint16_t handled = dispatch_video_call(frame);
+    x87_restore(pc, sp);
+    pc.set_stack(frame_at);
+    if (handled == 0)
+        call_previous_video(frame);
+    pc.set_running_copy(&interrupted);
+
+    pop_frame(pc, frame_at, regs);
+    pc.set_interrupts_enabled(false);
+    FarAddress saved = entry.SavedVideoStack;
+    entry.SavedVideoStack.Offset = pop_word(pc, saved);
+    entry.SavedVideoStack.Segment = pop_word(pc, saved);
+    pc.set_stack(saved);
+    --entry.NestingDepth;
+    entry.StackOffset = uint16_t(entry.StackOffset - VideoSlotBytes);
+}
+
+void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags)
+{
+    pc.set_interrupts_enabled(false);
+    EntryBookkeeping& entry = copy.entry;
+    if (entry.TimerActive) {
+        // A tick inside the previous timer handler: the one timer stack is in use, so
+        // the tick goes straight on to the previous handler.
+        pc.call_handler(copy.state->PreviousTimerHandler, regs, flags);
+        return;
+    }
+    entry.TimerActive = true;
+    entry.SavedTimerStack = pc.stack();
+
+    FarAddress sp{TimerStackTop, copy.psp};
+    push_frame(pc, sp, regs);
+    FarAddress frame_at = sp;
+    sp.Offset = uint16_t(sp.Offset - X87AreaBytes);
+    x87_save(pc, sp);
+    pc.set_stack(sp);
+
+    ProgramCopy& interrupted = pc.running_copy();
+    pc.set_running_copy(&copy);
+    timer_tick();
+    pc.set_running_copy(&interrupted);
+    x87_restore(pc, sp);
+
+    pop_frame(pc, frame_at, regs);
+    pc.set_interrupts_enabled(false);
+    pc.set_stack(entry.SavedTimerStack);
+    entry.TimerActive = false;
+}
+
+}  // namespace sim
+
+uint8_t video_service_active()
+{
+    return sim::current_pc().running_copy().entry.NestingDepth != 0 ? 1 : 0;
+}

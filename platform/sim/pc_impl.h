@@ -1,0 +1,56 @@
+// The simulated PC's state behind its interface, shared by the files that model its
+// parts. Nothing outside platform/sim includes this.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/sim/card_model.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/vga_model.h"
+
+namespace sim {
+
+constexpr uint32_t MemoryBytes = 0x100000;
+constexpr uint32_t MemoryMask = MemoryBytes - 1;  // addresses wrap at 1 MB (A20 off)
+constexpr uint16_t FontBlocks = 8;
+
+struct LoadedCopy {
+    std::unique_ptr<ProgramCopy> copy;
+    bool alive;
+};
+
+struct Pc::Impl {
+    PcConfig config;
+    std::vector<uint8_t> memory = std::vector<uint8_t>(MemoryBytes);
+    VgaRegisters vga;
+    CardRegisters card;
+    uint64_t beam_clocks = 0;  // pixel clocks since power-on
+    std::vector<PortAccess> port_log;
+    std::map<uint32_t, InterruptHandler> handlers;  // by linear address
+    FarAddress stack{0, 0};
+    bool interrupts = true;
+    std::string console;
+    std::deque<char> keys;
+    size_t unanswered_key_waits = 0;
+    uint8_t umb_linked = 0;
+    uint8_t font_height[FontBlocks] = {};
+    std::vector<LoadedCopy> copies;
+    ProgramCopy shell;               // stands for the command shell when no copy runs
+    ProgramCopy* running = &shell;
+};
+
+// Power-on set-up of each part, in pc.cpp's order.
+void install_bios_data(Pc& pc);
+void install_video_bios(Pc& pc);
+void install_timer_bios(Pc& pc);
+void install_dos(Pc& pc);
+
+void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top);
+// What DOS does when a program ends without staying resident, or when its PSP
+// block is freed: the copy is no longer loaded and its entries hold no code.
+void end_copy(Pc& pc, uint16_t psp);
+
+}  // namespace sim

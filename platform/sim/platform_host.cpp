@@ -1,0 +1,143 @@
+// The platform operations on the host: each one acts on the current simulated PC and
+// on the copy of the program that runs there, as the real-mode build acts on the PC
+// it runs on and on its own segment.
+#include "hw/platform.h"
+#include "resident/program_state.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/sim_fault.h"
+
+namespace {
+
+constexpr uint8_t DosVideoModeSet = 0x00;  // AH of INT 10h
+constexpr uint16_t VbeControllerInfoCall = 0x4F00;
+constexpr uint32_t SegmentBytes = 0x10000;
+
+sim::ProgramCopy& running() { return sim::current_pc().running_copy(); }
+
+uint32_t linear(FarAddress address) { return far_linear(address); }
+
+}  // namespace
+
+ProgramState& program_state()
+{
+    sim::ProgramCopy& copy = running();
+    if (copy.state == nullptr)
+        throw sim::Fault("no copy of the program is running");
+    return *copy.state;
+}
+
+uint8_t port_read8(uint16_t port) { return sim::current_pc().in8(port); }
+void port_write8(uint16_t port, uint8_t value) { sim::current_pc().out8(port, value); }
+uint32_t port_read32(uint16_t port) { return sim::current_pc().in32(port); }
+void port_write32(uint16_t port, uint32_t value) { sim::current_pc().out32(port, value); }
+
+FarAddress get_vector(uint8_t number) { return sim::current_pc().vector(number); }
+void set_vector(uint8_t number, FarAddress address) { sim::current_pc().set_vector(number, address); }
+void interrupts_off() { sim::current_pc().set_interrupts_enabled(false); }
+void interrupts_on() { sim::current_pc().set_interrupts_enabled(true); }
+
+void call_previous_video(RegisterFrame& frame)
+{
+    sim::Pc& pc = sim::current_pc();
+    // The registers are loaded from the frame and stored back after the call; the
+    // flags the handler returns are dropped, so the CPU keeps its own.
+    RegisterFrame regs = frame;
+    uint16_t flags = pc.cpu_flags();
+    pc.call_handler(running().entry.VideoChainTarget, regs, flags);
+    frame = regs;
+}
+
+void call_previous_timer()
+{
+    sim::Pc& pc = sim::current_pc();
+    RegisterFrame regs{};
+    uint16_t flags = pc.cpu_flags();
+    pc.call_handler(program_state().PreviousTimerHandler, regs, flags);
+}
+
+void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarget = address; }
+
+FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
+FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }
+
+void video_set_mode(uint8_t mode)
+{
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, uint16_t(DosVideoModeSet << 8 | mode));
+    sim::current_pc().int10(regs);
+}
+
+uint16_t vbe_controller_info(uint8_t* buffer)
+{
+    FarAddress at = far_address_of(buffer);
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, VbeControllerInfoCall);
+    frame_set(regs, Reg::ES, at.Segment);
+    frame_set(regs, Reg::DI, at.Offset);
+    sim::current_pc().int10(regs);
+    return frame_get(regs, Reg::AX);
+}
+
+uint32_t pci_bios_present() { return sim::current_pc().pci_bios_present(); }
+
+uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle)
+{
+    return sim::current_pc().pci_find_device(device, vendor, index, handle);
+}
+
+uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value)
+{
+    return sim::current_pc().pci_read_config32(handle, reg, value);
+}
+
+void dos_dbcs_table(FarAddress& table, uint8_t& status)
+{
+    table = FarAddress{0, 0};
+    sim::current_pc().dos_dbcs_table(table, status);
+}
+
+void dos_keep_resident(uint8_t code, uint16_t paragraphs)
+{
+    sim::current_pc().dos_keep_resident(code, paragraphs);
+}
+
+void dos_free_block(uint16_t segment) { sim::current_pc().dos_free_block(segment); }
+
+MemoryControlBlock memory_arena_walk(uint16_t paragraph)
+{
+    const sim::Pc& pc = sim::current_pc();
+    uint32_t at = uint32_t(paragraph) << 4;
+    return MemoryControlBlock{pc.read8(at), pc.read16(at + 1), pc.read16(at + 3)};
+}
+
+uint8_t dos_umb_link() { return sim::current_pc().umb_link(); }
+void dos_set_umb_link(uint8_t linked) { sim::current_pc().set_umb_link(linked); }
+
+uint16_t program_psp() { return running().psp; }
+FarAddress stack_position() { return sim::current_pc().stack(); }
+
+FarAddress far_address_of(const void* own_data)
+{
+    sim::Pc& pc = sim::current_pc();
+    uint16_t psp = running().psp;
+    const uint8_t* segment = pc.memory() + (uint32_t(psp) << 4);
+    const uint8_t* at = static_cast<const uint8_t*>(own_data);
+    if (at < segment || at >= segment + SegmentBytes)
+        throw sim::Fault("an address outside the running program's segment");
+    return FarAddress{uint16_t(at - segment), psp};
+}
+
+uint8_t far_read8(FarAddress address) { return sim::current_pc().read8(linear(address)); }
+uint16_t far_read16(FarAddress address) { return sim::current_pc().read16(linear(address)); }
+void far_write16(FarAddress address, uint16_t value) { sim::current_pc().write16(linear(address), value); }
+
+void copy_far(FarAddress destination, FarAddress source, uint16_t count)
+{
+    sim::Pc& pc = sim::current_pc();
+    for (uint16_t i = 0; i < count; ++i)
+        pc.write8(linear(destination) + i, pc.read8(linear(source) + i));
+}
+
+void console_write(const char* text, uint16_t length) { sim::current_pc().console().append(text, length); }
+
+void wait_key() { sim::current_pc().wait_key(); }

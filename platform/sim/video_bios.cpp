@@ -1,0 +1,120 @@
+// The card's INT 10h handler at C000:xxxx: the standard mode set, the current mode,
+// the ROM 8x8 font, and VBE functions 4F00h to 4F02h. The mode set returns in AL the
+// VGA BIOS's byte for the mode's kind; VBE answers 0x004F on success and 0x014F for a
+// mode it does not have, and reports failure in the carry flag too, as some BIOSes do
+// with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
+// the registers as they came. The BIOS programs the register models directly, so the
+// port log holds only the program's own accesses.
+#include "platform/sim/bios_addresses.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
+#include "platform/sim/video_bios.h"
+
+namespace sim {
+namespace {
+
+constexpr uint8_t SetMode = 0x00;
+constexpr uint8_t GetMode = 0x0F;
+constexpr uint16_t LoadRomFont8x8 = 0x1102;
+constexpr uint8_t VbeFunctions = 0x4F;
+constexpr uint16_t VbeInfo = 0x4F00;
+constexpr uint16_t VbeModeInfo = 0x4F01;
+constexpr uint16_t VbeSetMode = 0x4F02;
+constexpr uint16_t VbeOk = 0x004F;
+constexpr uint16_t VbeFailed = 0x014F;
+constexpr uint8_t ModeNumberMask = 0x7F;       // AL bit 7: keep the display memory
+constexpr uint16_t VbeModeMask = 0x01FF;       // BX bits 9-15 are request flags
+constexpr uint16_t VbeKeepMemory = 0x8000;
+constexpr uint16_t FirstVesaMode = 0x100;
+constexpr uint8_t FontBlockMask = 0x07;
+constexpr uint8_t Font8x8Height = 8;
+constexpr uint8_t PostVideoMode = 0x03;
+constexpr uint8_t RomSignature[] = {0x55, 0xAA, 0x40};  // 32 KB option ROM
+// What AL holds after a mode set: 30h for the text and CGA modes, 3Fh for the CGA's
+// 640x200 mode, 20h for every other number.
+constexpr uint8_t ModeSetText = 0x30;
+constexpr uint8_t ModeSetCga640 = 0x3F;
+constexpr uint8_t ModeSetGraphics = 0x20;
+constexpr uint8_t LastTextOrCgaMode = 0x07;
+constexpr uint8_t Cga640Mode = 0x06;
+
+uint8_t mode_set_result(uint8_t mode)
+{
+    if (mode == Cga640Mode)
+        return ModeSetCga640;
+    return mode <= LastTextOrCgaMode ? ModeSetText : ModeSetGraphics;
+}
+
+// AH = columns, AL = mode, BH = active page, from the BIOS data area.
+void report_mode(Pc& pc, RegisterFrame& regs)
+{
+    frame_set(regs, Reg::AX, uint16_t(pc.read8(BdaColumns) << 8 | pc.read8(BdaVideoMode)));
+    frame_set(regs, Reg::BX, uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
+}
+
+uint16_t vbe_call(Pc& pc, const RegisterFrame& regs)
+{
+    FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
+    switch (frame_get(regs, Reg::AX)) {
+    case VbeInfo:
+        bios_write_controller_info(pc, buffer);
+        return VbeOk;
+    case VbeModeInfo: {
+        const VesaMode* mode = find_vesa_mode(frame_get(regs, Reg::CX) & VbeModeMask);
+        if (mode == nullptr)
+            return VbeFailed;
+        bios_write_mode_info(pc, *mode, buffer);
+        return VbeOk;
+    }
+    case VbeSetMode: {
+        uint16_t number = frame_get(regs, Reg::BX) & VbeModeMask;
+        if (number < FirstVesaMode)
+            return bios_set_vga_mode(pc, uint8_t(number)) ? VbeOk : VbeFailed;
+        const VesaMode* mode = find_vesa_mode(number);
+        if (mode == nullptr)
+            return VbeFailed;
+        bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
+        return VbeOk;
+    }
+    default:
+        return VbeFailed;
+    }
+}
+
+void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags)
+{
+    uint16_t ax = frame_get(regs, Reg::AX);
+    if ((ax >> 8) == SetMode) {
+        uint8_t mode = uint8_t(ax & ModeNumberMask);
+        bios_set_vga_mode(pc, mode);
+        frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
+    } else if ((ax >> 8) == GetMode) {
+        report_mode(pc, regs);
+    } else if (ax == LoadRomFont8x8) {
+        // Loads the character patterns only: the CRTC's character height and the
+        // BIOS's row count stay as they are (AX=1112h would recalculate them).
+        pc.impl().font_height[frame_get(regs, Reg::BX) & FontBlockMask] = Font8x8Height;
+    } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
+        uint16_t status = vbe_call(pc, regs);
+        frame_set(regs, Reg::AX, status);
+        flags = uint16_t(status == VbeOk ? flags & ~FlagCarry : flags | FlagCarry);
+    }
+}
+
+}  // namespace
+
+void install_video_bios(Pc& pc)
+{
+    uint32_t rom = uint32_t(VideoBiosSegment) << 4;
+    for (size_t i = 0; i < sizeof RomSignature; ++i)
+        pc.write8(uint32_t(rom + i), RomSignature[i]);
+    write_video_rom_data(pc);
+    pc.install_handler(VideoBiosEntry,
+                       [&pc](RegisterFrame& regs, uint16_t& flags) { video_bios(pc, regs, flags); });
+    pc.set_vector(VideoVector, VideoBiosEntry);
+    bios_set_vga_mode(pc, PostVideoMode);
+}
+
+uint8_t Pc::loaded_font_height(uint8_t block) const { return impl_->font_height[block & FontBlockMask]; }
+
+}  // namespace sim

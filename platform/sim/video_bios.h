@@ -1,0 +1,26 @@
+// The card's video BIOS: the pieces of its INT 10h handler.
+#pragma once
+#include <cstdint>
+#include "hw/far_address.h"
+#include "platform/sim/vesa_modes.h"
+
+namespace sim {
+
+class Pc;
+
+// Where the BIOS keeps its VBE data in its ROM segment.
+constexpr uint16_t RomOemStringOffset = 0x0180;
+constexpr uint16_t RomModeListOffset = 0x0200;
+
+// The OEM string and the mode list that VbeInfoBlock points at.
+void write_video_rom_data(Pc& pc);
+// False when the VGA has no such mode; the registers are then left alone.
+bool bios_set_vga_mode(Pc& pc, uint8_t mode);
+// The card's part of a standard mode set, after the VGA registers are loaded.
+void card_set_vga_mode(Pc& pc);
+// clear_memory: the BIOS clears video memory bank by bank, as without BX bit 15.
+void bios_set_vesa_mode(Pc& pc, const VesaMode& mode, bool clear_memory);
+void bios_write_controller_info(Pc& pc, FarAddress buffer);
+void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer);
+
+}  // namespace sim
