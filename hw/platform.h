@@ -18,9 +18,10 @@ void set_vector(uint8_t number, FarAddress address);
 void interrupts_off();
 void interrupts_on();
 // Runs the previous INT 10h handler with the frame's nine registers and stores the
-// nine it returns back into the frame; the flags it returns are dropped.
-void call_previous_video(RegisterFrame& frame);
-void call_previous_timer();
+// nine it returns back into the frame; the flags it returns are dropped. Both are
+// written in assembly on DOS, hence their C names.
+extern "C" void call_previous_video(RegisterFrame& frame);
+extern "C" void call_previous_timer();
 // Records the previous INT 10h handler where call_previous_video reaches it through
 // the code segment alone.
 void set_video_chain_target(FarAddress address);

@@ -5,4 +5,5 @@
 #include "hw/register_frame.h"
 
 // 1: handled, the frame holds the results; 0: the entry passes the call on unchanged.
-uint16_t dispatch_video_call(RegisterFrame& frame);
+// Called from the assembly entry, by its C name.
+extern "C" uint16_t dispatch_video_call(RegisterFrame& frame);

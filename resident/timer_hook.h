@@ -2,4 +2,5 @@
 // the deferred Mode X re-timing.
 #pragma once
 
-void timer_tick();
+// Called from the assembly entry, by its C name.
+extern "C" void timer_tick();

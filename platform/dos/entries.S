@@ -11,25 +11,6 @@
 
 #include "platform/dos/entry_layout.h"
 
-// C++ functions called from here, by their mangled names.
-#define DISPATCH_VIDEO_CALL _Z19dispatch_video_callR13RegisterFrame
-#define TIMER_TICK _Z10timer_tickv
-#define CALL_PREVIOUS_VIDEO _Z19call_previous_videoR13RegisterFrame
-#define CALL_PREVIOUS_TIMER _Z19call_previous_timerv
-
-// Word positions in the register frame (BP at the lowest address).
-#define FRAME_BP 0
-#define FRAME_DI 2
-#define FRAME_SI 4
-#define FRAME_DS 6
-#define FRAME_ES 8
-#define FRAME_DX 10
-#define FRAME_CX 12
-#define FRAME_BX 14
-#define FRAME_AX 16
-
-// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS.
-#define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)
 #define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
 
     .code16
@@ -174,7 +155,7 @@ video_service_entry:
     SAVE_CALLER
     leal CALLER_STATE_SIZE+X87_AREA_SIZE(%esp), %eax
     pushl %eax
-    calll DISPATCH_VIDEO_CALL
+    calll dispatch_video_call
     addl $4, %esp
     frstorl CALLER_STATE_SIZE(%esp)
     testw %ax, %ax
@@ -182,7 +163,7 @@ video_service_entry:
     // Declined: the previous handler gets the frame, with the caller's x87 state.
     leal CALLER_STATE_SIZE+X87_AREA_SIZE(%esp), %eax
     pushl %eax
-    calll CALL_PREVIOUS_VIDEO
+    calll call_previous_video
     addl $4, %esp
 1:
     RESTORE_CALLER
@@ -210,7 +191,7 @@ timer_entry:
     ENTER_PRIVATE_STACK
     movl $TimerStackTop, %esp
     SAVE_CALLER
-    calll TIMER_TICK
+    calll timer_tick
     frstorl CALLER_STATE_SIZE(%esp)
     RESTORE_CALLER
     lss %cs:SavedTimerStack, %sp
@@ -226,8 +207,8 @@ timer_entry:
 // void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
 // with the frame's nine registers and its nine results go back into the frame. Its
 // flags are dropped: ours come back with POPFL.
-    .globl CALL_PREVIOUS_VIDEO
-CALL_PREVIOUS_VIDEO:
+    .globl call_previous_video
+call_previous_video:
     SAVE_FOR_CHAIN
     movl 28(%esp), %ebp
     pushw %bp
@@ -258,8 +239,8 @@ CALL_PREVIOUS_VIDEO:
     RETURN_AFTER_CHAIN
 
 // void call_previous_timer(): the previous INT 08h handler, called as an interrupt.
-    .globl CALL_PREVIOUS_TIMER
-CALL_PREVIOUS_TIMER:
+    .globl call_previous_timer
+call_previous_timer:
     SAVE_FOR_CHAIN
     pushfw
     lcallw *%cs:PREVIOUS_TIMER_HANDLER

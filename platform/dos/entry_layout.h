@@ -22,6 +22,22 @@
 // The 32-bit x87 state (fnsavel / frstorl).
 #define X87_AREA_SIZE 108
 
+// Word positions in the register frame (BP at the lowest address), as RegisterFrame
+// lays them out.
+#define FRAME_BP 0
+#define FRAME_DI 2
+#define FRAME_SI 4
+#define FRAME_DS 6
+#define FRAME_ES 8
+#define FRAME_DX 10
+#define FRAME_CX 12
+#define FRAME_BX 14
+#define FRAME_AX 16
+#define FRAME_SIZE 18
+
+// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS.
+#define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)
+
 // Where the previous INT 08h handler lies in the program's state record.
 #define PREVIOUS_TIMER_HANDLER_OFFSET 3626
 

@@ -1,7 +1,19 @@
 // The C++ side of the interrupt entries (entries.S): where they are, the chaining
 // target of the video service, and whether a video-service call is being served.
+#include <cstddef>
 #include "hw/platform.h"
+#include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
+
+// entries.S pushes and reads the frame by these offsets.
+constexpr size_t frame_offset(Reg reg) { return offsetof(RegisterFrame, Word) + 2 * size_t(reg); }
+static_assert(FRAME_BP == frame_offset(Reg::BP) && FRAME_DI == frame_offset(Reg::DI) &&
+                  FRAME_SI == frame_offset(Reg::SI) && FRAME_DS == frame_offset(Reg::DS) &&
+                  FRAME_ES == frame_offset(Reg::ES) && FRAME_DX == frame_offset(Reg::DX) &&
+                  FRAME_CX == frame_offset(Reg::CX) && FRAME_BX == frame_offset(Reg::BX) &&
+                  FRAME_AX == frame_offset(Reg::AX),
+              "the assembler's frame offsets are RegisterFrame's");
+static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is the nine words the entry pushes");
 
 extern "C" {
 extern char video_service_entry[];

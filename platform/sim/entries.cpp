@@ -1,7 +1,8 @@
 // The simulated PC's INT 10h and INT 08h entries of a loaded copy. They keep the same
 // bookkeeping in the copy's code segment as the real-mode entries, push the same
 // words on the caller's stack and build the same frames in the copy's private stack
-// area, so that nesting, stack slots and the flags rule behave as on a PC.
+// area, laid out by the real entries' own constants (platform/dos/entry_layout.h), so
+// that nesting, stack slots and the flags rule behave as on a PC.
 #include "platform/sim/entries.h"
 #include "hw/platform.h"
 #include "resident/dispatch.h"
@@ -13,12 +14,8 @@ namespace sim {
 namespace {
 
 constexpr uint16_t VideoStackTop = PrivateStackAreaOffset + PrivateStackAreaSize;
-constexpr uint16_t TimerStackBytes = 1024;
-constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TimerStackBytes;
-constexpr uint16_t VideoSlotBytes = 512;
-constexpr uint8_t NestingLimit = 8;  // the eighth nested entry is not served
-constexpr uint16_t X87AreaBytes = 108;
-constexpr uint8_t FrameWords = 9;
+constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TIMER_STACK_SIZE;
+constexpr uint8_t FrameWords = FRAME_SIZE / 2;
 
 void push_word(Pc& pc, FarAddress& sp, uint16_t value)
 {
@@ -52,13 +49,24 @@ void pop_frame(Pc& pc, FarAddress& sp, RegisterFrame& regs)
 void x87_save(Pc& pc, FarAddress area)
 {
     uint8_t* at = pc.memory() + far_linear(area);
-    asm volatile("fnsave %0" : "=m"(*reinterpret_cast<uint8_t(*)[X87AreaBytes]>(at)));
+    asm volatile("fnsave %0" : "=m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
 }
 
 void x87_restore(Pc& pc, FarAddress area)
 {
     uint8_t* at = pc.memory() + far_linear(area);
-    asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87AreaBytes]>(at)));
+    asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
+}
+
+// Below the frame at `frame_at`: the x87 area, saved, and the room where the real entry
+// keeps the caller's full 32-bit registers; the handler's stack starts below both, so
+// it has what it has in a slot on DOS. Returns the x87 area.
+FarAddress save_caller(Pc& pc, FarAddress frame_at)
+{
+    FarAddress x87_area{uint16_t(frame_at.Offset - X87_AREA_SIZE), frame_at.Segment};
+    x87_save(pc, x87_area);
+    pc.set_stack(FarAddress{uint16_t(x87_area.Offset - CALLER_STATE_SIZE), frame_at.Segment});
+    return x87_area;
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
 {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
-    if (entry.NestingDepth + 1 >= NestingLimit) {
+    if (entry.NestingDepth >= VIDEO_MAX_ACTIVE) {
         // No free slot: hand the call to the previous handler as a far jump would,
         // leaving this copy's bookkeeping as it is.
         pc.call_handler(entry.VideoChainTarget, regs, flags);
@@ -81,18 +89,15 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     entry.SavedVideoStack = caller;
 
     FarAddress sp{uint16_t(VideoStackTop - entry.StackOffset), copy.psp};
-    entry.StackOffset = uint16_t(entry.StackOffset + VideoSlotBytes);
+    entry.StackOffset = uint16_t(entry.StackOffset + VIDEO_SLOT_SIZE);
     RegisterFrame& frame = push_frame(pc, sp, regs);
     FarAddress frame_at = sp;
-    sp.Offset = uint16_t(sp.Offset - X87AreaBytes);
-    x87_save(pc, sp);
-    pc.set_stack(sp);
+    FarAddress x87_area = save_caller(pc, sp);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);
     uint16_t handled = dispatch_video_call(frame);
-    x87_restore(pc, sp);
-    pc.set_stack(frame_at);
+    x87_restore(pc, x87_area);
     if (handled == 0)
         call_previous_video(frame);
     pc.set_running_copy(&interrupted);
@@ -104,7 +109,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     entry.SavedVideoStack.Segment = pop_word(pc, saved);
     pc.set_stack(saved);
     --entry.NestingDepth;
-    entry.StackOffset = uint16_t(entry.StackOffset - VideoSlotBytes);
+    entry.StackOffset = uint16_t(entry.StackOffset - VIDEO_SLOT_SIZE);
 }
 
 void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags)
@@ -123,15 +128,13 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     FarAddress sp{TimerStackTop, copy.psp};
     push_frame(pc, sp, regs);
     FarAddress frame_at = sp;
-    sp.Offset = uint16_t(sp.Offset - X87AreaBytes);
-    x87_save(pc, sp);
-    pc.set_stack(sp);
+    FarAddress x87_area = save_caller(pc, sp);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);
     timer_tick();
     pc.set_running_copy(&interrupted);
-    x87_restore(pc, sp);
+    x87_restore(pc, x87_area);
 
     pop_frame(pc, frame_at, regs);
     pc.set_interrupts_enabled(false);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"
+#include "platform/dos/entry_layout.h"
 
 struct ProgramState;
 
@@ -14,9 +15,13 @@ namespace sim {
 constexpr uint16_t VideoEntryOffset = 0x0103;
 constexpr uint16_t TimerEntryOffset = 0x0106;
 constexpr uint16_t StateOffset = 0x1000;
-constexpr uint16_t PrivateStackAreaOffset = 0x3000;  // 5120 bytes: timer 1 KB, then 8 x 512
-constexpr uint16_t PrivateStackAreaSize = 5120;
-constexpr uint16_t ImageEnd = 0x4800;                // end of the image; the program's stack lies below it
+// The private stacks as the real-mode entries lay them out: the timer stack, then one
+// slot per video-service nesting level.
+constexpr uint16_t PrivateStackAreaOffset = 0x3000;
+constexpr uint16_t PrivateStackAreaSize = PRIVATE_STACK_AREA_SIZE;
+constexpr uint16_t ProgramStackSize = 1024;
+// End of the image; the program's stack lies below it.
+constexpr uint16_t ImageEnd = PrivateStackAreaOffset + PrivateStackAreaSize + ProgramStackSize;
 
 // The bookkeeping of the interrupt entries, kept by the copy as its code segment does on DOS.
 struct EntryBookkeeping {

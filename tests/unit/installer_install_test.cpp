@@ -32,10 +32,10 @@ TEST_F(FirstInstallation, HooksBothVectorsPrintsTheStatusAndStaysResident) {
 
 TEST_F(FirstInstallation, KeepsTheImageUpToJustPastTheStack) {
     sim::ProgramCopy& copy = install();
-    // The program's stack starts at the end of its 0x4800-byte image: 0x480 paragraphs.
+    // The program's stack starts at the end of its image: the image's paragraphs.
     MemoryControlBlock block = memory_arena_walk(uint16_t(copy.psp - 1));
     EXPECT_EQ(block.Owner, copy.psp);
-    EXPECT_EQ(block.Size, 0x480);
+    EXPECT_EQ(block.Size, sim::ImageEnd / 16);
 }
 
 TEST_F(FirstInstallation, OptionsOfTheCommandLineApplyBeforeTheStatus) {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr uint16_t VideoStackTop = sim::PrivateStackAreaOffset + sim::PrivateStackAreaSize;
-constexpr uint16_t TimerStackTop = sim::PrivateStackAreaOffset + 1024;
+constexpr uint16_t TimerStackTop = sim::PrivateStackAreaOffset + TIMER_STACK_SIZE;
 constexpr uint16_t FrameBytes = 18;
 
 class InterruptEntries : public ResidentFixture {
@@ -54,7 +54,7 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
         ++level;
         if (level == 1) {
             EXPECT_EQ(bookkeeping().NestingDepth, 1);
-            EXPECT_EQ(bookkeeping().StackOffset, 512);
+            EXPECT_EQ(bookkeeping().StackOffset, VIDEO_SLOT_SIZE);
             EXPECT_TRUE(same(frame_at(VideoStackTop - FrameBytes), outer));
             level1_saved = bookkeeping().SavedVideoStack;
             RegisterFrame nested = inner;
@@ -62,21 +62,21 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
             EXPECT_TRUE(same(nested, chain_answer));
             // Back in level 1: its frame, saved words and slot are untouched.
             EXPECT_EQ(bookkeeping().NestingDepth, 1);
-            EXPECT_EQ(bookkeeping().StackOffset, 512);
+            EXPECT_EQ(bookkeeping().StackOffset, VIDEO_SLOT_SIZE);
             EXPECT_EQ(far_linear(bookkeeping().SavedVideoStack), far_linear(level1_saved));
             EXPECT_EQ(word_at(level1_saved), 0);
             EXPECT_EQ(word_at(level1_saved, 2), 0);
             EXPECT_TRUE(same(frame_at(VideoStackTop - FrameBytes), outer));
         } else {
             EXPECT_EQ(bookkeeping().NestingDepth, 2);
-            EXPECT_EQ(bookkeeping().StackOffset, 1024);
-            EXPECT_TRUE(same(frame_at(VideoStackTop - 512 - FrameBytes), inner));
+            EXPECT_EQ(bookkeeping().StackOffset, 2 * VIDEO_SLOT_SIZE);
+            EXPECT_TRUE(same(frame_at(VideoStackTop - VIDEO_SLOT_SIZE - FrameBytes), inner));
             // Level 2 was entered on level 1's private stack, below its frame and x87
             // area, and keeps level 1's saved stack words there.
             FarAddress saved = bookkeeping().SavedVideoStack;
             EXPECT_EQ(saved.Segment, copy->psp);
             EXPECT_LT(saved.Offset, VideoStackTop - FrameBytes - 108);
-            EXPECT_GE(saved.Offset, VideoStackTop - 512);
+            EXPECT_GE(saved.Offset, VideoStackTop - VIDEO_SLOT_SIZE);
             EXPECT_EQ(word_at(saved), level1_saved.Offset);
             EXPECT_EQ(word_at(saved, 2), level1_saved.Segment);
         }
@@ -94,8 +94,8 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
 
 TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     chain_to_recorder();
-    copy->entry.NestingDepth = 7;
-    copy->entry.StackOffset = 7 * 512;
+    copy->entry.NestingDepth = VIDEO_MAX_ACTIVE;
+    copy->entry.StackOffset = VIDEO_MAX_ACTIVE * VIDEO_SLOT_SIZE;
     copy->entry.SavedVideoStack = FarAddress{0x1234, copy->psp};
     // A call the service would answer itself passes unchanged.
     RegisterFrame regs = registers(VbeModeInfo, 0x3000);
@@ -109,7 +109,7 @@ TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     // The previous handler returns to the caller itself, with its own flags.
     EXPECT_EQ(flags, sim::FlagInterrupt | sim::FlagCarry);
     EXPECT_EQ(bookkeeping().NestingDepth, 7);
-    EXPECT_EQ(bookkeeping().StackOffset, 7 * 512);
+    EXPECT_EQ(bookkeeping().StackOffset, VIDEO_MAX_ACTIVE * VIDEO_SLOT_SIZE);
     EXPECT_EQ(far_linear(bookkeeping().SavedVideoStack), far_linear(FarAddress{0x1234, copy->psp}));
 }
 
