@@ -62,6 +62,13 @@ void dos_set_umb_link(uint8_t linked);
 uint16_t program_psp();
 FarAddress stack_position();
 
+// This loaded copy's mutable state (resident/program_state.h), of which the card's
+// part (hw/voodoo.h) is reached on its own; the platform keeps one per loaded copy.
+struct ProgramState;
+struct VoodooState;
+ProgramState& program_state();
+VoodooState& voodoo_state();
+
 // Far memory: caller buffers, tables of DOS, another loaded copy.
 FarAddress far_address_of(const void* own_data);
 uint8_t far_read8(FarAddress address);

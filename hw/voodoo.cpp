@@ -2,7 +2,25 @@
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
 #include "hw/voodoo_registers.h"
-#include "hw/voodoo_state.h"
+
+uint16_t voodoo_find_io_base() {
+    if (pci_bios_present() != PciSignature) return 0;
+    for (uint16_t device : VoodooDeviceIds) {
+        uint16_t handle = 0;
+        if (pci_find_device(device, VoodooVendorId, 0, handle) != 0) continue;
+        uint32_t config = 0;
+        if (pci_read_config32(handle, PciIoBaseRegister, config) != 0) return 0;
+        return uint16_t(config & PciIoBaseMask);
+    }
+    return 0;
+}
+
+uint16_t voodoo_detect() {
+    voodoo_state().VoodooIoBase = voodoo_find_io_base();
+    return voodoo_state().VoodooIoBase != 0;
+}
+
+const char* voodoo_not_found_message() { return "No Voodoo3/Banshee found!\n"; }
 
 uint32_t voodoo_read(uint16_t offset) { return port_read32(voodoo_state().VoodooIoBase + offset); }
 
@@ -21,11 +39,11 @@ void voodoo_setup_vga_init() {
 
 void voodoo_set_dac_mode(uint16_t on) { voodoo_write_bit(DacMode, DacModeBit, on); }
 
-void voodoo_set_screen_size(const TimingRecord& timing) {
-    uint32_t height = uint16_t(timing.DoubleScan ? timing.Height * 2 : timing.Height);
-    uint32_t width = uint16_t(timing.Width);
-    voodoo_write(VidScreenSize, (width & ScreenSizeFieldMask) |
-                                    ((height & ScreenSizeFieldMask) << ScreenHeightShift));
+void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan) {
+    uint32_t lines = uint16_t(double_scan ? height * 2 : height);
+    uint32_t pixels = uint16_t(width);
+    voodoo_write(VidScreenSize, (pixels & ScreenSizeFieldMask) |
+                                    ((lines & ScreenSizeFieldMask) << ScreenHeightShift));
     voodoo_read(VidScreenSize);
     // The video processor takes the new size when it is switched off and on again;
     // the reads give it time to stop before it is restarted.

@@ -1,9 +1,14 @@
 // The Voodoo3/Banshee card: finding it through the PCI BIOS, and one operation per
 // register change that the timing code and the VBE services need. State lives in
-// voodoo_state().
+// voodoo_state() (hw/platform.h).
 #pragma once
 #include <cstdint>
-#include "timing/timing_record.h"
+
+// The card's register window and stride doubling flag; each loaded copy keeps its own.
+struct __attribute__((packed)) VoodooState {
+    uint16_t VoodooIoBase;   // 0 until detection succeeds
+    uint16_t StrideDoubled;  // 1 while the desktop stride register holds twice the stride
+};
 
 // Detection.
 uint16_t voodoo_find_io_base();
@@ -17,8 +22,8 @@ void voodoo_write(uint16_t offset, uint32_t value);
 
 void voodoo_setup_vga_init();
 void voodoo_set_dac_mode(uint16_t on);
-// Width and height (doubled for a double-scanned timing), then a video processor restart.
-void voodoo_set_screen_size(const TimingRecord& timing);
+// Width and height (doubled for a double-scanned picture), then a video processor restart.
+void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan);
 void voodoo_set_half_mode(uint16_t on);
 
 // The desktop stride in bytes as the VBE services see it: the register holds twice

@@ -5,7 +5,7 @@
 #include "installer/number_text.h"
 #include "installer/reports.h"
 #include "installer/usage_text.h"
-#include "resident/pm_interface.h"
+#include "resident/resident_block.h"
 #include "resident/program_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "installer/installer_steps.h"
 #include "installer/reports.h"
 #include "installer/residency.h"
-#include "resident/block_defaults.h"
+#include "resident/resident_block.h"
 #include "resident/program_state.h"
 
 void install(uint16_t count, const char* const* words) {

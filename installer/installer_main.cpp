@@ -6,7 +6,7 @@
 #include "installer/residency.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "resident/vbe.h"
+#include "hw/vbe.h"
 
 namespace {
 

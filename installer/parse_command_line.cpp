@@ -2,7 +2,7 @@
 #include "hw/platform.h"
 #include "installer/command_line.h"
 #include "resident/program_state.h"
-#include "resident/vbe.h"
+#include "hw/vbe.h"
 
 namespace {
 

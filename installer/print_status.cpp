@@ -2,7 +2,7 @@
 #include "installer/flag_text.h"
 #include "installer/machine_numbers.h"
 #include "installer/reports.h"
-#include "resident/pm_interface.h"
+#include "resident/resident_block.h"
 #include "resident/program_state.h"
 
 void print_status() {

@@ -1,8 +1,10 @@
 #include "resident/dispatch.h"
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "resident/program_state.h"
-#include "resident/vbe.h"
-#include "resident/video_service.h"
+#include "resident/vbe_display.h"
+#include "resident/vbe_info.h"
+#include "resident/vga_mode_hook.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The table of VBE modes the resident copy offers: the card's two original 1024x768
 // entries, then a pair of added entries (8 and 16 bits per pixel) per 15 kHz timing.
-// Every operation acts on the running copy's block, program_state().Block.
+// Every operation acts on the running copy's block, program_state().Block. The table
+// also supplies find_timing, which the re-timing sequences declare
+// (timing/timing_lookup.h).
 #pragma once
 #include <cstdint>
 #include "hw/register_frame.h"
+#include "timing/timing_lookup.h"
 #include "timing/timing_record.h"
 
 constexpr uint16_t FirstAddedMode = 0x120;  // added modes are 0x120 plus their slot
@@ -12,15 +15,14 @@ constexpr uint16_t OriginalEntries = 2;
 void mode_table_init();
 // Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room.
 uint16_t mode_table_add(const ModeEntry& entry);
-void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing);
-void mode_entry_to_timing(TimingRecord& timing, const ModeEntry& entry);
-// 1 with the added entry's timing of that size, 0 with DefaultTiming.
-uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height);
-uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp);
-uint16_t normalize_bpp(uint16_t bpp);
 // The first slot that the mode list and the mode lookup offer.
 uint16_t mode_list_base();
-void build_mode_list();
 // Fetches the card's information of the mode's real mode into ModeInfoBuffer through
 // the caller's frame, patched for an added mode; returns the real mode, or NoMode.
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame);
+uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp);
+uint16_t normalize_bpp(uint16_t bpp);
+// A ModeEntry keeps the fields of a TimingRecord in another order: the picture size
+// comes before the CRTC values.
+void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing);
+void mode_entry_to_timing(TimingRecord& timing, const ModeEntry& entry);

@@ -1,11 +1,14 @@
 // Every piece of mutable state of one loaded copy of the program, in one place. The
 // resident block comes first, followed by the two previous handlers; a later run
 // finds them in a resident copy at the same offset from its segment as in its own.
+// The platform keeps one per loaded copy and hands out the running copy's with
+// program_state() (hw/platform.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include "hw/far_address.h"
-#include "hw/voodoo_state.h"
+#include "hw/platform.h"
+#include "hw/voodoo.h"
 #include "resident/resident_block.h"
 
 constexpr uint16_t ModeInfoBufferSize = 256;
@@ -26,7 +29,3 @@ static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlo
               "the previous handlers follow the block");
 static_assert(offsetof(ProgramState, PreviousVideoHandler) == sizeof(ResidentBlock) + 4,
               "the previous handlers follow the block");
-
-// The running copy's state: the program's data on DOS, the copy that the simulated
-// PC is running on the host.
-ProgramState& program_state();

@@ -1,5 +1,6 @@
 // The resident copy's configuration and state in one contiguous record, exchanged
-// whole with later runs of the program.
+// whole with later runs of the program; its defaults; and the system's own
+// protected-mode interface provider, which the defaults consult.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -53,3 +54,14 @@ static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12, "ResidentBlock layout");
 static_assert(sizeof(ResidentBlock) == 3626, "ResidentBlock layout");
+
+// The block of a first installation, before the command line is applied. Leaves the
+// mode table and the display state as they are.
+void resident_block_defaults(ResidentBlock& block, uint16_t psp);
+
+// The system's own protected-mode interface table for VBE function 4F0Ah. The system
+// has none: every query answers 0, so the card BIOS's own answer is what programs get.
+uint16_t pm_interface_available();
+uint16_t pm_interface_offset();
+uint16_t pm_interface_segment();
+uint16_t pm_interface_length();

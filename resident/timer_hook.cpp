@@ -25,5 +25,6 @@ void timer_tick()
     if (video_service_active() != 0)
         return;
     block.ModeXCountdown = 0;
-    retime_mode_x(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+    retime_mode_x(block.Modes.Slot[LastModeXSlot], o.center_x, o.center_y, o.HorizontalSyncDelay,
+                  o.HorizontalDispDelay);
 }

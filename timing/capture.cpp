@@ -1,8 +1,9 @@
 #include "timing/capture.h"
+#include "hw/pll.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
-#include "resident/program_state.h"
-#include "timing/dot_clock.h"
+#include "hw/voodoo.h"
+#include "hw/voodoo_registers.h"
 #include "timing/frequency.h"
 
 static constexpr uint8_t HBlankEndMask = 0x3F;   // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7
@@ -21,8 +22,21 @@ static int16_t end_after(int16_t start, uint16_t end_bits, uint16_t mask) {
     return int16_t(start + ((end_bits - uint16_t(start)) & mask));
 }
 
-CapturedSize capture_crtc_timing() {
-    ModeEntry& record = program_state().Block.Modes.Slot[LastModeXSlot];
+// The dot clock that the VGA runs at now: the fixed 25.175 or 28.322 MHz clock or the
+// card's synthesiser, halved when the sequencer divides the dot clock by 2; 0 for the
+// external clock select 2.
+static int32_t current_dot_clock() {
+    int32_t clock = 0;
+    switch ((misc_read() & MiscClockSelectMask) >> MiscClockLowBit) {
+    case 0: clock = VgaClock25; break;
+    case 1: clock = VgaClock28; break;
+    case 3: clock = pll_clock(pll_setting_of_control(voodoo_read(PllCtrl0))); break;
+    default: break;
+    }
+    return clock / get_dot_clock_divisor();
+}
+
+CapturedSize capture_crtc_timing(ModeEntry& record) {
     crtc_unprotect();
     // With this bit clear a VGA reads back the light pen registers at 0x10 and 0x11
     // instead of the vertical retrace start and end.

@@ -1,6 +1,8 @@
-// Read-back of the timing that the CRTC holds, into the last Mode X record.
+// Read-back of the timing that the CRTC holds, into a mode table record (the
+// resident copy's last Mode X record).
 #pragma once
 #include <cstdint>
+#include "timing/timing_record.h"
 
 struct CapturedSize {
     int16_t Width;
@@ -8,4 +10,4 @@ struct CapturedSize {
 };
 
 // Leaves CRTC 0x00 to 0x07 writable and CRTC 0x03 bit 7 set.
-CapturedSize capture_crtc_timing();
+CapturedSize capture_crtc_timing(ModeEntry& record);

@@ -2,6 +2,7 @@
 // display timing for the 15 kHz monitor from the mode table's timing of its size.
 #pragma once
 #include <cstdint>
+#include "timing/timing_record.h"
 
 // An added VBE mode over the card's real mode: CRTC, extension registers, pixel clock
 // and video processor. Returns 1.
@@ -13,7 +14,9 @@ void retime_vga_graphics(int16_t width, int16_t height, int16_t center_x, int16_
 // 40- and 80-column text with the 8x8 font: the 320x200 and 640x200 timings.
 void retime_text40(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay);
 void retime_text80(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay);
-// Mode 13h or a Mode X variant: the size that the CRTC holds now picks the timing.
-void retime_mode_x(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay);
+// Mode 13h or a Mode X variant: the timing that the CRTC holds now is captured into
+// last_mode_x, and its size picks the timing.
+void retime_mode_x(ModeEntry& last_mode_x, int16_t center_x, int16_t center_y, int16_t sync_delay,
+                   int16_t disp_delay);
 void reprogram_mode_x(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
                       int16_t sync_delay, int16_t disp_delay);

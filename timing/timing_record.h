@@ -4,29 +4,39 @@
 #include <cstddef>
 #include <cstdint>
 
+// The 20 fields that a timing record, a mode table record and a user timing on the
+// command line share, in the user timing's order: the CRTC values (horizontal in
+// pixels, vertical in lines), then the signal's flags and frequencies.
+#define TIMING_CRTC_FIELDS(X) \
+    X(int16_t, HTotal)        \
+    X(int16_t, HDispEnd)      \
+    X(int16_t, HBlankStart)   \
+    X(int16_t, HSyncStart)    \
+    X(int16_t, HSyncEnd)      \
+    X(int16_t, HBlankEnd)     \
+    X(int16_t, VTotal)        \
+    X(int16_t, VDispEnd)      \
+    X(int16_t, VBlankStart)   \
+    X(int16_t, VSyncStart)    \
+    X(int16_t, VSyncEnd)      \
+    X(int16_t, VBlankEnd)
+#define TIMING_SIGNAL_FIELDS(X) \
+    X(int16_t, HSyncNegative)   \
+    X(int16_t, VSyncNegative)   \
+    X(int16_t, DoubleScan)      \
+    X(int16_t, Interlace)       \
+    X(int16_t, ReservedFlag)    \
+    X(int32_t, DotClockHZ)      \
+    X(int32_t, HorzHZ)          \
+    X(int32_t, VertHZ) /* hundredths of a hertz */
+#define TIMING_FIELDS(X) TIMING_CRTC_FIELDS(X) TIMING_SIGNAL_FIELDS(X)
+#define TIMING_DECLARE_FIELD(type, name) type name;
+
 struct __attribute__((packed)) TimingRecord {
-    int16_t HTotal;
-    int16_t HDispEnd;
-    int16_t HBlankStart;
-    int16_t HSyncStart;
-    int16_t HSyncEnd;
-    int16_t HBlankEnd;
-    int16_t VTotal;
-    int16_t VDispEnd;
-    int16_t VBlankStart;
-    int16_t VSyncStart;
-    int16_t VSyncEnd;
-    int16_t VBlankEnd;
+    TIMING_CRTC_FIELDS(TIMING_DECLARE_FIELD)
     int16_t Width;
     int16_t Height;
-    int16_t HSyncNegative;
-    int16_t VSyncNegative;
-    int16_t DoubleScan;
-    int16_t Interlace;
-    int16_t ReservedFlag;
-    int32_t DotClockHZ;
-    int32_t HorzHZ;
-    int32_t VertHZ;  // hundredths of a hertz
+    TIMING_SIGNAL_FIELDS(TIMING_DECLARE_FIELD)
 };
 static_assert(sizeof(TimingRecord) == 50, "TimingRecord layout");
 static_assert(offsetof(TimingRecord, Width) == 24, "TimingRecord layout");
@@ -39,30 +49,23 @@ struct __attribute__((packed)) ModeEntry {
     uint16_t RealMode;
     int16_t Width;
     int16_t Height;
-    int16_t HTotal;
-    int16_t HDispEnd;
-    int16_t HBlankStart;
-    int16_t HSyncStart;
-    int16_t HSyncEnd;
-    int16_t HBlankEnd;
-    int16_t VTotal;
-    int16_t VDispEnd;
-    int16_t VBlankStart;
-    int16_t VSyncStart;
-    int16_t VSyncEnd;
-    int16_t VBlankEnd;
-    int16_t HSyncNegative;
-    int16_t VSyncNegative;
-    int16_t DoubleScan;
-    int16_t Interlace;
-    int16_t ReservedFlag;
-    int32_t DotClockHZ;
-    int32_t HorzHZ;
-    int32_t VertHZ;
+    TIMING_FIELDS(TIMING_DECLARE_FIELD)
 };
 static_assert(sizeof(ModeEntry) == 57, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, RealMode) == 5, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, HTotal) == 11, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, DotClockHZ) == 45, "ModeEntry layout");
+
+// The picture size and the 20 shared fields from one record into the other; the
+// mode table's own fields of a ModeEntry stay as they are.
+template <typename To, typename From>
+void copy_timing_fields(To& to, const From& from)
+{
+#define TIMING_COPY_FIELD(type, name) to.name = from.name;
+    to.Width = from.Width;
+    to.Height = from.Height;
+    TIMING_FIELDS(TIMING_COPY_FIELD)
+#undef TIMING_COPY_FIELD
+}
 
 constexpr uint16_t NoMode = 0xFFFF;

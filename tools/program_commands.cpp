@@ -9,7 +9,7 @@
 //   set-mode N       AH=00h with AL = N
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
-#include "resident/vbe.h"
+#include "hw/vbe.h"
 #include "platform/sim/dos_layout.h"
 #include "timing/timing_record.h"
 #include "tools/sim_tool.h"

@@ -26,6 +26,8 @@ ProgramState& program_state()
     return *copy.state;
 }
 
+VoodooState& voodoo_state() { return program_state().Voodoo; }
+
 uint8_t port_read8(uint16_t port) { return sim::current_pc().in8(port); }
 void port_write8(uint16_t port, uint8_t value) { sim::current_pc().out8(port, value); }
 uint32_t port_read32(uint16_t port) { return sim::current_pc().in32(port); }

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Capture, StandardRegisters) {
     set_mode13_crtc(0x01);
-    CapturedSize size = capture_crtc_timing();
+    CapturedSize size = capture_crtc_timing(record());
     const ModeEntry& r = record();
     EXPECT_EQ(r.HTotal, 800);
     EXPECT_EQ(r.HDispEnd, 640);
@@ -49,7 +49,7 @@ TEST_F(Capture, StandardRegisters) {
 
 TEST_F(Capture, NineDotCharacters) {
     set_mode13_crtc(0x00);
-    CapturedSize size = capture_crtc_timing();
+    CapturedSize size = capture_crtc_timing(record());
     EXPECT_EQ(record().HTotal, 900);
     EXPECT_EQ(record().HBlankEnd, 98 * 9);
     EXPECT_EQ(size.Width, 720);
@@ -61,7 +61,7 @@ TEST_F(Capture, WritesOnlyTwoBits) {
     set_mode13_crtc(0x01);
     pc.set_crtc(0x03, 0x02);
     pc.clear_port_log();
-    capture_crtc_timing();
+    capture_crtc_timing(record());
     EXPECT_EQ(writes(), (std::vector<RegWrite>{crtc(0x11, 0x0E), crtc(0x03, 0x82)}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(Capture, EndsEqualToStartsAreEmpty) {
     pc.set_crtc(0x05, 0x14);           // bit 7 clear; sync end low bits 0x14 = CRTC 0x04 (0x54)
     pc.set_crtc(0x11, 0x8C);           // 412 = 0x19C, low bits 0xC
     pc.set_crtc(0x16, 0x96);           // VBlankStart 406 = 0x196
-    capture_crtc_timing();
+    capture_crtc_timing(record());
     EXPECT_EQ(record().HBlankEnd, record().HBlankStart);
     EXPECT_EQ(record().HSyncEnd, record().HSyncStart);
     EXPECT_EQ(record().VSyncEnd, record().VSyncStart);
@@ -86,7 +86,7 @@ TEST_F(Capture, EndsJustBelowStartsAreTheLongest) {
     pc.set_crtc(0x05, 0x13);           // 0x54 - 1 in 5 bits
     pc.set_crtc(0x11, 0x8B);           // 412 - 1 in 4 bits
     pc.set_crtc(0x16, 0x95);           // 406 - 1 in 8 bits
-    capture_crtc_timing();
+    capture_crtc_timing(record());
     EXPECT_EQ(record().HBlankEnd, (0x50 + 63) * 8);
     EXPECT_EQ(record().HSyncEnd, (0x54 + 31) * 8);
     EXPECT_EQ(record().VSyncEnd, 412 + 15);
@@ -100,7 +100,7 @@ TEST_F(Capture, RoundTripOfEveryBuiltInTiming) {
     for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
         const TimingRecord& t = *e->Timing;
         program_crtc_timing(t, 0, 0);
-        CapturedSize size = capture_crtc_timing();
+        CapturedSize size = capture_crtc_timing(record());
         const ModeEntry& r = record();
         const int16_t got[] = {r.HTotal, r.HDispEnd, r.HBlankStart, r.HSyncStart, r.HSyncEnd, r.HBlankEnd,
                                r.VTotal, r.VDispEnd, r.VBlankStart, r.VSyncStart, r.VSyncEnd, r.VBlankEnd};
@@ -116,7 +116,7 @@ TEST_F(Capture, DoubleScanAndHighBits) {
     set_mode13_crtc(0x01);
     pc.set_crtc(0x09, 0xA0);  // double scan, VBlankStart bit 9, one line per row
     pc.set_crtc(0x07, 0xFF);
-    capture_crtc_timing();
+    capture_crtc_timing(record());
     EXPECT_EQ(record().DoubleScan, 1);
     EXPECT_EQ(record().VTotal, 0xBF + 768 + 2);
     EXPECT_EQ(record().VDispEnd, 0x8F + 768 + 1);
@@ -133,7 +133,7 @@ TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
     r.HSyncNegative = 1;
     r.Interlace = 1;
     set_mode13_crtc(0x01);
-    capture_crtc_timing();
+    capture_crtc_timing(record());
     EXPECT_EQ(r.ModeNumber, 0xFFFF);
     EXPECT_EQ(r.RealMode, 0xFFFF);
     EXPECT_EQ(r.HSyncNegative, 1);
@@ -149,7 +149,7 @@ TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
     for (const Case& c : cases) {
         set_mode13_crtc(c.clocking_mode);
         pc.set_misc(c.misc);
-        capture_crtc_timing();
+        capture_crtc_timing(record());
         EXPECT_EQ(r.DotClockHZ, c.clock) << int(c.misc);
         EXPECT_EQ(r.HorzHZ, c.clock / 800);
     }

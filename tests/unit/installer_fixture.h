@@ -8,7 +8,7 @@
 #include <vector>
 #include "hw/platform.h"
 #include "installer/command_line.h"
-#include "resident/block_defaults.h"
+#include "resident/resident_block.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "platform/sim/pc.h"

@@ -1,6 +1,7 @@
 // The mode table as the installer builds it and the resident copy reads it.
 #include <cstring>
 #include "resident_fixture.h"
+#include "resident/vbe_info.h"
 #include "timing/builtin_timings.h"
 
 namespace {

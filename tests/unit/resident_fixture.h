@@ -8,10 +8,10 @@
 #include <vector>
 #include "hw/platform.h"
 #include "hw/voodoo.h"
-#include "resident/block_defaults.h"
+#include "resident/resident_block.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "resident/vbe.h"
+#include "hw/vbe.h"
 #include "platform/sim/pc.h"
 
 constexpr uint32_t SixteenMegabytes = 16u * 1024 * 1024;

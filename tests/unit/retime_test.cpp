@@ -248,7 +248,7 @@ TEST_F(Retime, GraphicsWithoutInterlaceKeepsTheOffset) {
 
 TEST_F(Retime, ModeX) {
     bios_mode(0x0013);
-    retime_mode_x(0, 0, 0, 0);
+    retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
     EXPECT_EQ(written(), C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc +
                              S(0x01) + C(0x11) + C(0x09));
     const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
@@ -268,7 +268,7 @@ TEST_F(Retime, ModeXVariantPicksItsTiming) {
     const uint8_t tweak[][2] = {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x10, 0xEA},
                                 {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
     for (const auto& r : tweak) pc.set_crtc(r[0], r[1]);
-    retime_mode_x(0, 0, 0, 0);
+    retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
     const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
     EXPECT_EQ(captured.Width, 640);
     EXPECT_EQ(captured.Height, 240);

@@ -85,7 +85,7 @@ TEST_F(Voodoo, ScreenSizeRestartsTheVideoProcessor) {
     t.Width = 320;
     t.Height = 240;
     t.DoubleScan = 2;
-    voodoo_set_screen_size(t);
+    voodoo_set_screen_size(t.Width, t.Height, t.DoubleScan);
     EXPECT_EQ(writes(), (std::vector<RegWrite>{card(0x98, 0x1E0140), card(0x5C, 0x00040800), card(0x5C, 0x00040801)}));
     EXPECT_EQ(reads_of(IoBase + 0x98), 1u);
     EXPECT_EQ(reads_of(IoBase + 0x5C), 2049u);
@@ -97,7 +97,7 @@ TEST_F(Voodoo, ScreenSizeRestartsTheVideoProcessor) {
     t.DoubleScan = 0;
     t.Width = 640;
     t.Height = 200;
-    voodoo_set_screen_size(t);
+    voodoo_set_screen_size(t.Width, t.Height, t.DoubleScan);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
 }
 
@@ -106,7 +106,7 @@ TEST_F(Voodoo, ScreenSizeFieldsStayApart) {
     TimingRecord t{};
     t.Width = -1;
     t.Height = 5000;
-    voodoo_set_screen_size(t);
+    voodoo_set_screen_size(t.Width, t.Height, t.DoubleScan);
     EXPECT_EQ(pc.card_reg(0x98), 0xFFFu | ((5000u & 0xFFF) << 12));
 }
 

@@ -1,5 +1,4 @@
-#include "resident/block_defaults.h"
-#include "resident/pm_interface.h"
+#include "resident/resident_block.h"
 
 void resident_block_defaults(ResidentBlock& block, uint16_t psp)
 {
@@ -20,3 +19,8 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp)
     options.OriginalVesa1024x768 = 1;
     options.DbcsTextMode = 0;
 }
+
+uint16_t pm_interface_available() { return 0; }
+uint16_t pm_interface_offset() { return 0; }
+uint16_t pm_interface_segment() { return 0; }
+uint16_t pm_interface_length() { return 0; }

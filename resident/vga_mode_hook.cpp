@@ -1,7 +1,9 @@
+// The standard VGA mode hook: after the card's BIOS has set a mode 00h to 13h, the
+// mode is re-timed for the 15 kHz monitor, mode 13h a few timer ticks later.
+#include "resident/vga_mode_hook.h"
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
 #include "resident/program_state.h"
-#include "resident/video_service.h"
 #include "timing/retime.h"
 
 namespace {

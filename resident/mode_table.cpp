@@ -1,0 +1,211 @@
+// The mode table: built by the installer from the built-in and the user timings,
+// read by the resident copy to describe and set the offered modes and to hand the
+// re-timing sequences the timing of a picture size.
+#include "resident/mode_table.h"
+#include "hw/platform.h"
+#include "hw/vbe.h"
+#include "resident/program_state.h"
+#include "timing/builtin_timings.h"
+
+namespace {
+
+struct RealModeRow {
+    int16_t MaxWidth;
+    int16_t MaxHeight;
+    uint16_t Mode8;
+    uint16_t Mode16;
+};
+
+constexpr RealModeRow SizeClasses[] = {
+    {640, 480, 0x101, 0x111},
+    {1024, 768, 0x105, 0x117},
+};
+// Anything larger: 1280x1024, the largest standard mode class of the card.
+constexpr RealModeRow LargestClass = {1280, 1024, 0x107, 0x11A};
+
+constexpr uint16_t MaxImagePagesField = 63;
+
+void set_original_entry(ModeEntry& slot, uint16_t bpp)
+{
+    slot.ModeNumber = slot.RealMode = choose_real_mode(1024, 768, normalize_bpp(bpp));
+    slot.Width = 1024;
+    slot.Height = 768;
+}
+
+void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, uint16_t bpp,
+                      uint16_t bytes_per_pixel)
+{
+    slot = entry;
+    slot.ModeNumber = uint16_t(FirstAddedMode + index);
+    slot.BitsPerPixel = uint8_t(normalize_bpp(bpp));
+    slot.BytesPerScanLine = uint16_t(bytes_per_pixel * entry.Width);
+    slot.RealMode = choose_real_mode(entry.Width, entry.Height, bpp);
+}
+
+const ModeEntry* find_offered_entry(uint16_t mode)
+{
+    const ModeEntry* slots = program_state().Block.Modes.Slot;
+    for (uint16_t i = mode_list_base(); i < ModeTableSlots; ++i) {
+        const ModeEntry& slot = slots[i];
+        if (slot.ModeNumber == mode || slot.ModeNumber == NoMode)
+            return slot.RealMode == NoMode ? nullptr : &slot;
+    }
+    return nullptr;
+}
+
+// The BIOS's answer for the real mode, asked through the caller's own frame; the
+// registers that describe the request go back to the caller's values.
+void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame)
+{
+    uint16_t ax = frame_get(frame, Reg::AX);
+    uint16_t cx = frame_get(frame, Reg::CX);
+    uint16_t es = frame_get(frame, Reg::ES);
+    uint16_t di = frame_get(frame, Reg::DI);
+    FarAddress buffer = far_address_of(program_state().ModeInfoBuffer);
+    frame_set(frame, Reg::AX, VbeModeInfo);
+    frame_set(frame, Reg::CX, real_mode);
+    frame_set(frame, Reg::ES, buffer.Segment);
+    frame_set(frame, Reg::DI, buffer.Offset);
+    call_previous_video(frame);
+    frame_set(frame, Reg::AX, ax);
+    frame_set(frame, Reg::CX, cx);
+    frame_set(frame, Reg::ES, es);
+    frame_set(frame, Reg::DI, di);
+}
+
+// Image pages beyond the first that fit in video memory; 0 when not even one fits.
+uint8_t extra_image_pages(const ModeEntry& entry)
+{
+    uint32_t memory = program_state().Block.Display.VideoMemoryBytes;
+    uint32_t pages = (memory / entry.BytesPerScanLine) / uint16_t(entry.Height);
+    if (pages == 0)
+        return 0;
+    return uint8_t(pages - 1 > MaxImagePagesField ? MaxImagePagesField : pages - 1);
+}
+
+}  // namespace
+
+void mode_table_init()
+{
+    ResidentBlock& block = program_state().Block;
+    for (ModeEntry& slot : block.Modes.Slot) {
+        slot.ModeNumber = NoMode;
+        slot.RealMode = NoMode;
+        slot.Width = 0;
+        slot.Height = 0;
+    }
+    set_original_entry(block.Modes.Slot[0], 8);
+    set_original_entry(block.Modes.Slot[1], 16);
+    block.OriginalModeCount = OriginalEntries;
+
+    for (const BuiltinTimingEntry* index = BuiltinTimingIndex;
+         index->Width != 0 && index->Height != 0; ++index) {
+        TimingRecord timing = *index->Timing;
+        ModeEntry scratch{};
+        timing_to_mode_entry(scratch, timing);
+        mode_table_add(scratch);
+    }
+}
+
+uint16_t mode_table_add(const ModeEntry& entry)
+{
+    ModeEntry* slots = program_state().Block.Modes.Slot;
+    uint16_t slot8 = NoMode;
+    uint16_t slot16 = NoMode;
+    uint16_t i = 0;
+    for (; i < ModeSlots; ++i) {
+        const ModeEntry& slot = slots[i];
+        if (slot.ModeNumber == NoMode) {
+            if (slot8 == NoMode)
+                slot8 = i++;
+            if (slot16 == NoMode)
+                slot16 = i;
+            break;
+        }
+        if (slot.ModeNumber >= FirstAddedMode && slot.Width == entry.Width &&
+            slot.Height == entry.Height) {
+            if (slot.BitsPerPixel == 8 && slot8 == NoMode)
+                slot8 = i;
+            if ((slot.BitsPerPixel == 15 || slot.BitsPerPixel == 16) && slot16 == NoMode)
+                slot16 = i;
+        }
+    }
+    // A new pair must not reach the last Mode X record.
+    if (i >= ModeSlots)
+        return 0;
+    if (slot8 != NoMode)
+        fill_added_entry(slots[slot8], entry, slot8, 8, 1);
+    fill_added_entry(slots[slot16], entry, slot16, 16, 2);
+    return 1;
+}
+
+uint16_t mode_list_base()
+{
+    const ResidentBlock& block = program_state().Block;
+    return block.Options.OriginalVesa1024x768 != 0 ? 0 : block.OriginalModeCount;
+}
+
+uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame)
+{
+    const ModeEntry* entry = find_offered_entry(mode);
+    if (entry == nullptr)
+        return NoMode;
+    bool added = entry->ModeNumber >= FirstAddedMode;
+    // A user timing without a picture size cannot be described to a program.
+    if (added && (entry->Width == 0 || entry->Height == 0 || entry->BytesPerScanLine == 0))
+        return NoMode;
+    fetch_real_mode_info(entry->RealMode, frame);
+    if (added) {
+        uint8_t* info = program_state().ModeInfoBuffer;
+        block_set16(info, ModeInfoBytesPerScanLine, entry->BytesPerScanLine);
+        block_set16(info, ModeInfoYResolution, uint16_t(entry->Height));
+        block_set16(info, ModeInfoXResolution, uint16_t(entry->Width));
+        info[ModeInfoBitsPerPixel] = entry->BitsPerPixel;
+        info[ModeInfoNumberOfImagePages] = extra_image_pages(*entry);
+    }
+    return entry->RealMode;
+}
+
+uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height)
+{
+    const ModeEntry* slots = program_state().Block.Modes.Slot;
+    for (uint16_t i = 0; i < ModeSlots; ++i) {
+        const ModeEntry& slot = slots[i];
+        if (slot.Width == 0 || slot.Height == 0)
+            break;
+        if (slot.ModeNumber < FirstAddedMode)
+            continue;
+        if (slot.Width == width && slot.Height == height) {
+            mode_entry_to_timing(timing, slot);
+            return 1;
+        }
+    }
+    timing = DefaultTiming;
+    return 0;
+}
+
+// The card's own VESA mode that the BIOS sets under an added mode: the standard mode
+// of the smallest size class that holds the picture, at the entry's depth.
+uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp)
+{
+    bool deep = normalize_bpp(bpp) == 16;
+    for (const RealModeRow& row : SizeClasses)
+        if (width <= row.MaxWidth && height <= row.MaxHeight)
+            return deep ? row.Mode16 : row.Mode8;
+    return deep ? LargestClass.Mode16 : LargestClass.Mode8;
+}
+
+uint16_t normalize_bpp(uint16_t bpp)
+{
+    return (bpp == 15 || bpp == 16) ? 16 : 8;
+}
+
+void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing)
+{
+    copy_timing_fields(entry, timing);
+}
+
+void mode_entry_to_timing(TimingRecord& timing, const ModeEntry& entry)
+{
+    copy_timing_fields(timing, entry);
+}

@@ -1,0 +1,163 @@
+// VBE mode setting and display control: 4F02h sets an offered mode through the card's
+// BIOS and re-times the added ones, 4F06h and 4F07h are answered from the line
+// geometry that the mode set recorded, on the card's stride and start registers.
+#include "resident/vbe_display.h"
+#include "hw/platform.h"
+#include "hw/vbe.h"
+#include "hw/vga_ports.h"
+#include "hw/voodoo.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+#include "timing/retime.h"
+
+namespace {
+
+// 4F06h subfunctions, in BL.
+constexpr uint8_t SetInPixels = 0x00;
+constexpr uint8_t GetLength = 0x01;
+constexpr uint8_t SetInBytes = 0x02;
+constexpr uint8_t GetMaximum = 0x03;
+// 4F07h subfunctions, in BL.
+constexpr uint8_t SetStart = 0x00;
+constexpr uint8_t GetStart = 0x01;
+constexpr uint8_t SetStartAtRetrace = 0x80;
+
+constexpr uint8_t VerticalRetrace = 0x08;  // input status 1 bit 3
+
+void report_length(RegisterFrame& frame, const DisplayState& display)
+{
+    frame_set(frame, Reg::BX, display.BytesPerScanLine);
+    frame_set(frame, Reg::CX, display.PixelsPerScanLine);
+    frame_set(frame, Reg::DX, display.MaxScanLines);
+    frame_set(frame, Reg::AX, VbeSuccess);
+}
+
+}  // namespace
+
+uint16_t pixels_to_bytes(uint16_t pixels, uint16_t bpp)
+{
+    return uint16_t(uint32_t(pixels) * bpp / 8);
+}
+
+uint16_t bytes_to_pixels(uint16_t bytes, uint16_t bpp)
+{
+    if (bpp == 0)
+        return 0;
+    return uint16_t(uint32_t(bytes) * 8 / bpp);
+}
+
+uint16_t max_scan_lines(const DisplayState& display)
+{
+    if (display.BytesPerScanLine == 0)
+        return 0;
+    return uint16_t(display.VideoMemoryBytes / display.BytesPerScanLine);
+}
+
+void wait_vertical_retrace()
+{
+    // A retrace already in progress may be nearly over: let it end, then catch the
+    // start of the next one, so the new display start is latched when this returns.
+    while ((port_read8(InputStatus1Port) & VerticalRetrace) != 0) {
+    }
+    while ((port_read8(InputStatus1Port) & VerticalRetrace) == 0) {
+    }
+}
+
+uint16_t handle_set_mode(RegisterFrame& frame)
+{
+    uint16_t request = frame_get(frame, Reg::BX);
+    uint16_t mode = request & VbeModeNumberMask;
+    uint16_t real = lookup_mode(mode, frame);
+    if (real == NoMode) {
+        frame_set(frame, Reg::AX, VbeFailure);
+        return 1;
+    }
+    // The card's BIOS sets the real mode with the caller's request flags (linear
+    // frame buffer, keep video memory, ...).
+    frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));
+    frame_set(frame, Reg::AX, VbeSetMode);
+    call_previous_video(frame);
+    if (frame_get(frame, Reg::AX) != VbeSuccess)
+        return 1;
+
+    ResidentBlock& block = program_state().Block;
+    const uint8_t* info = program_state().ModeInfoBuffer;
+    uint16_t width = block_get16(info, ModeInfoXResolution);
+    uint16_t height = block_get16(info, ModeInfoYResolution);
+    if (mode >= FirstAddedMode) {
+        const ResidentOptions& options = block.Options;
+        retime_vbe_mode(int16_t(width), int16_t(height), options.center_x, options.center_y,
+                        options.HorizontalSyncDelay, options.HorizontalDispDelay);
+    } else {
+        // The BIOS's own timing is not interlaced: the stride goes in as it is.
+        voodoo_mark_stride_doubled(0);
+    }
+    DisplayState& display = block.Display;
+    uint16_t bpp = info[ModeInfoBitsPerPixel];
+    display.BitsPerPixel = bpp == 15 ? 16 : bpp;
+    display.BytesPerScanLine = uint16_t((width / 8) * display.BitsPerPixel);
+    display.PixelsPerScanLine = width;
+    voodoo_set_desktop_stride(display.BytesPerScanLine);
+    display.MaxScanLines = max_scan_lines(display);
+    return 1;
+}
+
+uint16_t handle_scan_line_length(RegisterFrame& frame)
+{
+    DisplayState& display = program_state().Block.Display;
+    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    if (subfunction == GetLength) {
+        report_length(frame, display);
+        return 1;
+    }
+    // Without a depth and a line length from an earlier mode set there is nothing to
+    // convert with.
+    bool geometry_known = display.BitsPerPixel != 0 && display.BytesPerScanLine != 0;
+    if (!geometry_known || (subfunction != SetInPixels && subfunction != SetInBytes &&
+                            subfunction != GetMaximum)) {
+        frame_set(frame, Reg::AX, VbeFailure);
+        return 1;
+    }
+    if (subfunction == GetMaximum) {
+        uint16_t maximum = voodoo_max_desktop_stride();
+        frame_set(frame, Reg::CX, bytes_to_pixels(maximum, display.BitsPerPixel));
+        frame_set(frame, Reg::BX, maximum);
+        frame_set(frame, Reg::AX, VbeSuccess);
+        return 1;
+    }
+    uint16_t length = frame_get(frame, Reg::CX);
+    if (subfunction == SetInPixels)
+        length = pixels_to_bytes(length, display.BitsPerPixel);
+    display.BytesPerScanLine = length;
+    display.PixelsPerScanLine = bytes_to_pixels(display.BytesPerScanLine, display.BitsPerPixel);
+    display.MaxScanLines = max_scan_lines(display);
+    voodoo_set_desktop_stride(display.BytesPerScanLine);
+    report_length(frame, display);
+    return 1;
+}
+
+uint16_t handle_display_start(RegisterFrame& frame)
+{
+    const DisplayState& display = program_state().Block.Display;
+    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    if (subfunction == SetStart || subfunction == SetStartAtRetrace) {
+        uint32_t start = uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
+                         pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
+        voodoo_set_display_start(start);
+        if (subfunction == SetStartAtRetrace)
+            wait_vertical_retrace();
+        frame_set(frame, Reg::AX, VbeSuccess);
+        return 1;
+    }
+    // A start address splits into line and pixel only with a known line geometry.
+    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0) {
+        frame_set(frame, Reg::AX, VbeFailure);
+        return 1;
+    }
+    uint32_t start = voodoo_get_display_start();
+    frame_set(frame, Reg::DX, uint16_t(start / display.BytesPerScanLine));
+    frame_set(frame, Reg::CX, bytes_to_pixels(uint16_t(start % display.BytesPerScanLine),
+                                              display.BitsPerPixel));
+    frame_set(frame, Reg::AX, VbeSuccess);
+    return 1;
+}

@@ -1,0 +1,19 @@
+// VBE mode setting and display control (4F02h, 4F06h, 4F07h) and the line geometry
+// arithmetic they share. Each branch reads its arguments from the caller's frame,
+// writes its results into it and returns 1.
+#pragma once
+#include <cstdint>
+#include "hw/register_frame.h"
+#include "resident/resident_block.h"
+
+// Products formed at 32 bits; results keep their low 16 bits. A depth of 0 gives 0.
+uint16_t pixels_to_bytes(uint16_t pixels, uint16_t bpp);
+uint16_t bytes_to_pixels(uint16_t bytes, uint16_t bpp);
+// Whole scan lines of the current length that fit in video memory; 0 for a length of 0.
+uint16_t max_scan_lines(const DisplayState& display);
+// Returns once a vertical retrace has begun after the call.
+void wait_vertical_retrace();
+
+uint16_t handle_set_mode(RegisterFrame& frame);
+uint16_t handle_scan_line_length(RegisterFrame& frame);
+uint16_t handle_display_start(RegisterFrame& frame);

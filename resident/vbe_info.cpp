@@ -1,0 +1,68 @@
+// The VBE information functions: the controller information with the system's mode
+// list (4F00h), the mode information (4F01h) and the protected-mode interface (4F0Ah).
+#include "resident/vbe_info.h"
+#include "hw/platform.h"
+#include "hw/vbe.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+
+namespace {
+
+constexpr uint8_t ReturnInterfaceTable = 0x00;  // BL
+
+FarAddress block_field(const RegisterFrame& frame, uint16_t offset)
+{
+    return FarAddress{uint16_t(frame_get(frame, Reg::DI) + offset), frame_get(frame, Reg::ES)};
+}
+
+}  // namespace
+
+uint16_t handle_controller_info(RegisterFrame& frame)
+{
+    call_previous_video(frame);
+    ProgramState& state = program_state();
+    // In 64 KB units: the configured size, not what the card's BIOS detected.
+    far_write16(block_field(frame, VbeInfoTotalMemory),
+                uint16_t(state.Block.Display.VideoMemoryBytes >> 16));
+    build_mode_list();
+    FarAddress list = far_address_of(state.ModeNumberList);
+    far_write16(block_field(frame, VbeInfoVideoModePtr), list.Offset);
+    far_write16(block_field(frame, VbeInfoVideoModePtr + 2), list.Segment);
+    return 1;
+}
+
+uint16_t handle_mode_info(RegisterFrame& frame)
+{
+    uint16_t mode = frame_get(frame, Reg::CX) & VbeModeNumberMask;
+    if (lookup_mode(mode, frame) == NoMode) {
+        frame_set(frame, Reg::AX, VbeFailure);
+        return 1;
+    }
+    FarAddress caller_buffer{frame_get(frame, Reg::DI), frame_get(frame, Reg::ES)};
+    copy_far(caller_buffer, far_address_of(program_state().ModeInfoBuffer), ModeInfoBlockSize);
+    frame_set(frame, Reg::AX, VbeSuccess);
+    return 1;
+}
+
+uint16_t handle_pm_interface(RegisterFrame& frame)
+{
+    if (uint8_t(frame_get(frame, Reg::BX)) != ReturnInterfaceTable) {
+        frame_set(frame, Reg::AX, VbeFailure);
+        return 1;
+    }
+    frame_set(frame, Reg::DI, pm_interface_offset());
+    frame_set(frame, Reg::ES, pm_interface_segment());
+    frame_set(frame, Reg::CX, pm_interface_length());
+    frame_set(frame, Reg::AX, VbeSuccess);
+    return 1;
+}
+
+void build_mode_list()
+{
+    ProgramState& state = program_state();
+    const ModeEntry* slots = state.Block.Modes.Slot;
+    uint16_t count = 0;
+    for (uint16_t i = mode_list_base(); i < ModeSlots && slots[i].ModeNumber != NoMode; ++i)
+        state.ModeNumberList[count++] = slots[i].ModeNumber;
+    state.ModeNumberList[count] = NoMode;
+}
