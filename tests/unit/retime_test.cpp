@@ -1,36 +1,19 @@
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <utility>
 #include <vector>
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
 #include "timing/builtin_timings.h"
 #include "timing/retime.h"
 #include "tests/unit/card_fixture.h"
+#include "tests/unit/crtc_write_order.h"
 
 namespace {
 
-using Regs = std::vector<std::pair<RegGroup, uint16_t>>;
-
-Regs operator+(Regs a, const Regs& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Regs C(uint16_t index) { return {{RegGroup::Crtc, index}}; }
-Regs S(uint16_t index) { return {{RegGroup::Seq, index}}; }
-Regs V(uint16_t offset) { return {{RegGroup::Card, offset}}; }
-const Regs Misc = {{RegGroup::Misc, 0}};
-
-// The writes of program_crtc_timing, in order.
-const Regs CrtcTimingWrites = C(0x11) + C(0x00) + C(0x01) + C(0x02) + C(0x03) + C(0x05) + C(0x04) + C(0x05) +
-                              C(0x06) + C(0x07) + C(0x07) + C(0x12) + C(0x07) + C(0x07) + C(0x15) + C(0x07) +
-                              C(0x09) + C(0x16) + C(0x10) + C(0x07) + C(0x11) + C(0x09);
-// Then program_extended_crtc's: every sequence writes the card's extension registers
-// right after the standard ones.
-const Regs TimingWrites = CrtcTimingWrites + C(0x1A) + C(0x1B);
-const Regs Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
-const Regs ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
+// Every sequence writes the card's extension registers right after the standard ones.
+const RegisterOrder TimingWrites = CrtcTimingOrder + ExtendedCrtcOrder;
+const RegisterOrder Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
+const RegisterOrder ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
 
 class Retime : public CardFixture {
 protected:
@@ -48,7 +31,18 @@ protected:
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         pc.clear_port_log();
     }
-    Regs written() { return registers_written(writes()); }
+    RegisterOrder written() { return registers_written(writes()); }
+
+    uint32_t read(RegGroup group, uint16_t index) {
+        switch (group) {
+        case RegGroup::Crtc: return pc.crtc(uint8_t(index));
+        case RegGroup::Seq: return pc.seq(uint8_t(index));
+        case RegGroup::Misc: return pc.misc();
+        case RegGroup::Attr: return pc.attr(uint8_t(index));
+        case RegGroup::Card: return pc.card_reg(index);
+        }
+        return 0;
+    }
 
     void replace_640x200(int32_t dot_clock) {
         ModeEntry entry{};
@@ -59,20 +53,98 @@ protected:
     }
 };
 
-TEST_F(Retime, VbeModeWrites) {
-    bios_mode(0x4F02, 0x101);
-    EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0), 1);
-    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc +
-                             V(0x4C) + Misc + V(0x40) + ScreenSize + C(0x11));
-    EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
-    EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
-    EXPECT_EQ(pc.card_reg(0x4C) & 1, 0u);
-    EXPECT_EQ(pc.card_reg(0x5C) & 0x11, 0x01u);    // running, no half mode
-    EXPECT_EQ(pc.card_reg(0x28) & 0x40, 0x40u);
-    EXPECT_EQ(pc.misc() & 0xCC, 0xCC);             // programmable clock, negative syncs
-    EXPECT_EQ(pc.crtc(0x11) & 0x80, 0x80);
-    EXPECT_EQ(pc.crtc(0x1A), 0xA0);
+// One re-timing sequence after the card's BIOS has set its mode: the registers it
+// writes, in order, the bits it leaves, and the picture the monitor gets.
+struct RegisterBits {
+    RegGroup group;
+    uint16_t index;
+    uint32_t mask, value;
+};
+
+struct Sequence {
+    const char* name;
+    uint16_t bios_ax, bios_bx;  // the mode the card's BIOS sets first
+    void (*retime)();
+    RegisterOrder writes;
+    std::vector<RegisterBits> bits;
+    int width, height;          // the active picture (one field when interlaced)
+    double hfreq_hz, hfreq_tolerance;
+    double vfreq_hz, vfreq_tolerance;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
+
+class RetimeSequence : public Retime, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(RetimeSequence, WritesItsRegistersInOrderAndShowsItsPicture) {
+    const Sequence& s = GetParam();
+    bios_mode(s.bios_ax, s.bios_bx);
+    s.retime();
+    EXPECT_EQ(written(), s.writes);
+    for (const RegisterBits& b : s.bits) {
+        RegWrite held{b.group, b.index, read(b.group, b.index) & b.mask};
+        EXPECT_EQ(held, (RegWrite{b.group, b.index, b.value})) << "mask 0x" << std::hex << b.mask;
+    }
+    sim::MonitorView m = pc.monitor();
+    EXPECT_EQ(m.active_width, s.width);
+    EXPECT_EQ(m.active_height, s.height);
+    EXPECT_NEAR(m.hfreq_hz, s.hfreq_hz, s.hfreq_tolerance);
+    EXPECT_NEAR(m.vfreq_hz, s.vfreq_hz, s.vfreq_tolerance);
 }
+
+// The card's crystal gives the text modes 14.161 MHz, over 896 pixels and 263 lines.
+constexpr double FixedClockLineRate = 14161000.0 / 896;
+
+const Sequence Sequences[] = {
+    {"vbe_640x200", 0x4F02, 0x101, [] { EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0), 1); },
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) + ScreenSize +
+         C(0x11),
+     {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
+      {RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (200u << 12)},
+      {RegGroup::Card, 0x4C, 0x01, 0x00},   // DAC 2x mode off
+      {RegGroup::Card, 0x5C, 0x11, 0x01},   // running, no half mode
+      {RegGroup::Card, 0x28, 0x40, 0x40},   // extension registers in effect
+      {RegGroup::Misc, 0, 0xCC, 0xCC},      // programmable clock, negative syncs
+      {RegGroup::Crtc, 0x11, 0x80, 0x80},   // write-protected again
+      {RegGroup::Crtc, 0x1A, 0xFF, 0xA0}},
+     640, 200, 15780, 5, 60.0, 0.05},
+    // Interlaced: the card's stride is doubled, and the monitor gets 240 lines a field.
+    {"vbe_640x480_interlaced", 0x4F02, 0x101, [] { retime_vbe_mode(640, 480, 0, 0, 0, 0); },
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc + V(0x40) +
+         ScreenSize + C(0x11),
+     {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
+     640, 240, 15780, 5, 60.0, 0.05},
+    {"text80", 0x0003, 0, [] { retime_text80(0, 0, 0, 0); },
+     C(0x11) + Misc + S(0x01) + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11),
+     {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
+      {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
+      {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
+     640, 200, FixedClockLineRate, 1, FixedClockLineRate / 263, 0.01},
+    {"text40", 0x0001, 0, [] { retime_text40(0, 0, 0, 0); },
+     C(0x11) + Synthesiser + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11),
+     {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
+     320, 200, 15780, 10, 60.0, 0.05},
+    // Interlace doubles the offset of mode 12h (0x28).
+    {"graphics_interlaced", 0x0012, 0, [] { retime_vga_graphics(640, 480, 0, 0, 0, 0); },
+     C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) + S(0x01) + C(0x11),
+     {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
+     640, 240, 15780, 5, 60.0, 0.05},
+    // Without interlace the offset of mode 0Dh stays as the BIOS set it.
+    {"graphics", 0x000D, 0, [] { retime_vga_graphics(320, 200, 0, 0, 0, 0); },
+     C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11),
+     {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
+     320, 200, 15780, 10, 60.0, 0.05},
+    // The capture reads the size from the CRTC (0x03, 0x11) before the timing goes in.
+    {"mode_x", 0x0013, 0,
+     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0); },
+     C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11) +
+         C(0x09),
+     {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
+     640, 200, 15780, 5, 60.0, 0.05},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, RetimeSequence, ::testing::ValuesIn(Sequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 // Every built-in timing reaches the monitor at its line rate and 60 Hz, with the
 // picture of its size (one field of the interlaced ones).
@@ -127,8 +199,6 @@ TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
     bios_mode(0x4F02, 0x101);
     uint32_t stride = pc.card_reg(0xE8);
     retime_vbe_mode(640, 480, 0, 0, 0, 0);
-    EXPECT_EQ(written(), V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) +
-                             V(0xE8) + Misc + V(0x4C) + Misc + V(0x40) + ScreenSize + C(0x11));
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
     EXPECT_EQ(voodoo_get_desktop_stride(), stride);
@@ -166,24 +236,17 @@ TEST_F(Retime, DoubleScanTiming) {
     EXPECT_TRUE(pc.monitor().double_scan);
 }
 
+// The text modes run from the card's fixed crystal clock: a stride doubled for an
+// interlaced VBE mode before is forgotten, not carried into text.
 TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
     voodoo_mark_stride_doubled(1);
     uint32_t stride = pc.card_reg(0xE8);
     retime_text80(0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Misc + S(0x01) + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) +
-                             C(0x11));
-    EXPECT_EQ(pc.misc() & 0x0C, 0x04);
-    EXPECT_EQ(pc.seq(0x01) & 0x09, 0x09);   // divided by 2, 8-dot characters
-    EXPECT_EQ(pc.crtc(0x09) & 0x9F, 0x07);  // 8 lines per row, no double scan
     EXPECT_EQ(voodoo_stride_doubled(), 0);
     EXPECT_EQ(pc.card_reg(0xE8), stride);
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.clock_hz, 14161000, 1);
-    EXPECT_NEAR(m.hfreq_hz, 14161000.0 / 896, 1);
-    EXPECT_NEAR(m.vfreq_hz, 14161000.0 / 896 / 263, 0.01);
-    EXPECT_EQ(m.active_width, 640);
-    EXPECT_EQ(m.active_height, 200);
     EXPECT_EQ(m.char_width, 8);
 }
 
@@ -195,7 +258,7 @@ TEST_F(Retime, Text80ClockWindow) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
         retime_text80(0, 0, 0, 0);
-        Regs clock = c.fixed ? Misc + S(0x01) : Synthesiser;
+        RegisterOrder clock = c.fixed ? Misc + S(0x01) : Synthesiser;
         EXPECT_EQ(written(), C(0x11) + clock + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11))
             << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
@@ -205,75 +268,40 @@ TEST_F(Retime, Text80ClockWindow) {
     }
 }
 
-TEST_F(Retime, Text40) {
-    bios_mode(0x0001);
-    retime_text40(0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11));
-    sim::MonitorView m = pc.monitor();
-    EXPECT_NEAR(m.hfreq_hz, 15780, 10);
-    EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
-    EXPECT_EQ(m.active_width, 320);
-    EXPECT_EQ(m.active_height, 200);
-    EXPECT_EQ(pc.crtc(0x09) & 0x1F, 7);
-}
-
-TEST_F(Retime, GraphicsInterlacedDoublesTheOffset) {
-    bios_mode(0x0012);
-    uint8_t offset = pc.crtc(0x13);
-    retime_vga_graphics(640, 480, 0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) +
-                             S(0x01) + C(0x11));
-    EXPECT_EQ(pc.crtc(0x13), uint8_t(offset * 2));
-    sim::MonitorView m = pc.monitor();
-    EXPECT_NEAR(m.hfreq_hz, 15780, 5);
-    EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
-    EXPECT_EQ(m.active_width, 640);
-    EXPECT_EQ(m.active_height, 240);
-
-    // The carry out of bit 7 is lost.
+// The carry out of bit 7 of the doubled offset is lost.
+TEST_F(Retime, GraphicsInterlacedOffsetWrapsAt8Bits) {
     bios_mode(0x0012);
     pc.set_crtc(0x13, 0x90);
     retime_vga_graphics(640, 480, 0, 0, 0, 0);
     EXPECT_EQ(pc.crtc(0x13), 0x20);
 }
 
-TEST_F(Retime, GraphicsWithoutInterlaceKeepsTheOffset) {
-    bios_mode(0x000D);
-    uint8_t offset = pc.crtc(0x13);
-    retime_vga_graphics(320, 200, 0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11));
-    EXPECT_EQ(pc.crtc(0x13), offset);
-    EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 10);
-}
-
-TEST_F(Retime, ModeX) {
-    bios_mode(0x0013);
-    retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
-    EXPECT_EQ(written(), C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc +
-                             S(0x01) + C(0x11) + C(0x09));
-    const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
-    EXPECT_EQ(captured.Width, 640);
-    EXPECT_EQ(captured.Height, 200);
-    EXPECT_EQ(pc.crtc(0x09) & 0x1F, 0);  // one scan line per pixel row
-    sim::MonitorView m = pc.monitor();
-    EXPECT_NEAR(m.hfreq_hz, 15780, 5);
-    EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
-    EXPECT_EQ(m.active_width, 640);
-    EXPECT_EQ(m.active_height, 200);
-}
-
-// The 240-line Mode X tweak of mode 13h: 480 lines of two per row.
-TEST_F(Retime, ModeXVariantPicksItsTiming) {
-    bios_mode(0x0013);
-    const uint8_t tweak[][2] = {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x10, 0xEA},
-                                {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
-    for (const auto& r : tweak) pc.set_crtc(r[0], r[1]);
-    retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
-    const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
-    EXPECT_EQ(captured.Width, 640);
-    EXPECT_EQ(captured.Height, 240);
-    EXPECT_EQ(pc.crtc(0x04), 752 / 8);  // the built-in 640x240 timing
-    EXPECT_EQ(pc.monitor().active_height, 240);
+// Mode 13h and its 240-line Mode X tweak (480 lines of two per row): the captured
+// size is kept in its slot and picks the built-in timing of that size.
+TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
+    struct Tweak { uint8_t index, value; };
+    struct Case {
+        const char* name;
+        std::vector<Tweak> tweak;
+        int16_t height;
+        uint8_t hsync_start;  // CRTC 0x04 of the built-in timing of the size
+    };
+    const Case cases[] = {
+        {"mode 13h", {}, 200, 768 / 8},
+        {"240 lines", {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x10, 0xEA},
+                       {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}}, 240, 752 / 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bios_mode(0x0013);
+        for (const Tweak& t : c.tweak) pc.set_crtc(t.index, t.value);
+        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
+        const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
+        EXPECT_EQ(captured.Width, 640);
+        EXPECT_EQ(captured.Height, c.height);
+        EXPECT_EQ(pc.crtc(0x04), c.hsync_start);
+        EXPECT_EQ(pc.monitor().active_height, c.height);
+    }
 }
 
 // A size without an entry takes the table's 640x200 entry, a user timing if one
