@@ -8,6 +8,8 @@
 namespace sim {
 namespace {
 
+constexpr uint32_t MegabyteShift = 20;
+
 std::vector<Pc*>& live_pcs()
 {
     static std::vector<Pc*> pcs;
@@ -19,6 +21,7 @@ std::vector<Pc*>& live_pcs()
 Pc::Pc(const PcConfig& config) : impl_(std::make_unique<Impl>())
 {
     impl_->config = config;
+    impl_->video_memory = make_video_memory(uint32_t(config.video_memory_mb) << MegabyteShift);
     live_pcs().push_back(this);
     install_bios_data(*this);
     install_timer_bios(*this);

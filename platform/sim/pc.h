@@ -112,6 +112,7 @@ public:
     void set_attr(uint8_t index, uint8_t value);
     uint8_t graphics(uint8_t index) const;          // graphics controller, 0x3CE/0x3CF
     void set_graphics(uint8_t index, uint8_t value);
+    uint8_t dac(uint8_t index, uint8_t component) const;  // 6 bits; red 0, green 1, blue 2
     uint32_t card_reg(uint16_t offset) const;       // offset within the I/O window
     void set_card_reg(uint16_t offset, uint32_t value);
 
@@ -126,6 +127,21 @@ public:
     void write16(uint32_t linear, uint16_t value);
     uint32_t read32(uint32_t linear) const;
     void write32(uint32_t linear, uint32_t value);
+    // Physical addresses as a 32-bit program reaches them: the first MB as above (no
+    // wrap), the linear frame buffer from LinearFrameBufferBase on; reads elsewhere
+    // float high and writes are lost.
+    uint8_t physical_read8(uint32_t address) const;
+    void physical_write8(uint32_t address, uint8_t value);
+
+    // The card's video memory (config().video_memory_mb): behind the linear frame
+    // buffer and, in the 256-colour and the card's VESA modes, the A000h window.
+    uint32_t video_memory_size() const;
+    uint8_t* video_memory();
+    const uint8_t* video_memory() const;
+    // The video memory offset where the video processor fetches a line of the
+    // desktop, from its start address and stride registers.
+    uint32_t desktop_line(uint32_t line) const;
+
     FarAddress vector(uint8_t number) const;
     void set_vector(uint8_t number, FarAddress address);
 

@@ -10,6 +10,7 @@
 #include "platform/sim/card_model.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/vga_model.h"
+#include "platform/sim/video_memory.h"
 
 namespace sim {
 
@@ -27,6 +28,7 @@ struct Pc::Impl {
     std::vector<uint8_t> memory = std::vector<uint8_t>(MemoryBytes);
     VgaRegisters vga;
     CardRegisters card;
+    VideoMemory video_memory;
     uint64_t beam_clocks = 0;  // pixel clocks since power-on
     std::vector<PortAccess> port_log;
     std::map<uint32_t, InterruptHandler> handlers;  // by linear address

@@ -33,7 +33,9 @@ uint8_t read_byte(Pc::Impl& pc, uint16_t port)
         return beam_status(analyse_display(pc.vga, card_of(pc)), pc.beam_clocks);
     }
     uint8_t value;
-    return vga_port_read(pc.vga, port, value) ? value : FloatingBus;
+    if (vga_dac_read(pc.vga, port, value) || vga_port_read(pc.vga, port, value))
+        return value;
+    return FloatingBus;
 }
 
 void write_byte(Pc::Impl& pc, uint16_t port, uint8_t value)

@@ -19,6 +19,10 @@ void Pc::set_graphics(uint8_t index, uint8_t value)
 {
     impl_->vga.graphics[index % GraphicsRegisterCount] = value;
 }
+uint8_t Pc::dac(uint8_t index, uint8_t component) const
+{
+    return impl_->vga.dac[index][component % DacComponents];
+}
 uint32_t Pc::card_reg(uint16_t offset) const { return card_read32(impl_->card, offset); }
 void Pc::set_card_reg(uint16_t offset, uint32_t value) { card_write32(impl_->card, offset, value); }
 

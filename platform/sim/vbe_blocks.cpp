@@ -4,6 +4,7 @@
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/video_bios.h"
+#include "platform/sim/video_memory.h"
 
 namespace sim {
 namespace {
@@ -54,11 +55,9 @@ constexpr uint16_t LinRedMaskSize = 54;
 // Supported, optional information present, colour, graphics, linear frame buffer.
 constexpr uint16_t GraphicsModeAttributes = 0x009B;
 constexpr uint8_t WindowReadableWritable = 0x07;
-constexpr uint16_t WindowKb = 64;
 constexpr uint16_t GraphicsSegment = 0xA000;
 constexpr uint8_t MemoryModelPacked = 4;
 constexpr uint8_t MemoryModelDirect = 6;
-constexpr uint32_t FrameBufferAddress = 0xD0000000;
 constexpr uint8_t CharWidth = 8;
 constexpr uint8_t CharHeight = 16;
 
@@ -106,6 +105,7 @@ void write_video_rom_data(Pc& pc)
     for (uint16_t i = 0; i < count; ++i)
         pc.write16(list + 2u * i, modes[i].number);
     pc.write16(list + 2u * count, 0xFFFF);
+    write_pm_interface(pc);
 }
 
 void bios_write_controller_info(Pc& pc, FarAddress buffer)
@@ -138,8 +138,8 @@ void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer)
 
     put16(block, ModeAttributes, GraphicsModeAttributes);
     block[WinAAttributes] = WindowReadableWritable;
-    put16(block, WinGranularity, WindowKb);
-    put16(block, WinSize, WindowKb);
+    put16(block, WinGranularity, WindowGranularityKb);
+    put16(block, WinSize, WindowSizeKb);
     put16(block, WinASegment, GraphicsSegment);
     put16(block, BytesPerScanLine, bytes_per_line);
     put16(block, XResolution, mode.width);
@@ -157,7 +157,7 @@ void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer)
         std::memcpy(block + RedMaskSize, masks, ColourMaskBytes);
         std::memcpy(block + LinRedMaskSize, masks, ColourMaskBytes);
     }
-    put32(block, PhysBasePtr, FrameBufferAddress);
+    put32(block, PhysBasePtr, LinearFrameBufferBase);
     put16(block, LinBytesPerScanLine, bytes_per_line);
     block[LinNumberOfImagePages] = extra_pages;
     store(pc, buffer, block, ModeInfoBlockBytes);

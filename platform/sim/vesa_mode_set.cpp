@@ -6,12 +6,14 @@
 // table per resolution, so the line offset is the 8-bit mode's at every depth. It
 // clears video memory through the CPU's window, one 32 KB bank after the other, and
 // leaves the last bank selected.
+#include <cstring>
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/card_bits.h"
 #include "platform/sim/card_clock.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/video_bios.h"
+#include "platform/sim/video_memory.h"
 
 namespace sim {
 namespace {
@@ -129,6 +131,10 @@ void program_video_processor(Pc& pc, const VesaMode& mode, bool clear_memory)
 
 void bios_set_vesa_mode(Pc& pc, const VesaMode& mode, bool clear_memory)
 {
+    if (clear_memory) {
+        uint32_t cleared = (LastClearedBank + 1) * BankBytes;
+        std::memset(pc.video_memory(), 0, cleared < pc.video_memory_size() ? cleared : pc.video_memory_size());
+    }
     program_vga_part(pc, *mode.timing);
     program_crtc(pc, *mode.timing);
     program_video_processor(pc, mode, clear_memory);

@@ -79,7 +79,7 @@ bool vga_port_write(VgaRegisters& vga, uint16_t port, uint8_t value)
         vga.graphics[vga.graphics_index & GraphicsIndexMask] = value;
         return true;
     default:
-        return false;
+        return vga_dac_write(vga, port, value);
     }
 }
 

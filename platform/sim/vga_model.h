@@ -13,6 +13,8 @@ constexpr uint8_t SeqRegisterCount = 8;       // the sequencer decodes three ind
 constexpr uint16_t CrtcRegisterCount = 256;   // the card decodes the whole index byte
 constexpr uint8_t GraphicsRegisterCount = 16;
 constexpr uint8_t AttrRegisterCount = 32;     // the attribute index has five bits
+constexpr uint16_t DacColours = 256;
+constexpr uint8_t DacComponents = 3;          // red, green, blue, 6 bits each
 
 struct VgaRegisters {
     uint8_t misc = 0;
@@ -25,6 +27,10 @@ struct VgaRegisters {
     uint8_t attr_index = 0;                   // as written, palette address source included
     uint8_t attr[AttrRegisterCount] = {};
     bool attr_expects_data = false;           // the index/data flip-flop of port 0x3C0
+    uint8_t dac[DacColours][DacComponents] = {};
+    uint8_t dac_index = 0;                    // as 0x3C8 (write) or 0x3C7 (read) set it, then counted on
+    uint8_t dac_component = 0;                // which of red, green, blue the data port takes next
+    bool dac_reading = false;
 };
 
 // The CRTC's index port for the current addressing (misc output bit 0).
@@ -40,5 +46,9 @@ uint16_t vga_input_status_port(const VgaRegisters& vga);
 bool vga_port_write(VgaRegisters& vga, uint16_t port, uint8_t value);
 bool vga_port_read(const VgaRegisters& vga, uint16_t port, uint8_t& value);
 void vga_input_status_read(VgaRegisters& vga);
+// The DAC's ports 0x3C7 to 0x3C9; reading the data port moves the DAC on, so its
+// reads go here rather than to vga_port_read.
+bool vga_dac_write(VgaRegisters& vga, uint16_t port, uint8_t value);
+bool vga_dac_read(VgaRegisters& vga, uint16_t port, uint8_t& value);
 
 }  // namespace sim

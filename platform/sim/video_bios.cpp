@@ -1,5 +1,5 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the current mode,
-// the ROM 8x8 font, and VBE functions 4F00h to 4F02h. The mode set returns in AL the
+// the ROM 8x8 font, and VBE functions 4F00h to 4F02h, 4F05h, 4F09h and 4F0Ah. The mode set returns in AL the
 // VGA BIOS's byte for the mode's kind; VBE answers 0x004F on success and 0x014F for a
 // mode it does not have, and reports failure in the carry flag too, as some BIOSes do
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
@@ -20,6 +20,9 @@ constexpr uint8_t VbeFunctions = 0x4F;
 constexpr uint16_t VbeInfo = 0x4F00;
 constexpr uint16_t VbeModeInfo = 0x4F01;
 constexpr uint16_t VbeSetMode = 0x4F02;
+constexpr uint16_t VbeWindowControl = 0x4F05;
+constexpr uint16_t VbePaletteData = 0x4F09;
+constexpr uint16_t VbePmInterface = 0x4F0A;
 constexpr uint16_t VbeOk = 0x004F;
 constexpr uint16_t VbeFailed = 0x014F;
 constexpr uint8_t ModeNumberMask = 0x7F;       // AL bit 7: keep the display memory
@@ -52,7 +55,7 @@ void report_mode(Pc& pc, RegisterFrame& regs)
     frame_set(regs, Reg::BX, uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
 }
 
-uint16_t vbe_call(Pc& pc, const RegisterFrame& regs)
+uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
 {
     FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     switch (frame_get(regs, Reg::AX)) {
@@ -76,6 +79,12 @@ uint16_t vbe_call(Pc& pc, const RegisterFrame& regs)
         bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
         return VbeOk;
     }
+    case VbeWindowControl:
+        return bios_window_control(pc, regs);
+    case VbePaletteData:
+        return bios_palette_data(pc, regs);
+    case VbePmInterface:
+        return bios_pm_interface(regs);
     default:
         return VbeFailed;
     }

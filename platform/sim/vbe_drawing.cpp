@@ -1,0 +1,106 @@
+// The card BIOS's VBE functions for programs that draw: the window position (4F05h),
+// the palette (4F09h) and the protected-mode interface table (4F0Ah). The window is
+// placed in the card's 32 KB banks (vgaInit1), whole granules at a time, for reading
+// and writing alike: window A is the only one. The protected-mode table lists the
+// three routines in the published order; their code is a near return each here,
+// since nothing runs 32-bit code on the simulated PC, and no I/O permission list.
+#include "hw/voodoo_registers.h"
+#include "platform/sim/bios_addresses.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
+#include "platform/sim/video_bios.h"
+#include "platform/sim/video_memory.h"
+
+namespace sim {
+namespace {
+
+constexpr uint16_t VbeOk = 0x004F;
+constexpr uint16_t VbeFailed = 0x014F;
+constexpr uint8_t SetWindow = 0x00;        // BH of 4F05h
+constexpr uint8_t GetWindow = 0x01;
+constexpr uint8_t WindowA = 0x00;          // BL of 4F05h
+constexpr uint32_t BanksPerGranule = WindowGranularityKb * 1024u / BankBytes;
+constexpr uint8_t SetPalette = 0x00;       // BL of 4F09h
+constexpr uint8_t GetPalette = 0x01;
+constexpr uint8_t SetPaletteAtRetrace = 0x80;
+constexpr uint8_t EntryBytes = 4;          // blue, green, red, alignment
+constexpr uint8_t ReturnPmTable = 0x00;    // BL of 4F0Ah
+
+// The table: offsets of SetWindow, SetDisplayStart, SetPalette and the I/O list,
+// from its own start; the routines follow it.
+constexpr uint16_t PmRoutines = 3;
+constexpr uint16_t PmTableWords = 4;
+constexpr uint16_t PmTableBytes = PmTableWords * 2 + PmRoutines;
+constexpr uint8_t NearReturn = 0xC3;
+
+uint8_t bh(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX) >> 8); }
+uint8_t bl(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX)); }
+
+}  // namespace
+
+uint16_t bios_window_control(Pc& pc, RegisterFrame& regs)
+{
+    if (bl(regs) != WindowA)
+        return VbeFailed;
+    uint32_t init1 = pc.card_reg(VgaInit1);
+    if (bh(regs) == GetWindow) {
+        frame_set(regs, Reg::DX, uint16_t((init1 & WriteBankMask) / BanksPerGranule));
+        return VbeOk;
+    }
+    if (bh(regs) != SetWindow)
+        return VbeFailed;
+    uint32_t bank = uint32_t(frame_get(regs, Reg::DX)) * BanksPerGranule;
+    if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size())
+        return VbeFailed;
+    uint32_t both = bank | bank << ReadBankShift;
+    uint32_t mask = WriteBankMask | WriteBankMask << ReadBankShift;
+    pc.set_card_reg(VgaInit1, (init1 & ~mask) | both);
+    return VbeOk;
+}
+
+uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
+{
+    uint8_t sub = bl(regs);
+    uint16_t count = frame_get(regs, Reg::CX);
+    uint16_t first = frame_get(regs, Reg::DX);
+    if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) || first + count > DacColours)
+        return VbeFailed;
+    uint32_t table = far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)});
+    VgaRegisters& vga = pc.impl().vga;
+    for (uint16_t i = 0; i < count; ++i) {
+        uint8_t* colour = vga.dac[first + i];
+        uint32_t entry = table + uint32_t(i) * EntryBytes;
+        for (uint8_t c = 0; c < DacComponents; ++c) {
+            // The entry runs blue, green, red; the DAC red, green, blue.
+            uint32_t at = entry + (DacComponents - 1 - c);
+            if (sub == GetPalette)
+                pc.write8(at, colour[c]);
+            else
+                colour[c] = uint8_t(pc.read8(at) & 0x3F);
+        }
+    }
+    return VbeOk;
+}
+
+void write_pm_interface(Pc& pc)
+{
+    uint32_t table = (uint32_t(VideoBiosSegment) << 4) + RomPmInterfaceOffset;
+    for (uint16_t i = 0; i < PmRoutines; ++i) {
+        uint16_t routine = uint16_t(PmTableWords * 2 + i);
+        pc.write16(table + 2u * i, routine);
+        pc.write8(table + routine, NearReturn);
+    }
+    pc.write16(table + 2u * PmRoutines, 0);
+}
+
+uint16_t bios_pm_interface(RegisterFrame& regs)
+{
+    if (bl(regs) != ReturnPmTable)
+        return VbeFailed;
+    frame_set(regs, Reg::ES, VideoBiosSegment);
+    frame_set(regs, Reg::DI, RomPmInterfaceOffset);
+    frame_set(regs, Reg::CX, PmTableBytes);
+    return VbeOk;
+}
+
+}  // namespace sim
