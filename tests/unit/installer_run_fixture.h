@@ -34,11 +34,13 @@ protected:
     FarAddress video_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::VideoEntryOffset); }
     FarAddress timer_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::TimerEntryOffset); }
 
-    // A program's INT 10h call.
-    RegisterFrame int10(uint16_t ax, uint16_t bx = 0) {
+    // INT 10h as a program makes it; AX first, then BX, CX, DX.
+    RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
         RegisterFrame regs{};
         frame_set(regs, Reg::AX, ax);
         frame_set(regs, Reg::BX, bx);
+        frame_set(regs, Reg::CX, cx);
+        frame_set(regs, Reg::DX, dx);
         pc.int10(regs);
         return regs;
     }

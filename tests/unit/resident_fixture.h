@@ -1,6 +1,7 @@
-// A simulated PC with one resident copy of the program installed in front of the
-// card's BIOS: table built, defaults given, 16 MB of video memory, the card detected,
-// and the INT 10h and INT 08h vectors pointing at the copy's entries.
+// A simulated PC on which the program was run once with no options, as from
+// AUTOEXEC.BAT: one copy resident in front of the card's BIOS with the defaults, the
+// card's 16 MB of video memory, and the INT 10h and INT 08h vectors at its entries.
+// The copy is made the running one, so that tests can also call its functions.
 #pragma once
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -13,47 +14,27 @@
 #include "resident/program_state.h"
 #include "hw/vbe.h"
 #include "platform/sim/pc.h"
+#include "tests/unit/installer_run_fixture.h"
 
+// The video memory of the simulated card, as the installer reads it from the BIOS.
 constexpr uint32_t SixteenMegabytes = 16u * 1024 * 1024;
 
-class ResidentFixture : public ::testing::Test {
+class ResidentFixture : public InstallerRun {
 protected:
-    explicit ResidentFixture(const sim::PcConfig& config = {}) : pc(config) {}
+    explicit ResidentFixture(const sim::PcConfig& config = {}) : InstallerRun(config) {}
 
-    sim::Pc pc;
     sim::ProgramCopy* copy = nullptr;
 
     void SetUp() override {
-        copy = &pc.load_program();
+        copy = &install();
         pc.set_running_copy(copy);
-        mode_table_init();
-        resident_block_defaults(block(), copy->psp);
-        block().Options.VideoMemoryMB = 16;
-        block().Display.VideoMemoryBytes = SixteenMegabytes;
-        ASSERT_EQ(voodoo_detect(), 1);
-        dos_dbcs_table(state().DbcsLeadTable, state().DbcsQueryStatus);
-        state().PreviousVideoHandler = pc.vector(0x10);
-        set_video_chain_target(state().PreviousVideoHandler);
-        state().PreviousTimerHandler = pc.vector(0x08);
-        pc.set_vector(0x10, FarAddress{sim::VideoEntryOffset, copy->psp});
-        pc.set_vector(0x08, FarAddress{sim::TimerEntryOffset, copy->psp});
+        pc.console().clear();
     }
 
     ProgramState& state() { return *copy->state; }
     ResidentBlock& block() { return state().Block; }
     ResidentOptions& options() { return block().Options; }
     const DisplayState& display() { return block().Display; }
-
-    // INT 10h as a program makes it; AX first, then BX, CX, DX.
-    RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::DX, dx);
-        pc.int10(regs);
-        return regs;
-    }
 
     // A program buffer in conventional memory, far from every copy and the BIOS data.
     static constexpr FarAddress ProgramBuffer{0x0000, 0x8000};
