@@ -2,8 +2,8 @@
 // character clocks of 8 or 9 pixels horizontally and in scan lines vertically, with
 // the overflow bits, and with the card's extension registers 0x1A and 0x1B supplying
 // the high bits while vgaInit0 enables the extensions (bit 6) without the alternate
-// read-back (bit 10). Each end value is the first count at or after its start whose
-// low bits match the register, as the counters compare; the extensions widen the
+// read-back (bit 10). Each end value is the first count after its start whose low
+// bits match the register, as the counters compare; the extensions widen the
 // compare of the horizontal blanking end to 7 bits and of the sync end to 6.
 #include "platform/sim/display_analyser.h"
 #include "hw/vga_ports.h"
@@ -119,9 +119,11 @@ uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks)
     int line = int(at / uint64_t(view.htotal));
     int x = int(at % uint64_t(view.htotal));
     uint8_t status = 0;
-    // The pulse may run past the total; then it goes on at the top of the next frame.
-    if ((line >= view.vsync_start && line < view.vsync_end) ||
-        line + view.vtotal < view.vsync_end)
+    // The line counter never reaches a start at or past the total: no pulse at all. A
+    // pulse that begins inside the frame and runs past the total goes on at the top of
+    // the next frame, where the end compare still finds its line.
+    bool pulse = view.vsync_start < view.vtotal;
+    if (pulse && ((line >= view.vsync_start && line < view.vsync_end) || line + view.vtotal < view.vsync_end))
         status |= StatusVerticalRetrace;
     if (x >= view.active_width || line >= view.active_height)
         status |= StatusDisplayOff;

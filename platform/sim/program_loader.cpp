@@ -19,6 +19,7 @@ constexpr char Environment[] = "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\DOS\0";
 constexpr char ProgramPath[] = "C:\\QUORVEL.COM";
 constexpr uint16_t ImageStart = 0x100;
 constexpr uint16_t EnvironmentStrings = 1;  // the count word between strings and path
+constexpr char TailBlanks[] = " \t";
 
 uint32_t linear(uint16_t segment, uint16_t offset) { return (uint32_t(segment) << 4) + offset; }
 
@@ -38,7 +39,10 @@ void write_environment(Pc& pc, uint16_t segment)
     write_bytes(pc, at + 2, ProgramPath, sizeof ProgramPath);
 }
 
-void write_command_tail(Pc& pc, uint16_t psp, const std::vector<std::string>& words)
+// DOS passes the words after the program name as the command tail of the PSP, cut to
+// the tail's room, and the program splits that text at its blanks again: a word past
+// the cut never reaches the program, and the word at the cut arrives shortened.
+std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp, const std::vector<std::string>& words)
 {
     std::string tail;
     for (const std::string& word : words)
@@ -49,6 +53,14 @@ void write_command_tail(Pc& pc, uint16_t psp, const std::vector<std::string>& wo
     pc.write8(at, uint8_t(tail.size()));
     write_bytes(pc, at + 1, tail.data(), tail.size());
     pc.write8(uint32_t(at + 1 + tail.size()), '\r');
+    std::vector<std::string> passed;
+    size_t start = tail.find_first_not_of(TailBlanks);
+    while (start != std::string::npos) {
+        size_t end = tail.find_first_of(TailBlanks, start);
+        passed.push_back(tail.substr(start, end - start));
+        start = tail.find_first_not_of(TailBlanks, end);
+    }
+    return passed;
 }
 
 void install_entries(Pc& pc, ProgramCopy& copy)
@@ -143,9 +155,9 @@ RunResult Pc::run_program(const std::vector<std::string>& words)
         RunScope scope(*this);
         ProgramCopy& copy = load_program();
         result.copy = &copy;
-        write_command_tail(*this, copy.psp, words);
+        std::vector<std::string> passed = write_command_tail(*this, copy.psp, words);
         std::vector<const char*> argv{ProgramName};
-        for (const std::string& word : words)
+        for (const std::string& word : passed)
             argv.push_back(word.c_str());
         try {
             result.exit_code = installer_main(int(argv.size()), argv.data());

@@ -1,5 +1,8 @@
-// How the VGA ends an interval (blanking, sync): at the first count at or after its
-// start whose low bits, under the register's mask, match the end register.
+// How the VGA ends an interval (blanking, sync): once the interval has begun, the
+// counter's low bits, under the register's mask, are compared with the end register
+// from the next count on, and the first match ends it. An end whose bits equal the
+// start's therefore gives the longest interval the compare allows (32 character
+// clocks of horizontal sync, 16 lines of vertical sync), never an empty one.
 #pragma once
 
 namespace sim {
@@ -10,10 +13,11 @@ constexpr int HBlankEndExtendedMask = 0x7F;  // and CRTC 0x1A bit 5 as bit 6
 constexpr int HSyncEndMask = 0x1F;           // CRTC 0x05 bits 0-4
 constexpr int HSyncEndExtendedMask = 0x3F;   // and CRTC 0x1A bit 7 as bit 5
 
+// The first count after start whose bits under mask are end_bits.
 inline int interval_end(int start, int end_bits, int mask)
 {
-    int end = start;
-    while ((end & mask) != end_bits)
+    int end = start + 1;
+    while ((end & mask) != (end_bits & mask))
         ++end;
     return end;
 }

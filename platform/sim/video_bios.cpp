@@ -1,10 +1,11 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the current mode,
-// the ROM 8x8 font, and VBE functions 4F00h to 4F02h, 4F05h, 4F09h and 4F0Ah. The mode set returns in AL the
-// VGA BIOS's byte for the mode's kind; VBE answers 0x004F on success and 0x014F for a
-// mode it does not have, and reports failure in the carry flag too, as some BIOSes do
+// the ROM 8x8 font, and VBE functions 4F00h to 4F02h, 4F05h, 4F09h and 4F0Ah. The
+// mode set returns in AL the VGA BIOS's byte for the mode's kind; VBE answers 0x004F
+// on success and 0x014F for a mode it does not have or whose picture does not fit
+// its video memory, and reports failure in the carry flag too, as some BIOSes do
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
-// the registers as they came. The BIOS programs the register models directly, so the
-// port log holds only the program's own accesses.
+// the registers as they came. The BIOS programs the register models directly, so
+// the port log holds only the program's own accesses.
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
@@ -55,6 +56,13 @@ void report_mode(Pc& pc, RegisterFrame& regs)
     frame_set(regs, Reg::BX, uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
 }
 
+// 1024x768 at 16 bits per pixel needs 1.5 MB: a 1 MB card cannot show it.
+bool fits_video_memory(const Pc& pc, const VesaMode& mode)
+{
+    uint32_t picture = uint32_t(vesa_bytes_per_line(mode)) * mode.height;
+    return picture <= pc.video_memory_size();
+}
+
 uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
 {
     FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
@@ -74,7 +82,7 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
         if (number < FirstVesaMode)
             return bios_set_vga_mode(pc, uint8_t(number)) ? VbeOk : VbeFailed;
         const VesaMode* mode = find_vesa_mode(number);
-        if (mode == nullptr)
+        if (mode == nullptr || !fits_video_memory(pc, *mode))
             return VbeFailed;
         bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
         return VbeOk;

@@ -124,6 +124,31 @@ TEST(SimDos, AnInstalledCopyStaysAndAnUnloadingRunGivesAllMemoryBack) {
     EXPECT_EQ(pc.largest_free_block(), free_at_start);
 }
 
+// The PSP's command tail holds at most 126 characters, and the program gets its words
+// from there: a user timing record that runs past the tail arrives cut short.
+TEST(SimDos, TheProgramGetsTheWordsOfACommandTailCutAt126Characters) {
+    const std::vector<std::string> record = {"-#",  "664", "512", "512", "560", "608", "656",
+                                             "262", "224", "224", "234", "236", "261", "1",
+                                             "1",   "0",   "0",   "0",   "10454736", "15745", "6009"};
+    struct Case {
+        int options;  // words "-x1" before the record, four characters each with the blank
+        bool taken;
+    };
+    // 44 + 81 characters fit; of 52 + 81 the tail keeps the record up to "157", the
+    // first digits of its 19th number.
+    for (const Case& c : {Case{11, true}, Case{13, false}}) {
+        SCOPED_TRACE(c.options);
+        sim::Pc pc;
+        std::vector<std::string> words(size_t(c.options), "-x1");
+        words.insert(words.end(), record.begin(), record.end());
+        sim::RunResult result = pc.run_program(words);
+        uint32_t tail = (uint32_t(result.copy->psp) << 4) + 0x80;
+        EXPECT_EQ(pc.read8(tail), c.taken ? 125 : 126);
+        EXPECT_EQ(result.resident, c.taken);
+        EXPECT_EQ(pc.console().find("Invalid command line option") == std::string::npos, c.taken);
+    }
+}
+
 TEST(SimDos, DbcsTablePresentHasOneRangeAbsentIsEmpty) {
     for (bool dbcs : {true, false}) {
         sim::PcConfig config;

@@ -116,16 +116,36 @@ TEST_F(SimMonitor, TheExtensionsWidenTheEndCompares) {
     EXPECT_EQ(v.hsync_end, 848);
 }
 
-TEST_F(SimMonitor, SyncEndsAreTheFirstMatchAtOrAfterTheStart) {
-    program_640x200();
-    pc.set_card_reg(0x28, 0);           // VGA counters: five bits of horizontal sync end
-    pc.set_crtc(0x05, 0x80);            // end bits 0 after a start of 0x60: ends at once
-    pc.set_crtc(0x11, 0x8C);            // vertical end bits 0xC after 221 (0xDD): 236
-    sim::MonitorView v = pc.monitor();
-    EXPECT_EQ(v.hsync_end, v.hsync_start);
-    EXPECT_EQ(v.vsync_end, 236);
-    pc.set_crtc(0x05, 0x9F);
-    EXPECT_EQ(pc.monitor().hsync_end, (0x60 + 31) * 8);
+// The end compare begins on the count after the start, so an end register whose bits
+// equal the start's gives the longest interval the compare allows, never an empty one
+// (a VGA register reference: 1 to 32 character clocks of horizontal sync, 1 to 64 of
+// blanking, 1 to 16 lines of vertical sync). Without the extensions: 0x60 starts the
+// horizontal sync and blanking, 221 (0xDD) the vertical sync, 200 the vertical blanking.
+TEST_F(SimMonitor, EndsAreTheFirstMatchAfterTheStart) {
+    struct Case {
+        uint8_t index, value;
+        int sim::MonitorView::*end;
+        int expected;
+    };
+    const Case cases[] = {
+        {0x05, 0x80, &sim::MonitorView::hsync_end, (0x60 + 32) * 8},   // bits 0 equal 0x60's
+        {0x05, 0x9F, &sim::MonitorView::hsync_end, (0x60 + 31) * 8},
+        {0x05, 0x81, &sim::MonitorView::hsync_end, (0x60 + 1) * 8},
+        {0x03, 0x80, &sim::MonitorView::hblank_end, (0x60 + 64) * 8},  // 0x20 with 0x05 bit 7
+        {0x03, 0x81, &sim::MonitorView::hblank_end, (0x60 + 1) * 8},
+        {0x11, 0x8D, &sim::MonitorView::vsync_end, 221 + 16},          // bits 0xD equal 221's
+        {0x11, 0x8C, &sim::MonitorView::vsync_end, 236},
+        {0x11, 0x8E, &sim::MonitorView::vsync_end, 222},
+        {0x16, 0xC8, &sim::MonitorView::vblank_end, 200 + 256},        // 200 is 0xC8
+        {0x16, 0xC9, &sim::MonitorView::vblank_end, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.index) << "=" << int(c.value));
+        program_640x200();
+        pc.set_card_reg(0x28, 0);  // the VGA's own compare widths
+        pc.set_crtc(c.index, c.value);
+        EXPECT_EQ(pc.monitor().*c.end, c.expected);
+    }
 }
 
 TEST_F(SimMonitor, TheRetraceSkewDelaysTheHorizontalPulse) {

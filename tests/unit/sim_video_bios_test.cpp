@@ -254,6 +254,26 @@ TEST_F(SimVideoBios, AModeTheBiosDoesNotHaveFailsWithCarry) {
     EXPECT_EQ(pc.read8(0x449), 0x12);
 }
 
+// Modes 07h and 0Fh use monochrome addressing: the CRTC at 0x3B4 and input status 1
+// at 0x3BA, where the colour ports read as a floating bus; the other modes the colour
+// ports. The BIOS data area names the CRTC's port.
+TEST_F(SimVideoBios, MonochromeModesMoveTheCrtcAndTheStatusTo3Bx) {
+    for (uint8_t mode : {0x03, 0x07, 0x0F, 0x10}) {
+        SCOPED_TRACE(int(mode));
+        call(mode);
+        bool mono = mode == 0x07 || mode == 0x0F;
+        uint16_t crtc = mono ? 0x3B4 : 0x3D4, other = mono ? 0x3D4 : 0x3B4;
+        EXPECT_EQ(pc.read16(0x463), crtc);
+        EXPECT_EQ(pc.misc() & 0x01, mono ? 0 : 1);
+        pc.out8(crtc, 0x00);
+        EXPECT_EQ(pc.in8(uint16_t(crtc + 1)), pc.crtc(0x00));
+        EXPECT_EQ(pc.in8(uint16_t(other + 1)), 0xFF);
+        EXPECT_EQ(pc.in8(uint16_t(other + 6)), 0xFF);
+    }
+    call(0x0F);
+    EXPECT_EQ(pc.misc(), 0xA2);
+}
+
 class SimNoVesaBios : public SimVideoBios {
 protected:
     static sim::PcConfig no_vesa() {
@@ -282,6 +302,29 @@ TEST(SimMemorySize, TotalMemoryCounts64KUnits) {
     frame_set(regs, Reg::ES, Buffer.Segment);
     pc.int10(regs);
     EXPECT_EQ(pc.read16(far_linear(Buffer) + 18), 128);
+}
+
+TEST(SimMemorySize, AModeThatDoesNotFitTheVideoMemoryIsRefused) {
+    sim::PcConfig config;
+    config.video_memory_mb = 1;
+    sim::Pc pc(config);
+    struct Case {
+        uint16_t mode;  // 1024x768 and 1280x1024 at 8 and 16 bits per pixel
+        uint16_t status;
+    };
+    for (const Case& c : {Case{0x105, 0x004F}, Case{0x117, 0x014F}, Case{0x107, 0x014F}}) {
+        SCOPED_TRACE(c.mode);
+        RegisterFrame mode_00h{};
+        pc.int10(mode_00h);
+        uint32_t size = pc.card_reg(0x98);
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, 0x4F02);
+        frame_set(regs, Reg::BX, c.mode);
+        pc.int10(regs);
+        EXPECT_EQ(frame_get(regs, Reg::AX), c.status);
+        if (c.status != 0x004F)
+            EXPECT_EQ(pc.card_reg(0x98), size) << "the refused mode changed the display";
+    }
 }
 
 }  // namespace
