@@ -322,8 +322,9 @@ TEST(SimMemorySize, AModeThatDoesNotFitTheVideoMemoryIsRefused) {
         frame_set(regs, Reg::BX, c.mode);
         pc.int10(regs);
         EXPECT_EQ(frame_get(regs, Reg::AX), c.status);
-        if (c.status != 0x004F)
+        if (c.status != 0x004F) {
             EXPECT_EQ(pc.card_reg(0x98), size) << "the refused mode changed the display";
+        }
     }
 }
 
