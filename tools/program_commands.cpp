@@ -3,6 +3,7 @@
 // timer tick.
 //   run WORDS...     the program started with that command line; its output, then
 //                    "run exit=<code> resident=<yes|no>"
+//   qvtune WORDS...  the companion QVTUNE.COM likewise; "qvtune exit=<code>"
 //   vbe-info         4F00h: status, TotalMemory and the mode list
 //   vbe-mode MODE    4F01h: the mode information's size, depth, line length, pages
 //   vbe-set MODE     4F02h with BX = MODE (flag bits included)
@@ -10,6 +11,8 @@
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
 #include "hw/vbe.h"
+#include "installer/installer_main.h"
+#include "qvtune/qvtune.h"
 #include "platform/sim/dos_layout.h"
 #include "timing/timing_record.h"
 #include "tools/sim_tool.h"
@@ -24,6 +27,7 @@ constexpr uint16_t MaxListedModes = 256;  // a list without its terminator stops
 constexpr uint8_t VideoModeSet = 0x00;
 
 constexpr char RunUsage[] = "run WORDS...";
+constexpr char QvtuneUsage[] = "qvtune WORDS...";
 constexpr char VbeInfoUsage[] = "vbe-info";
 constexpr char VbeModeUsage[] = "vbe-mode MODE";
 constexpr char VbeSetUsage[] = "vbe-set MODE";
@@ -55,16 +59,32 @@ std::string status(const RegisterFrame& regs) { return "AX=" + hex(frame_get(reg
 
 bool succeeded(const RegisterFrame& regs) { return frame_get(regs, Reg::AX) == VbeSuccess; }
 
-std::string run_program(sim::Pc& pc, const std::vector<std::string>& args)
+// The program's console output, ended by a line end, for the result line to follow.
+std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
+                           sim::RunResult& result)
 {
     pc.console().clear();
-    sim::RunResult result = pc.run_program(args);
+    result = pc.run_program(args, main);
     std::string output = pc.console();
     pc.console().clear();
     if (!output.empty() && output.back() != '\n')
         output += '\n';
+    return output;
+}
+
+std::string run_program(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    sim::RunResult result{};
+    std::string output = program_output(pc, args, installer_main, result);
     return output + "run exit=" + std::to_string(result.exit_code) +
            " resident=" + (result.resident ? "yes" : "no");
+}
+
+std::string run_qvtune(sim::Pc& pc, const std::vector<std::string>& args)
+{
+    sim::RunResult result{};
+    std::string output = program_output(pc, args, qvtune_main, result);
+    return output + "qvtune exit=" + std::to_string(result.exit_code);
 }
 
 std::string vbe_info(sim::Pc& pc, const std::vector<std::string>& args)
@@ -132,6 +152,7 @@ std::string tick(sim::Pc& pc, const std::vector<std::string>& args)
 }
 
 CommandEntry run_entry("run", RunUsage, run_program);
+CommandEntry qvtune_entry("qvtune", QvtuneUsage, run_qvtune);
 CommandEntry vbe_info_entry("vbe-info", VbeInfoUsage, vbe_info);
 CommandEntry vbe_mode_entry("vbe-mode", VbeModeUsage, vbe_mode);
 CommandEntry vbe_set_entry("vbe-set", VbeSetUsage, vbe_set);

@@ -136,6 +136,14 @@ ScratchEsp:       .skip 4
     retl
 .endm
 
+// Companion programs reach the block through the INT 10h vector: the record that
+// tells where it lies sits immediately before the entry.
+    .globl ResidentLocatorRecord
+ResidentLocatorRecord:
+    .ascii RESIDENT_LOCATOR_MAGIC
+    .word program_state_data
+    .word RESIDENT_BLOCK_SIZE
+
 // INT 10h.
     .globl video_service_entry
 video_service_entry:

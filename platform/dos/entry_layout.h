@@ -41,3 +41,9 @@
 // Where the previous INT 08h handler lies in the program's state record.
 #define PREVIOUS_TIMER_HANDLER_OFFSET 3626
 
+
+// The record right before the INT 10h entry by which companion programs find the
+// block (resident/resident_locator.h): its magic and the block's size.
+#define RESIDENT_LOCATOR_MAGIC "QVRB"
+#define RESIDENT_LOCATOR_SIZE 8
+#define RESIDENT_BLOCK_SIZE 3626

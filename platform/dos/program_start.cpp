@@ -1,7 +1,7 @@
 // The program's C++ start: the command tail in the PSP split into words, the
-// installer run with them, and the exit with its code.
-#include "installer/installer_main.h"
+// program's main function run with them, and the exit with its code.
 #include "platform/dos/bios_call.h"
+#include "platform/dos/program_main.h"
 #include "platform/dos/segment_access.h"
 
 namespace {
@@ -10,7 +10,6 @@ constexpr uint16_t CommandTailLength = 0x80;
 constexpr uint16_t CommandTailText = 0x81;
 constexpr uint16_t CommandTailMax = 127;
 constexpr int MaxWords = (CommandTailMax + 1) / 2;
-const char ProgramName[] = "QUORVEL";
 
 constexpr uint8_t DosExit = 0x4C;
 
@@ -60,5 +59,5 @@ int split_command_tail()
 extern "C" [[noreturn]] void program_start()
 {
     int argc = split_command_tail();
-    dos_exit(installer_main(argc, words));
+    dos_exit(program_main(argc, words));
 }

@@ -1,14 +1,18 @@
 // The program's one ProgramState, in its uninitialised data (zero at start), and the
 // card's part of it. The timer entry reaches the previous INT 08h handler in it by a
-// fixed offset.
+// fixed offset, and the locator record before the INT 10h entry gives companions its
+// offset and block size.
 #include "resident/program_state.h"
 #include "platform/dos/entry_layout.h"
+#include "resident/resident_locator.h"
 
 extern "C" ProgramState program_state_data;
 ProgramState program_state_data;
 
 static_assert(offsetof(ProgramState, PreviousTimerHandler) == PREVIOUS_TIMER_HANDLER_OFFSET,
               "entries.S chains through this offset");
+static_assert(sizeof(ResidentBlock) == RESIDENT_BLOCK_SIZE, "entries.S states the block size");
+static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays out the locator");
 
 ProgramState& program_state() { return program_state_data; }
 VoodooState& voodoo_state() { return program_state_data.Voodoo; }

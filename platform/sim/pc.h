@@ -193,6 +193,9 @@ public:
     // Loads a copy and runs installer_main with the program name and words as its
     // arguments, as DOS runs QUORVEL.COM from the command line.
     RunResult run_program(const std::vector<std::string>& words);
+    // The same for another program of the same core (QVTUNE.COM), by its main function.
+    using ProgramMain = int (*)(int argc, const char* const* argv);
+    RunResult run_program(const std::vector<std::string>& words, ProgramMain main);
 
     struct Impl;
     Impl& impl();

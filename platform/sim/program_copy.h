@@ -11,9 +11,11 @@ struct ProgramState;
 
 namespace sim {
 
-// Offsets within a copy's segment (the image starts at 0x100 after the PSP).
-constexpr uint16_t VideoEntryOffset = 0x0103;
-constexpr uint16_t TimerEntryOffset = 0x0106;
+// Offsets within a copy's segment (the image starts at 0x100 after the PSP). The
+// locator record for companion programs lies right before the video entry.
+constexpr uint16_t LocatorOffset = 0x0108;
+constexpr uint16_t VideoEntryOffset = 0x0110;
+constexpr uint16_t TimerEntryOffset = 0x0113;
 constexpr uint16_t StateOffset = 0x1000;
 // The private stacks as the real-mode entries lay them out: the timer stack, then one
 // slot per video-service nesting level.

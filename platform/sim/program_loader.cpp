@@ -10,6 +10,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
+#include "resident/resident_locator.h"
 
 namespace sim {
 namespace {
@@ -63,6 +64,18 @@ std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp, const std::vec
     return passed;
 }
 
+// The record by which companion programs find the copy's block from the INT 10h
+// vector, as the DOS image carries it before its entry.
+void write_locator(Pc& pc, uint16_t psp)
+{
+    ResidentLocator locator{};
+    std::memcpy(locator.Magic, LocatorMagic, sizeof locator.Magic);
+    locator.BlockOffset = StateOffset;
+    locator.BlockSize = sizeof(ResidentBlock);
+    static_assert(LocatorOffset + sizeof locator == VideoEntryOffset, "the locator ends at the entry");
+    write_bytes(pc, linear(psp, LocatorOffset), reinterpret_cast<const char*>(&locator), sizeof locator);
+}
+
 void install_entries(Pc& pc, ProgramCopy& copy)
 {
     pc.install_handler(FarAddress{VideoEntryOffset, copy.psp},
@@ -107,6 +120,7 @@ ProgramCopy& Pc::load_program()
     write_environment(*this, environment);
     std::memset(memory() + linear(psp, ImageStart), 0, ImageEnd - ImageStart);
     write_psp(*this, psp, environment, uint16_t(psp + ProgramParagraphs));
+    write_locator(*this, psp);
 
     auto copy = std::make_unique<ProgramCopy>();
     copy->psp = psp;
@@ -148,7 +162,9 @@ void end_copy(Pc& pc, uint16_t psp)
     }
 }
 
-RunResult Pc::run_program(const std::vector<std::string>& words)
+RunResult Pc::run_program(const std::vector<std::string>& words) { return run_program(words, installer_main); }
+
+RunResult Pc::run_program(const std::vector<std::string>& words, ProgramMain main)
 {
     RunResult result{0, false, nullptr};
     {
@@ -160,7 +176,7 @@ RunResult Pc::run_program(const std::vector<std::string>& words)
         for (const std::string& word : passed)
             argv.push_back(word.c_str());
         try {
-            result.exit_code = installer_main(int(argv.size()), argv.data());
+            result.exit_code = main(int(argv.size()), argv.data());
         } catch (const ProgramEnd& end) {
             result.exit_code = end.exit_code;
             result.resident = true;

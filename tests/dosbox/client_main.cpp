@@ -1,7 +1,7 @@
-// The client's command loop. The start-up code calls installer_main, as in the
-// program itself.
+// The client's command loop. The start-up code calls program_main, as in the
+// programs themselves.
 #include "hw/platform.h"
-#include "installer/installer_main.h"
+#include "platform/dos/program_main.h"
 #include "tests/dosbox/client.h"
 
 namespace {
@@ -47,7 +47,9 @@ bool same(const char* a, const char* b)
 }
 }
 
-int installer_main(int argc, const char* const* argv)
+const char ProgramName[] = "QCLIENT";
+
+int program_main(int argc, const char* const* argv)
 {
     int i = 1;
     while (i < argc) {

@@ -1,0 +1,74 @@
+#include "qvtune/qvtune.h"
+#include "hw/platform.h"
+#include "qvtune/find_resident_copy.h"
+#include "qvtune/tune_arguments.h"
+#include "resident/program_state.h"
+#include "timing/monitor_range.h"
+
+namespace {
+
+const char UsageText[] =
+    "QVTUNE makes a timing for your monitor, for QUORVEL.\n"
+    "Usage: QVTUNE W H [REFRESH] [/M:monitor] [/A]\n"
+    "       QVTUNE /L   list the monitor presets\n"
+    "       QVTUNE /?   this text\n"
+    "  W H       picture size in pixels and lines, 1 to 2048\n"
+    "  REFRESH   frame rate in Hz, 60 unless given\n"
+    "  /M:name   monitor preset (generic_15 unless given), or its 16 fields without blanks\n"
+    "  /A        also add the timing to the resident QUORVEL at once\n";
+
+void list_presets()
+{
+    console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, polarities, lines):\n");
+    for (const MonitorPreset* preset = MonitorPresets; preset->Name; ++preset)
+        console_print("  %s: %s\n", preset->Name, preset->Range);
+}
+
+// The resident copy's block, taken in one piece: its timer hook may be capturing a
+// Mode X timing.
+uint16_t copy_resident_block(FarAddress& resident_state)
+{
+    if (find_resident_copy(resident_state) == 0)
+        return 0;
+    ProgramState& state = program_state();
+    interrupts_off();
+    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
+    interrupts_on();
+    return state.Block.Signature == ValidSignature ? 1 : 0;
+}
+
+int make_timing(const TuneRequest& request)
+{
+    MonitorRange range{};
+    if (const char* problem = monitor_range_of(request.Monitor, range)) {
+        console_print("QVTUNE: %s: %s\n", request.Monitor, problem);
+        return TuneBadInput;
+    }
+    console_print("%d x %d on %s\n", request.Width, request.Height, request.Monitor);
+    if (request.AddToResident == 0)
+        return TuneDone;
+    FarAddress resident_state{0, 0};
+    if (copy_resident_block(resident_state) == 0) {
+        console_print("QVTUNE: no resident QUORVEL found; run QUORVEL first.\n");
+        return TuneRefused;
+    }
+    return TuneDone;
+}
+
+}  // namespace
+
+int qvtune_main(int argc, const char* const* argv)
+{
+    TuneRequest request{};
+    uint16_t count = argc > 1 ? uint16_t(argc - 1) : 0;
+    if (const char* problem = read_tune_arguments(count, argv + 1, request)) {
+        console_print("QVTUNE: %s. QVTUNE /? shows the usage.\n", problem);
+        return TuneBadInput;
+    }
+    switch (request.Action) {
+    case TuneAction::Usage: console_print("%s", UsageText); return TuneDone;
+    case TuneAction::ListPresets: list_presets(); return TuneDone;
+    case TuneAction::Make: break;
+    }
+    return make_timing(request);
+}

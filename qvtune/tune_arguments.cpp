@@ -1,0 +1,74 @@
+#include "qvtune/tune_arguments.h"
+#include "timing/decimal_text.h"
+
+namespace {
+
+constexpr double DefaultRefresh = 60;
+constexpr char DefaultMonitor[] = "generic_15";
+// Frame rates a request may name; the monitor's range narrows them further.
+constexpr double RefreshMin = 1;
+constexpr double RefreshMax = 200;
+
+bool is_option(const char* word) { return word[0] == '/' || word[0] == '-'; }
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// The whole word is a number: nothing may follow it.
+bool whole_integer(const char* word, int16_t& value)
+{
+    const char* end = read_integer(word, value);
+    return end && *end == '\0';
+}
+
+bool whole_decimal(const char* word, double& value)
+{
+    const char* end = read_decimal(word, value);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request)
+{
+    request = TuneRequest{TuneAction::Make, 0, 0, DefaultRefresh, DefaultMonitor, 0};
+    uint16_t numbers = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        const char* word = words[i];
+        if (is_option(word)) {
+            char letter = upper(word[1]);
+            if (letter == '?' && word[2] == '\0') {
+                request.Action = TuneAction::Usage;
+                return nullptr;
+            }
+            if (letter == 'L' && word[2] == '\0') {
+                request.Action = TuneAction::ListPresets;
+                return nullptr;
+            }
+            if (letter == 'A' && word[2] == '\0') {
+                request.AddToResident = 1;
+                continue;
+            }
+            if (letter == 'M' && word[2] == ':' && word[3] != '\0') {
+                request.Monitor = word + 3;
+                continue;
+            }
+            return "unknown option";
+        }
+        if (numbers == 0 && !whole_integer(word, request.Width))
+            return "the width is not a number";
+        if (numbers == 1 && !whole_integer(word, request.Height))
+            return "the height is not a number";
+        if (numbers == 2 && !whole_decimal(word, request.Refresh))
+            return "the refresh rate is not a number";
+        if (numbers > 2)
+            return "too many numbers";
+        ++numbers;
+    }
+    if (numbers < 2)
+        return "a width and a height are needed";
+    if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 || request.Height > MaxPictureSide)
+        return "width and height must be 1 to 2048";
+    if (!(request.Refresh >= RefreshMin && request.Refresh <= RefreshMax))
+        return "the refresh rate must be 1 to 200 Hz";
+    return nullptr;
+}

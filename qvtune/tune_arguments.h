@@ -1,0 +1,20 @@
+// QVTUNE's command line: W H [REFRESH] [/M:monitor] [/A], or /L, or /?.
+#pragma once
+#include <cstdint>
+
+enum class TuneAction : uint8_t { Make, ListPresets, Usage };
+
+struct TuneRequest {
+    TuneAction Action;
+    int16_t Width;
+    int16_t Height;
+    double Refresh;       // Hz
+    const char* Monitor;  // a preset's name or the 16 fields
+    uint8_t AddToResident;
+};
+
+// The largest picture side accepted.
+constexpr int16_t MaxPictureSide = 2048;
+
+// Fills the request; null when the words make one, else what is wrong with them.
+const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request);

@@ -1,0 +1,17 @@
+// How a companion program finds a resident copy's block. The resident image carries
+// this record immediately before its INT 10h entry, so the INT 10h vector leads to
+// it; QUORVEL.COM itself recognises its copy by its own entry offset and does not use
+// it. The block size lets a companion refuse a copy whose block layout differs from
+// the one it was built with.
+#pragma once
+#include <cstdint>
+#include "resident/program_state.h"
+
+struct __attribute__((packed)) ResidentLocator {
+    char Magic[4];         // LocatorMagic
+    uint16_t BlockOffset;  // the copy's ProgramState, whose first field is the block
+    uint16_t BlockSize;    // sizeof(ResidentBlock) of the copy
+};
+static_assert(sizeof(ResidentLocator) == 8, "ResidentLocator layout");
+
+constexpr char LocatorMagic[4] = {'Q', 'V', 'R', 'B'};

@@ -1,0 +1,89 @@
+// QVTUNE's command line: what each form asks for, and every kind of bad input refused
+// with a reason.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "qvtune/tune_arguments.h"
+
+namespace {
+
+struct Words {
+    std::vector<std::string> text;
+    std::vector<const char*> pointers;
+    explicit Words(std::vector<std::string> words) : text(std::move(words))
+    {
+        for (const std::string& word : text)
+            pointers.push_back(word.c_str());
+    }
+};
+
+const char* read(const std::vector<std::string>& words, TuneRequest& request)
+{
+    Words list(words);
+    return read_tune_arguments(uint16_t(list.pointers.size()), list.pointers.data(), request);
+}
+
+struct GoodCase {
+    std::vector<std::string> words;
+    TuneAction action;
+    int width, height;
+    double refresh;
+    std::string monitor;
+    int add;
+};
+
+TEST(QvtuneArguments, FormsThatMakeARequest)
+{
+    const GoodCase cases[] = {
+        {{"320", "240"}, TuneAction::Make, 320, 240, 60, "generic_15", 0},
+        {{"320", "240", "50"}, TuneAction::Make, 320, 240, 50, "generic_15", 0},
+        {{"640", "480", "59.94", "/M:ntsc"}, TuneAction::Make, 640, 480, 59.94, "ntsc", 0},
+        {{"/a", "-m:PAL", "384", "288"}, TuneAction::Make, 384, 288, 60, "PAL", 1},
+        {{"1", "2048", "/A"}, TuneAction::Make, 1, 2048, 60, "generic_15", 1},
+        {{"/?"}, TuneAction::Usage, 0, 0, 60, "generic_15", 0},
+        {{"320", "/L"}, TuneAction::ListPresets, 320, 0, 60, "generic_15", 0},
+        {{"-l"}, TuneAction::ListPresets, 0, 0, 60, "generic_15", 0},
+    };
+    for (const GoodCase& c : cases) {
+        TuneRequest request{};
+        const char* problem = read(c.words, request);
+        std::string words = ::testing::PrintToString(c.words);
+        ASSERT_EQ(problem, nullptr) << words << ": " << problem;
+        EXPECT_EQ(request.Action, c.action) << words;
+        if (c.action != TuneAction::Make)
+            continue;
+        EXPECT_EQ(request.Width, c.width) << words;
+        EXPECT_EQ(request.Height, c.height) << words;
+        EXPECT_EQ(request.Refresh, c.refresh) << words;
+        EXPECT_EQ(std::string(request.Monitor), c.monitor) << words;
+        EXPECT_EQ(request.AddToResident, c.add) << words;
+    }
+}
+
+TEST(QvtuneArguments, BadInputIsRefusedWithAReason)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"320"},
+        {"0", "240"},
+        {"320", "0"},
+        {"2049", "240"},
+        {"320", "-240"},
+        {"320x", "240"},
+        {"320", "240", "60Hz"},
+        {"320", "240", "0"},
+        {"320", "240", "201"},
+        {"320", "240", "60", "1"},
+        {"99999", "240"},
+        {"320", "240", "/M:"},
+        {"320", "240", "/Mpal"},
+        {"320", "240", "/X"},
+        {"320", "240", "/AB"},
+    };
+    for (const std::vector<std::string>& words : cases) {
+        TuneRequest request{};
+        EXPECT_NE(read(words, request), nullptr) << ::testing::PrintToString(words);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Decimal numbers in the texts of monitor ranges, modelines and refresh rates.
+#pragma once
+#include <cstdint>
+
+// Leading blanks, an optional sign, digits with an optional decimal point (no
+// exponent), at most 15 significant digits: the double nearest to the decimal, as a
+// C library's strtod gives it. Returns the text after the number, or null when no
+// number starts here.
+const char* read_decimal(const char* text, double& value);
+// Leading blanks, an optional sign, then decimal digits, the value within
+// -32768 to 32767; null when no such number starts here.
+const char* read_integer(const char* text, int16_t& value);
+// The text after its blanks.
+const char* skip_blanks(const char* text);
