@@ -34,8 +34,9 @@ uint8_t video_service_active();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);
-// INT 10h AX=4F00h into a 512-byte buffer of the program's data; returns AX.
-uint16_t vbe_controller_info(uint8_t* buffer);
+// INT 10h AX=4F00h into a block of the program's data (hw/vbe.h); returns AX.
+struct VbeInfoBlock;
+uint16_t vbe_controller_info(VbeInfoBlock& block);
 // INT 1Ah AX=B101h; returns EDX ("PCI " when present).
 uint32_t pci_bios_present();
 // INT 1Ah AX=B102h; returns AH (0: found, handle set).

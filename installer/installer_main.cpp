@@ -12,7 +12,7 @@ namespace {
 
 bool vesa_bios_present(ProgramState& state) {
     if (vbe_controller_info(state.VbeInfoBuffer) != VbeSuccess) return false;
-    const uint8_t* signature = state.VbeInfoBuffer;
+    const char* signature = state.VbeInfoBuffer.VbeSignature;
     return signature[0] == 'V' && signature[1] == 'E' && signature[2] == 'S' && signature[3] == 'A';
 }
 

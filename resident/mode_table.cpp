@@ -61,7 +61,7 @@ void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame)
     uint16_t cx = frame_get(frame, Reg::CX);
     uint16_t es = frame_get(frame, Reg::ES);
     uint16_t di = frame_get(frame, Reg::DI);
-    FarAddress buffer = far_address_of(program_state().ModeInfoBuffer);
+    FarAddress buffer = far_address_of(&program_state().ModeInfoBuffer);
     frame_set(frame, Reg::AX, VbeModeInfo);
     frame_set(frame, Reg::CX, real_mode);
     frame_set(frame, Reg::ES, buffer.Segment);
@@ -156,12 +156,12 @@ uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame)
         return NoMode;
     fetch_real_mode_info(entry->RealMode, frame);
     if (added) {
-        uint8_t* info = program_state().ModeInfoBuffer;
-        block_set16(info, ModeInfoBytesPerScanLine, entry->BytesPerScanLine);
-        block_set16(info, ModeInfoYResolution, uint16_t(entry->Height));
-        block_set16(info, ModeInfoXResolution, uint16_t(entry->Width));
-        info[ModeInfoBitsPerPixel] = entry->BitsPerPixel;
-        info[ModeInfoNumberOfImagePages] = extra_image_pages(*entry);
+        ModeInfoBlock& info = program_state().ModeInfoBuffer;
+        info.BytesPerScanLine = entry->BytesPerScanLine;
+        info.YResolution = uint16_t(entry->Height);
+        info.XResolution = uint16_t(entry->Width);
+        info.BitsPerPixel = entry->BitsPerPixel;
+        info.NumberOfImagePages = extra_image_pages(*entry);
     }
     return entry->RealMode;
 }

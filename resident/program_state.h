@@ -8,22 +8,20 @@
 #include <cstdint>
 #include "hw/far_address.h"
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "resident/resident_block.h"
-
-constexpr uint16_t ModeInfoBufferSize = 256;
-constexpr uint16_t VbeInfoBufferSize = 512;
 
 struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;
     FarAddress PreviousTimerHandler;
     FarAddress PreviousVideoHandler;
     uint16_t ModeNumberList[ModeTableSlots];
-    uint8_t ModeInfoBuffer[ModeInfoBufferSize];
+    ModeInfoBlock ModeInfoBuffer;
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;
     VoodooState Voodoo;
-    uint8_t VbeInfoBuffer[VbeInfoBufferSize];
+    VbeInfoBlock VbeInfoBuffer;
 };
 static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlock),
               "the previous handlers follow the block");

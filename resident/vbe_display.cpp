@@ -81,9 +81,9 @@ uint16_t handle_set_mode(RegisterFrame& frame)
         return 1;
 
     ResidentBlock& block = program_state().Block;
-    const uint8_t* info = program_state().ModeInfoBuffer;
-    uint16_t width = block_get16(info, ModeInfoXResolution);
-    uint16_t height = block_get16(info, ModeInfoYResolution);
+    const ModeInfoBlock& info = program_state().ModeInfoBuffer;
+    uint16_t width = info.XResolution;
+    uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
         const ResidentOptions& options = block.Options;
         retime_vbe_mode(int16_t(width), int16_t(height), options.center_x, options.center_y,
@@ -93,7 +93,7 @@ uint16_t handle_set_mode(RegisterFrame& frame)
         voodoo_mark_stride_doubled(0);
     }
     DisplayState& display = block.Display;
-    uint16_t bpp = info[ModeInfoBitsPerPixel];
+    uint16_t bpp = info.BitsPerPixel;
     display.BitsPerPixel = bpp == 15 ? 16 : bpp;
     display.BytesPerScanLine = uint16_t((width / 8) * display.BitsPerPixel);
     display.PixelsPerScanLine = width;

@@ -22,12 +22,13 @@ uint16_t handle_controller_info(RegisterFrame& frame)
     call_previous_video(frame);
     ProgramState& state = program_state();
     // In 64 KB units: the configured size, not what the card's BIOS detected.
-    far_write16(block_field(frame, VbeInfoTotalMemory),
+    far_write16(block_field(frame, offsetof(VbeInfoBlock, TotalMemory)),
                 uint16_t(state.Block.Display.VideoMemoryBytes >> 16));
     build_mode_list();
     FarAddress list = far_address_of(state.ModeNumberList);
-    far_write16(block_field(frame, VbeInfoVideoModePtr), list.Offset);
-    far_write16(block_field(frame, VbeInfoVideoModePtr + 2), list.Segment);
+    constexpr uint16_t list_field = offsetof(VbeInfoBlock, VideoModePtr);
+    far_write16(block_field(frame, list_field + offsetof(FarAddress, Offset)), list.Offset);
+    far_write16(block_field(frame, list_field + offsetof(FarAddress, Segment)), list.Segment);
     return 1;
 }
 
@@ -39,7 +40,7 @@ uint16_t handle_mode_info(RegisterFrame& frame)
         return 1;
     }
     FarAddress caller_buffer{frame_get(frame, Reg::DI), frame_get(frame, Reg::ES)};
-    copy_far(caller_buffer, far_address_of(program_state().ModeInfoBuffer), ModeInfoBlockSize);
+    copy_far(caller_buffer, far_address_of(&program_state().ModeInfoBuffer), sizeof(ModeInfoBlock));
     frame_set(frame, Reg::AX, VbeSuccess);
     return 1;
 }

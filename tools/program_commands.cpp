@@ -10,6 +10,7 @@
 //   set-mode N       AH=00h with AL = N
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
+#include <cstring>
 #include "hw/vbe.h"
 #include "installer/installer_main.h"
 #include "qvtune/qvtune.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uint32_t ByteMax = 0xFF;
 constexpr int64_t MaxTicks = 1000000;
-constexpr uint16_t VbeInfoBlockSize = 512;
 constexpr uint16_t MaxListedModes = 256;  // a list without its terminator stops here
 constexpr uint8_t VideoModeSet = 0x00;
 
@@ -51,9 +51,16 @@ RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t b
     return regs;
 }
 
-uint16_t buffer_word(sim::Pc& pc, uint16_t offset) { return pc.read16(far_linear(ClientBuffer) + offset); }
-
-uint8_t buffer_byte(sim::Pc& pc, uint16_t offset) { return pc.read8(far_linear(ClientBuffer) + offset); }
+// The information block that the call left in the client's buffer.
+template <typename Block>
+Block buffer_block(sim::Pc& pc)
+{
+    Block block;
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&block);
+    for (uint16_t i = 0; i < sizeof block; ++i)
+        bytes[i] = pc.read8(far_linear(ClientBuffer) + i);
+    return block;
+}
 
 std::string status(const RegisterFrame& regs) { return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits); }
 
@@ -90,14 +97,14 @@ std::string run_qvtune(sim::Pc& pc, const std::vector<std::string>& args)
 std::string vbe_info(sim::Pc& pc, const std::vector<std::string>& args)
 {
     expect_arguments(args, 0, VbeInfoUsage);
-    RegisterFrame regs = call_with_buffer(pc, VbeControllerInfo, 0, VbeInfoBlockSize);
+    RegisterFrame regs = call_with_buffer(pc, VbeControllerInfo, 0, sizeof(VbeInfoBlock));
     std::string line = "vbe-info " + status(regs);
-    bool signed_block = buffer_byte(pc, 0) == 'V' && buffer_byte(pc, 1) == 'E' &&
-                        buffer_byte(pc, 2) == 'S' && buffer_byte(pc, 3) == 'A';
+    VbeInfoBlock info = buffer_block<VbeInfoBlock>(pc);
+    bool signed_block = std::memcmp(info.VbeSignature, "VESA", sizeof info.VbeSignature) == 0;
     if (!succeeded(regs) || !signed_block)
         return line;
-    line += " TotalMemory=" + std::to_string(buffer_word(pc, VbeInfoTotalMemory)) + " modes=";
-    FarAddress list{buffer_word(pc, VbeInfoVideoModePtr), buffer_word(pc, VbeInfoVideoModePtr + 2)};
+    line += " TotalMemory=" + std::to_string(info.TotalMemory) + " modes=";
+    FarAddress list = info.VideoModePtr;
     for (uint16_t n = 0; n < MaxListedModes; ++n) {
         uint16_t mode = pc.read16(far_linear(list) + 2u * n);
         if (mode == NoMode)
@@ -111,15 +118,15 @@ std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args)
 {
     expect_arguments(args, 1, VbeModeUsage);
     uint16_t mode = uint16_t(parse_hex(args[0], WordMax, "MODE"));
-    RegisterFrame regs = call_with_buffer(pc, VbeModeInfo, mode, ModeInfoBlockSize);
+    RegisterFrame regs = call_with_buffer(pc, VbeModeInfo, mode, sizeof(ModeInfoBlock));
     std::string line = "vbe-mode " + status(regs);
     if (!succeeded(regs))
         return line;
-    return line + " X=" + std::to_string(buffer_word(pc, ModeInfoXResolution)) +
-           " Y=" + std::to_string(buffer_word(pc, ModeInfoYResolution)) +
-           " bpp=" + std::to_string(buffer_byte(pc, ModeInfoBitsPerPixel)) +
-           " BytesPerScanLine=" + std::to_string(buffer_word(pc, ModeInfoBytesPerScanLine)) +
-           " pages=" + std::to_string(buffer_byte(pc, ModeInfoNumberOfImagePages));
+    ModeInfoBlock info = buffer_block<ModeInfoBlock>(pc);
+    return line + " X=" + std::to_string(info.XResolution) + " Y=" + std::to_string(info.YResolution) +
+           " bpp=" + std::to_string(info.BitsPerPixel) +
+           " BytesPerScanLine=" + std::to_string(info.BytesPerScanLine) +
+           " pages=" + std::to_string(info.NumberOfImagePages);
 }
 
 std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args)

@@ -1,10 +1,10 @@
 // The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "platform/dos/bios_call.h"
 
 namespace {
 constexpr uint16_t VideoSetMode = 0x0000;
-constexpr uint16_t VbeControllerInfo = 0x4F00;
 
 constexpr uint8_t PciInterrupt = 0x1A;
 constexpr uint16_t PciBiosPresent = 0xB101;
@@ -21,11 +21,11 @@ void video_set_mode(uint8_t mode)
     bios_interrupt(VideoInterrupt, &regs);
 }
 
-uint16_t vbe_controller_info(uint8_t* buffer)
+uint16_t vbe_controller_info(VbeInfoBlock& block)
 {
     BiosRegs regs = bios_regs();
     regs.EAX = VbeControllerInfo;
-    regs.EDI = uint16_t(uintptr_t(buffer));
+    regs.EDI = uint16_t(uintptr_t(&block));
     bios_interrupt(VideoInterrupt, &regs);
     return uint16_t(regs.EAX);
 }

@@ -2,6 +2,7 @@
 // on the copy of the program that runs there, as the real-mode build acts on the PC
 // it runs on and on its own segment.
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "resident/program_state.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/sim_fault.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr uint8_t DosVideoModeSet = 0x00;  // AH of INT 10h
-constexpr uint16_t VbeControllerInfoCall = 0x4F00;
 constexpr uint32_t SegmentBytes = 0x10000;
 
 sim::ProgramCopy& running() { return sim::current_pc().running_copy(); }
@@ -69,11 +69,11 @@ void video_set_mode(uint8_t mode)
     sim::current_pc().int10(regs);
 }
 
-uint16_t vbe_controller_info(uint8_t* buffer)
+uint16_t vbe_controller_info(VbeInfoBlock& block)
 {
-    FarAddress at = far_address_of(buffer);
+    FarAddress at = far_address_of(&block);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, VbeControllerInfoCall);
+    frame_set(regs, Reg::AX, VbeControllerInfo);
     frame_set(regs, Reg::ES, at.Segment);
     frame_set(regs, Reg::DI, at.Offset);
     sim::current_pc().int10(regs);

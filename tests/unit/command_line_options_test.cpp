@@ -106,8 +106,7 @@ TEST_F(CommandLineOptions, VideoMemoryIsSettledOnlyAfterACompleteWalk) {
 }
 
 TEST_F(CommandLineOptions, TheCardsReportedSizeFillsAnUnsetSize) {
-    state().VbeInfoBuffer[18] = 0x00;  // TotalMemory 0x0200: 32 MB
-    state().VbeInfoBuffer[19] = 0x02;
+    state().VbeInfoBuffer.TotalMemory = 0x0200;  // 32 MB
     EXPECT_EQ(parse({"-m0"}), 1);
     EXPECT_EQ(options().VideoMemoryMB, 32);
     EXPECT_EQ(state().Block.Display.VideoMemoryBytes, 32u * 1048576u);

@@ -7,8 +7,8 @@ namespace {
 
 class ModeLookup : public ResidentFixture {
 protected:
-    const uint8_t* info() { return state().ModeInfoBuffer; }
-    uint16_t info16(uint16_t offset) { return block_get16(info(), offset); }
+    const ModeInfoBlock& info() { return state().ModeInfoBuffer; }
+    const uint8_t* info_bytes() { return reinterpret_cast<const uint8_t*>(&info()); }
 
     // What the card's BIOS itself answers for a mode.
     std::vector<uint8_t> bios_mode_info(uint16_t mode) {
@@ -20,7 +20,7 @@ protected:
         uint16_t flags = 0;
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
-        return std::vector<uint8_t>(at, at + ModeInfoBlockSize);
+        return std::vector<uint8_t>(at, at + sizeof(ModeInfoBlock));
     }
 
     uint16_t lookup(uint16_t mode) {
@@ -32,15 +32,15 @@ protected:
 TEST_F(ModeLookup, AnAddedModeIsTheRealModesInformationWithItsOwnGeometry) {
     std::vector<uint8_t> bios = bios_mode_info(0x111);
     ASSERT_EQ(lookup(0x12B), 0x111);
-    EXPECT_EQ(info16(ModeInfoBytesPerScanLine), 1280);
-    EXPECT_EQ(info16(ModeInfoXResolution), 640);
-    EXPECT_EQ(info16(ModeInfoYResolution), 480);
-    EXPECT_EQ(info()[ModeInfoBitsPerPixel], 16);
-    EXPECT_EQ(info()[ModeInfoNumberOfImagePages], 26);  // 16 MB / 1280 / 480 - 1
+    EXPECT_EQ(info().BytesPerScanLine, 1280);
+    EXPECT_EQ(info().XResolution, 640);
+    EXPECT_EQ(info().YResolution, 480);
+    EXPECT_EQ(info().BitsPerPixel, 16);
+    EXPECT_EQ(info().NumberOfImagePages, 26);  // 16 MB / 1280 / 480 - 1
     const uint16_t patched[] = {16, 17, 18, 19, 20, 21, 25, 29};
-    for (uint16_t i = 0; i < ModeInfoBlockSize; ++i)
+    for (uint16_t i = 0; i < sizeof(ModeInfoBlock); ++i)
         if (std::find(std::begin(patched), std::end(patched), i) == std::end(patched)) {
-            ASSERT_EQ(info()[i], bios[i]) << "byte " << i;
+            ASSERT_EQ(info_bytes()[i], bios[i]) << "byte " << i;
         }
 }
 
@@ -54,7 +54,7 @@ TEST_F(ModeLookup, ImagePagesBeyondTheFirstAreCappedAt63AndNeverNegative) {
     for (const Case& c : cases) {
         block().Display.VideoMemoryBytes = c.memory;
         ASSERT_NE(lookup(c.mode), NoMode);
-        EXPECT_EQ(info()[ModeInfoNumberOfImagePages], c.pages) << std::hex << c.mode << " " << c.memory;
+        EXPECT_EQ(info().NumberOfImagePages, c.pages) << std::hex << c.mode << " " << c.memory;
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(ModeLookup, OriginalModesAreOfferedOnlyWithTheirOptionAndPassUnpatched) {
     options().OriginalVesa1024x768 = 1;
     std::vector<uint8_t> bios = bios_mode_info(0x105);
     EXPECT_EQ(lookup(0x105), 0x105);
-    EXPECT_EQ(std::vector<uint8_t>(info(), info() + ModeInfoBlockSize), bios);
+    EXPECT_EQ(std::vector<uint8_t>(info_bytes(), info_bytes() + sizeof(ModeInfoBlock)), bios);
 }
 
 TEST_F(ModeLookup, NumbersOutsideTheTableAreNotOfferedAndNotAskedFor) {
@@ -99,7 +99,7 @@ TEST_F(ModeLookup, TheQueryGoesThroughTheCallersFrameAndGivesBackItsRequestRegis
     ASSERT_EQ(lookup_mode(0x122, frame), 0x101);
     ASSERT_EQ(chained.size(), 1u);
     const RegisterFrame& asked = chained[0];
-    FarAddress buffer = far_address_of(state().ModeInfoBuffer);
+    FarAddress buffer = far_address_of(&state().ModeInfoBuffer);
     EXPECT_EQ(frame_get(asked, Reg::AX), 0x4F01);
     EXPECT_EQ(frame_get(asked, Reg::CX), 0x101);
     EXPECT_EQ(frame_get(asked, Reg::ES), buffer.Segment);

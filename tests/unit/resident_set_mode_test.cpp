@@ -70,7 +70,7 @@ TEST_F(VbeModeSet, AFifteenBitDepthIsRecordedAsSixteen) {
     after_bios = [this](RegisterFrame& regs, uint16_t&) {
         if (frame_get(regs, Reg::AX) == VbeSuccess && frame_get(regs, Reg::CX) == 0x117)
             pc.write8(far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)}) +
-                          ModeInfoBitsPerPixel, 15);
+                          offsetof(ModeInfoBlock, BitsPerPixel), 15);
     };
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x117), Reg::AX), VbeSuccess);
     EXPECT_EQ(display().BitsPerPixel, 16);

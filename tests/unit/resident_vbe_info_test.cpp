@@ -7,7 +7,7 @@ namespace {
 class VbeInfo : public ResidentFixture {
 protected:
     FarAddress mode_list_pointer() {
-        return FarAddress{buffer16(VbeInfoVideoModePtr), buffer16(VbeInfoVideoModePtr + 2)};
+        return FarAddress{buffer16(offsetof(VbeInfoBlock, VideoModePtr)), buffer16(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
     }
 
     std::vector<uint16_t> listed_modes() {
@@ -44,7 +44,7 @@ TEST_F(VbeInfo, ControllerInfoListsTheTableAndTheConfiguredMemory) {
     RegisterFrame regs = int10_with_buffer(VbeControllerInfo);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
     EXPECT_EQ(buffer8(0), 'V');
-    EXPECT_EQ(buffer16(VbeInfoTotalMemory), 128);
+    EXPECT_EQ(buffer16(offsetof(VbeInfoBlock, TotalMemory)), 128);
     std::vector<uint16_t> expected{0x105, 0x117};
     for (uint16_t m : added_modes())
         expected.push_back(m);
@@ -87,12 +87,13 @@ TEST_F(VbeInfo, ModeInfoOfAnAddedModeIgnoresTheHighBitsOfCx) {
     EXPECT_EQ(frame_get(regs, Reg::CX), 0xC122);
     EXPECT_EQ(frame_get(regs, Reg::ES), ProgramBuffer.Segment);
     EXPECT_EQ(frame_get(regs, Reg::DI), ProgramBuffer.Offset);
-    EXPECT_EQ(buffer16(ModeInfoXResolution), 640);
-    EXPECT_EQ(buffer16(ModeInfoYResolution), 200);
-    EXPECT_EQ(buffer8(ModeInfoBitsPerPixel), 8);
-    EXPECT_EQ(buffer16(ModeInfoBytesPerScanLine), 640);
-    EXPECT_EQ(program_buffer(ModeInfoBlockSize),
-              std::vector<uint8_t>(state().ModeInfoBuffer, state().ModeInfoBuffer + ModeInfoBlockSize));
+    EXPECT_EQ(buffer16(offsetof(ModeInfoBlock, XResolution)), 640);
+    EXPECT_EQ(buffer16(offsetof(ModeInfoBlock, YResolution)), 200);
+    EXPECT_EQ(buffer8(offsetof(ModeInfoBlock, BitsPerPixel)), 8);
+    EXPECT_EQ(buffer16(offsetof(ModeInfoBlock, BytesPerScanLine)), 640);
+    EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)),
+              std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&state().ModeInfoBuffer),
+                                   reinterpret_cast<const uint8_t*>(&state().ModeInfoBuffer + 1)));
 }
 
 TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
@@ -101,7 +102,7 @@ TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
     RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0x101);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure);
     EXPECT_TRUE(chained.empty());
-    EXPECT_EQ(program_buffer(ModeInfoBlockSize), std::vector<uint8_t>(ModeInfoBlockSize, 0xAA));
+    EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)), std::vector<uint8_t>(sizeof(ModeInfoBlock), 0xAA));
 }
 
 }  // namespace
