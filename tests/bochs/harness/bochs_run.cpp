@@ -122,8 +122,8 @@ RunResult run_bochs(const std::string& name, const RunSetup& setup) {
         floppy_image(read_binary(BOCHS_LOADER_BOOT), read_binary(BOCHS_LOADER_KERNEL), files);
     write_file(dir / "floppy.img", std::string(image.begin(), image.end()));
     write_file(dir / "bochsrc", configuration(setup.Card));
-    // The debugger runs the guest until its magic breakpoint, then ends Bochs.
-    write_file(dir / "debugger.rc", "c\nquit\n");
+    // By default the debugger runs the guest until its magic breakpoint, then ends Bochs.
+    write_file(dir / "debugger.rc", setup.Debugger.empty() ? "c\nquit\n" : setup.Debugger);
 
     std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy timeout --kill-after=5 " +
                           std::to_string(RunTimeLimitSeconds) +

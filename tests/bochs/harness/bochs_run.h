@@ -24,6 +24,9 @@ struct RunSetup {
     std::vector<FloppyFile> Programs;
     std::vector<std::string> Commands;  // run in order by the loader
     std::string Keys;                   // answers to character input, in order
+    // Commands for Bochs's debugger, which holds the guest before its first
+    // instruction; empty: run until the guest's magic breakpoint, then end.
+    std::string Debugger;
 };
 
 struct RunResult {

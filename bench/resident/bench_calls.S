@@ -1,0 +1,79 @@
+// BENCHCAL.COM: the calls whose cost the benchmark counts. Each one lies between two
+// of Bochs's magic breakpoints (XCHG BX, BX); the benchmark's debugger script traces
+// every instruction from the first to the second. The timer interrupt is masked at
+// the interrupt controller for the whole run, so no real tick falls into a window
+// and the ticks measured are the ones this program raises.
+//
+// Command tail "0": before the system is installed (the BIOS on its own); "1": with
+// the resident copy installed with -w1, so that the first tick after a mode 13h set
+// is its Mode X re-timing. The windows, in this order:
+//   empty        the two breakpoints alone, to subtract
+//   passed on    INT 10h AH=0Fh (current mode), a call the system leaves to the BIOS
+//   tick         INT 08h with nothing due
+// and with "1" also:
+//   set 122h     INT 10h AX=4F02h BX=C122h, an added 640x200 mode with a linear
+//                frame buffer, video memory left uncleared (the BIOS clearing it
+//                would be most of the count)
+//   mode x tick  INT 08h after a mode 13h set
+
+#define PIC1_DATA 0x21
+#define IRQ0_MASK 0x01
+#define PSP_TAIL 0x81
+
+.macro MEASURE
+    xchgw %bx, %bx
+.endm
+
+    .code16
+    .section .startup, "ax"
+    .globl _start
+_start:
+    inb $PIC1_DATA, %al
+    movb %al, saved_mask
+    orb $IRQ0_MASK, %al
+    outb %al, $PIC1_DATA
+
+    movw $PSP_TAIL, %si
+1:  lodsb
+    cmpb $' ', %al
+    je 1b
+    movb %al, phase
+
+    MEASURE
+    MEASURE
+
+    movw $0x0F00, %ax
+    MEASURE
+    int $0x10
+    MEASURE
+
+    MEASURE
+    int $0x08
+    MEASURE
+
+    cmpb $'1', phase
+    jne 2f
+    movw $0x4F02, %ax
+    movw $0xC122, %bx
+    MEASURE
+    int $0x10
+    MEASURE
+
+    movw $0x0013, %ax
+    int $0x10
+    MEASURE
+    int $0x08
+    MEASURE
+
+    movw $0x0003, %ax
+    int $0x10
+
+2:  movb saved_mask, %al
+    outb %al, $PIC1_DATA
+    movw $0x4C00, %ax
+    int $0x21
+
+saved_mask:
+    .byte 0
+phase:
+    .byte 0

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Prints what the resident copy of QUORVEL.COM costs: the file and resident sizes (from
+# the link map and from DOSBox's memory control blocks), the deepest use of each
+# private stack on DOSBox and on Bochs (painted stacks), and the instructions that
+# Bochs counts for a passed-on INT 10h call, an idle timer tick, a 4F02h of an added
+# mode and a Mode X re-timing tick, with an estimate of their time on a 386DX-33 from
+# the clock table in bench/resident/cycles_386.awk. A benchmark, not a test: it checks
+# nothing. Run after scripts/build.sh.
+#
+# usage: bash bench/resident_figures.sh [BUILD_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+work=$build/bench/resident/work
+mkdir -p "$work"
+export DOS_BUILD=$build/dos DOSBOX_WORK=$work/dosbox
+source "$here/tests/dosbox/session.sh"
+bochs_run=$build/bench/resident/bochs_bench_run
+
+# The value of a symbol of QUORVEL.elf in decimal, empty when there is none.
+symbol_value() {
+    local value
+    value=$(nm "$DOS_BUILD/QUORVEL.elf" | awk -v s="$1" '$3 == s { print $1 }')
+    [ -n "$value" ] && echo $((16#$value))
+}
+paragraph_bytes() { echo $(( ($1 + 15) / 16 * 16 )); }
+
+echo "== sizes"
+echo "QUORVEL.COM: $(stat -c %s "$DOS_BUILD/QUORVEL.COM") bytes"
+image_end=$(symbol_value __stack_top)
+echo "image (PSP, code, data, stacks, installer's stack): $(paragraph_bytes "$image_end") bytes"
+resident_end=$(symbol_value __resident_end || true)
+if [ -n "$resident_end" ]; then
+    echo "resident part from the map (PSP to __resident_end): $(paragraph_bytes "$resident_end") bytes"
+fi
+echo "private stacks: $(( $(symbol_value VideoStackTop) - $(symbol_value PrivateStackArea) )) bytes"
+
+echo "== DOSBox: resident size from the memory control blocks, deepest stack use"
+session_begin
+session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QCLIENT mode 0 mode 3 mode 4 mode 6 mode d mode 12 > NUL" \
+    "QCLIENT setvbe 4122 setvbe 12a setvbe 131 setvbe 105 modeinfo 122 vbeinfo > NUL" \
+    "QCLIENT mode 13 wait 8 > NUL" \
+    "QCLIENT $(client_layout) nest chain mode 3 > NUL" \
+    "QCLIENT $(client_layout) stacks resident > STACKS.TXT"
+tr -d '\r' < "$drive/STACKS.TXT"
+
+echo "== Bochs (Voodoo3 model): deepest stack use"
+printf 'c\nquit\n' > "$work/run.rc"
+dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" \
+    "$DOS_BUILD/QCLIENT.COM" "$DOS_BUILD/HOOK10.COM" -- "HOOK10" "QUORVEL" \
+    "QCLIENT mode 0 mode 3 mode 4 mode 6 mode d mode 12" \
+    "QCLIENT setvbe 4122 setvbe 12a setvbe 131 setvbe 105 modeinfo 122 vbeinfo" \
+    "QCLIENT mode 13 wait 8" "QCLIENT $(client_layout) nest chain mode 3" \
+    "QCLIENT $(client_layout) stacks resident")
+tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|installing run|resident )'
+
+echo "== Bochs (Voodoo3 model): instructions per call"
+# Eight windows (bench/resident/bench_calls.S): three before the system is installed,
+# five with it installed.
+{ printf 'c\n'; for _ in 1 2 3 4 5 6 7 8; do printf 'trace on\nc\ntrace off\nc\n'; done; printf 'quit\n'; } \
+    > "$work/trace.rc"
+dir=$("$bochs_run" bench_calls voodoo3 "$work/trace.rc" "$DOS_BUILD/QUORVEL.COM" \
+    "$DOS_BUILD/BENCHCAL.COM" -- "BENCHCAL 0" "QUORVEL -w1" "BENCHCAL 1")
+awk -f "$here/bench/resident/cycles_386.awk" "$dir/stdout.txt" > "$work/windows.txt"
+window() { awk -v w="$1" -v f="$2" '$1 == w { print $f }' "$work/windows.txt"; }
+bios_call=$(window 2 2) bios_tick=$(window 3 2)
+echo "passed-on call (INT 10h AH=0Fh): $(window 5 2) instructions, the BIOS alone $bios_call:" \
+     "the system adds $(( $(window 5 2) - bios_call )); 386DX-33 $(window 5 5) us (BIOS alone $(window 2 5) us)"
+echo "idle tick (INT 08h): $(window 6 2) instructions, the BIOS alone $bios_tick:" \
+     "the system adds $(( $(window 6 2) - bios_tick )); 386DX-33 $(window 6 5) us (BIOS alone $(window 3 5) us)"
+echo "4F02h of mode 122h: $(window 7 2) instructions, $(window 7 4) of them the system's" \
+     "($(window 7 3) x87 in all); 386DX-33 $(window 7 6) us the system's, $(window 7 5) us in all"
+echo "Mode X re-timing tick: $(window 8 2) instructions, $(window 8 4) of them the system's" \
+     "($(window 8 3) x87); 386DX-33 $(window 8 6) us the system's, $(window 8 5) us in all"
