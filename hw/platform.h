@@ -3,6 +3,7 @@
 // implements it for a real-mode PC, platform/sim over the simulated PC.
 #pragma once
 #include <cstdint>
+#include "hw/asm_linkage.h"
 #include "hw/far_address.h"
 #include "hw/register_frame.h"
 
@@ -19,9 +20,9 @@ void interrupts_off();
 void interrupts_on();
 // Runs the previous INT 10h handler with the frame's nine registers and stores the
 // nine it returns back into the frame; the flags it returns are dropped. Both are
-// written in assembly on DOS, hence their C names.
-extern "C" void call_previous_video(RegisterFrame& frame);
-extern "C" void call_previous_timer();
+// written in assembly on DOS.
+ASM_LINKAGE void call_previous_video(RegisterFrame& frame);
+ASM_LINKAGE void call_previous_timer();
 // Records the previous INT 10h handler where call_previous_video reaches it through
 // the code segment alone.
 void set_video_chain_target(FarAddress address);

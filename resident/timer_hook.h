@@ -2,5 +2,7 @@
 // the deferred Mode X re-timing.
 #pragma once
 
-// Called from the assembly entry, by its C name.
-extern "C" void timer_tick();
+#include "hw/asm_linkage.h"
+
+// Called from the assembly entry.
+ASM_LINKAGE void timer_tick();

@@ -2,6 +2,7 @@
 # compiles system code for DOS.
 DOS_CXX=${DOS_CXX:-g++}
 DOS_CXXFLAGS=(-std=c++20 -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti
-              -fno-pic -nostdlib -ffloat-store -Os -fno-asynchronous-unwind-tables
+              -fno-pic -nostdlib -ffloat-store -Oz -fomit-frame-pointer -malign-data=abi
+              -fno-asynchronous-unwind-tables
               -fno-threadsafe-statics -fno-stack-protector -Wall -Wextra
               -Wno-address-of-packed-member -Werror)

@@ -2,6 +2,7 @@
 // register record going in and coming back.
 #pragma once
 #include <cstdint>
+#include "hw/asm_linkage.h"
 #include "platform/dos/segment_access.h"
 
 // The general registers in the order POPAL loads them (EDI at the lowest address),
@@ -20,7 +21,7 @@ constexpr uint16_t CarryFlag = 0x0001;  // a DOS call's failure, in the returned
 // Loads the registers from the record (not the flags), raises interrupt `number`, and
 // stores every register and the returned flags back into it. Everything of the
 // caller's own is preserved.
-extern "C" void bios_interrupt(uint8_t number, BiosRegs* regs);
+ASM_LINKAGE void bios_interrupt(uint8_t number, BiosRegs* regs);
 
 // A record with every register 0 and DS, ES the program's own segment.
 inline BiosRegs bios_regs()

@@ -56,7 +56,7 @@ int split_command_tail()
 }
 }
 
-extern "C" [[noreturn]] void program_start()
+ASM_LINKAGE [[noreturn]] void program_start()
 {
     int argc = split_command_tail();
     dos_exit(program_main(argc, words));
