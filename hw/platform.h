@@ -78,8 +78,6 @@ uint16_t far_read16(FarAddress address);
 void far_write16(FarAddress address, uint16_t value);
 void copy_far(FarAddress destination, FarAddress source, uint16_t count);
 
-// Console. console_print formats (installer/console_print.cpp) with %d %i %x %lu %s
-// %c %p; every target supplies console_write for the formatted text.
-void console_print(const char* format, ...);
+// Console: text as it stands (installer/console_print.h formats it), and the keyboard.
 void console_write(const char* text, uint16_t length);
 void wait_key();

@@ -15,3 +15,7 @@ uint16_t apply_option(const char* text);
 // Builds a mode pair from the UserTimingValues words at values and adds it to the
 // mode table; a full table drops it.
 void add_user_timing(const char* const* values);
+// A number typed on the command line: optional leading white space, an optional sign,
+// then decimal digits up to the first character that is not one; no digits give 0.
+// Accumulated in 32 bits with wrap-around, negated after the digits for a "-".
+uint32_t read_number(const char* text);

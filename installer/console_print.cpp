@@ -1,8 +1,6 @@
-// Formatted console output with the few conversions the program's messages use:
-// %d and %i (signed 16-bit), %x (16-bit, lower-case hex), %lu (unsigned 32-bit), %s,
-// %c and %p (a far address as SSSS:OOOO). Anything else is copied as it stands.
 // The text is gathered in a small buffer and handed to console_write in pieces, so no
 // message is too long and nothing needs the heap.
+#include "installer/console_print.h"
 #include <cstdarg>
 #include <cstdint>
 #include "hw/platform.h"

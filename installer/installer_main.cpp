@@ -1,12 +1,13 @@
 #include "installer/installer_main.h"
 #include <cstdint>
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "hw/voodoo.h"
-#include "installer/installer_steps.h"
+#include "installer/console_print.h"
+#include "installer/machine_numbers.h"
 #include "installer/residency.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "hw/vbe.h"
 
 namespace {
 

@@ -1,11 +1,31 @@
-// The DOS side of installing and removing a resident copy.
+// The DOS side of a run once its checks have passed: a first installation, or the
+// reconfiguration or unloading of a resident copy, and where that copy keeps what a
+// later run reads and writes.
 #pragma once
 #include <cstdint>
+#include "hw/far_address.h"
 
-// Asks DOS for its DBCS lead-byte table; the resident copy's VGA hook reads it.
-void read_dbcs_table();
-// Frees every DOS memory block owned by the program whose PSP is at owner.
-void free_resident_memory(uint16_t owner);
+// Gives the running copy's block its defaults, applies the command line, hooks both
+// vectors and stays resident; returns only when the command line stopped the run.
+void install(uint16_t count, const char* const* words);
 // Ends the program with exit code 1, keeping it from its PSP up to just past the
 // current stack position.
 [[noreturn]] void stay_resident();
+// Asks DOS for its DBCS lead-byte table; the resident copy's VGA hook reads it.
+void read_dbcs_table();
+
+// Copies the resident copy's block out, applies the command line to it, then writes
+// it back or unloads.
+void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words);
+// The resident copy is the same program: its state lies at the same offset in its
+// segment as ours does in our segment.
+FarAddress resident_state_address(uint16_t resident_segment);
+FarAddress resident_field(FarAddress resident_state, uint16_t offset);
+// Writes the running copy's block back into the resident copy, except what the
+// resident copy's handlers keep changing.
+void write_block_back(FarAddress resident_state);
+// Restores the vectors the resident copy replaced and frees its memory, unless another
+// program has hooked them since.
+void unload_resident_copy(FarAddress resident_state);
+// Frees every DOS memory block owned by the program whose PSP is at owner.
+void free_resident_memory(uint16_t owner);

@@ -1,5 +1,6 @@
 #include "qvtune/qvtune.h"
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "qvtune/find_resident_copy.h"
 #include "qvtune/tune_arguments.h"
 #include "resident/program_state.h"

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"
+#include "installer/console_print.h"
 #include "platform/dos/bios_call.h"
 
 // Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its

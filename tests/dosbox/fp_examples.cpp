@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "hw/platform.h"
 #include "hw/pll.h"
+#include "installer/console_print.h"
 #include "timing/frequency.h"
 
 namespace {

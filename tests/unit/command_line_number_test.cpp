@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "installer/number_text.h"
+#include "installer/command_line.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <string>
 #include <vector>
-#include "installer/usage_text.h"
+#include "installer/reports.h"
 #include "installer_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "platform/sim/pc.h"
 
 namespace {

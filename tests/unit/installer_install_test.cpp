@@ -1,4 +1,4 @@
-#include "installer/usage_text.h"
+#include "installer/reports.h"
 #include "installer_fixture.h"
 #include "installer_run_fixture.h"
 

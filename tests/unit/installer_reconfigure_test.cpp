@@ -1,9 +1,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "installer/installer_steps.h"
+#include "installer/residency.h"
 #include "installer/command_line.h"
-#include "installer/usage_text.h"
+#include "installer/reports.h"
 #include "installer_fixture.h"
 #include "installer_run_fixture.h"
 

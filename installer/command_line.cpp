@@ -1,14 +1,21 @@
+// The command line: each word an option or the start of a user timing record,
+// applied in order to the running copy's ResidentBlock.
+#include "installer/command_line.h"
 #include <cstdint>
 #include <limits>
 #include "hw/platform.h"
-#include "installer/command_line.h"
-#include "installer/number_text.h"
+#include "hw/vbe.h"
+#include "installer/console_print.h"
 #include "installer/reports.h"
-#include "installer/usage_text.h"
-#include "resident/resident_block.h"
+#include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/frequency.h"
 
 namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The number that follows the letter of a numeric option, kept to its low 16 bits.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
@@ -22,7 +29,32 @@ bool accepted(int16_t value, int16_t lo, int16_t hi, const char* refusal) {
 
 void toggle(uint8_t& flag) { flag = uint8_t(1 - flag); }
 
+bool is_option_word(const char* word) { return word[0] == '-' || word[0] == '/'; }
+
+bool is_user_timing_word(const char* word) { return word[1] == '#' && word[2] == '\0'; }
+
+// The size the card reports unless the options named one; the VBE services need it
+// in bytes.
+void settle_video_memory(ProgramState& state) {
+    ResidentBlock& block = state.Block;
+    if (block.Options.VideoMemoryMB == 0) {
+        // TotalMemory counts 64 KB units.
+        block.Options.VideoMemoryMB = uint8_t(state.VbeInfoBuffer.TotalMemory >> 4);
+    }
+    int16_t units = int16_t(int8_t(block.Options.VideoMemoryMB) * 16);
+    block.Display.VideoMemoryBytes = uint32_t(uint16_t(units * 64)) * 1024;
+}
+
 }  // namespace
+
+uint32_t read_number(const char* text) {
+    while (is_blank(*text)) ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    uint32_t value = 0;
+    while (*text >= '0' && *text <= '9') value = value * 10 + uint32_t(*text++ - '0');
+    return negative ? 0u - value : value;
+}
 
 uint16_t apply_option(const char* text) {
     ResidentOptions& options = program_state().Block.Options;
@@ -88,4 +120,39 @@ uint16_t apply_option(const char* text) {
         console_print("Unknown option %c\n", letter);
         return 0;
     }
+}
+
+void add_user_timing(const char* const* values) {
+    ModeEntry entry = {};
+    uint16_t next = 0;
+#define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
+    TIMING_FIELDS(READ_USER_FIELD)
+#undef READ_USER_FIELD
+    entry.Width = entry.HDispEnd;
+    entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
+    mode_table_add(entry);
+}
+
+uint16_t parse_command_line(uint16_t count, const char* const* words) {
+    for (uint16_t i = 0; i < count; ++i) {
+        const char* word = words[i];
+        if (!is_option_word(word)) {
+            console_print("Invalid command line option\n");
+            return 0;
+        }
+        if (is_user_timing_word(word)) {
+            // A record cut short by the end of the line is refused rather than read
+            // from whatever follows the list.
+            if (count - i - 1 < UserTimingValues) {
+                console_print("Invalid command line option\n");
+                return 0;
+            }
+            add_user_timing(words + i + 1);
+            i += UserTimingValues;
+        } else if (apply_option(word + 1) == 0) {
+            return 0;
+        }
+    }
+    settle_video_memory(program_state());
+    return 1;
 }

@@ -1,0 +1,7 @@
+// Formatted console output with the few conversions the program's messages use:
+// %d and %i (signed 16-bit), %x (16-bit, lower-case hex), %lu (unsigned 32-bit), %s,
+// %c and %p (a far address as SSSS:OOOO). Anything else is copied as it stands. The
+// formatted text goes out through the platform's console_write.
+#pragma once
+
+void console_print(const char* format, ...);

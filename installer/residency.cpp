@@ -1,0 +1,181 @@
+// Installing, reconfiguring and unloading a resident copy: the DOS side of a run once
+// its checks have passed.
+#include "installer/residency.h"
+#include <cstddef>
+#include "hw/platform.h"
+#include "installer/command_line.h"
+#include "installer/console_print.h"
+#include "installer/machine_numbers.h"
+#include "installer/reports.h"
+#include "resident/program_state.h"
+
+namespace {
+
+constexpr uint8_t ResidentExitCode = 1;
+constexpr uint16_t ParagraphBytes = 16;
+constexpr uint8_t MoreBlocks = 0x4D;  // 'M': the memory control block chain goes on
+
+void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
+    FarAddress own = far_address_of(&program_state().Block);
+    copy_far(resident_field(resident_state, from), resident_field(own, from), uint16_t(to - from));
+}
+
+bool same_address(FarAddress a, FarAddress b) { return a.Offset == b.Offset && a.Segment == b.Segment; }
+
+// The resident copy can only be taken out of both chains when it is still first in
+// both: restoring a vector that another program has taken over since would unhook that
+// program and leave it calling into freed memory.
+bool on_top_of_both_chains(uint16_t resident_psp) {
+    // The resident copy's code lies as far from its PSP as ours does from our PSP.
+    FarAddress video_entry = video_entry_address();
+    FarAddress timer_entry = timer_entry_address();
+    uint16_t resident_code = uint16_t(resident_psp + (video_entry.Segment - program_psp()));
+    video_entry.Segment = resident_code;
+    timer_entry.Segment = resident_code;
+    return same_address(get_vector(VideoVector), video_entry) &&
+           same_address(get_vector(TimerVector), timer_entry);
+}
+
+// The walk starts at the first control block that belongs to a program whose PSP
+// follows it directly (the command shell's, as DOS lays memory out); the blocks
+// before it belong to DOS itself.
+bool find_chain_start(uint16_t& paragraph) {
+    for (uint16_t p = 0;; ++p) {
+        MemoryControlBlock block = memory_arena_walk(p);
+        if (block.Signature == MoreBlocks && block.Owner == uint16_t(p + 1)) {
+            paragraph = p;
+            return true;
+        }
+        if (p == 0xFFFF) return false;
+    }
+}
+
+// The last block ('Z') is never freed. A damaged chain, with a signature that is
+// neither or a size that leads back below the block, ends the walk instead of freeing
+// whatever the garbage names.
+void free_blocks_of(uint16_t owner, uint16_t paragraph) {
+    for (;;) {
+        MemoryControlBlock block = memory_arena_walk(paragraph);
+        if (block.Signature != MoreBlocks) return;
+        if (block.Owner == owner) dos_free_block(uint16_t(paragraph + 1));
+        uint16_t next = uint16_t(paragraph + block.Size + 1);
+        if (next <= paragraph) return;
+        paragraph = next;
+    }
+}
+
+}  // namespace
+
+void install(uint16_t count, const char* const* words) {
+    ProgramState& state = program_state();
+    resident_block_defaults(state.Block, program_psp());
+    if (parse_command_line(count, words) == 0) return;
+    // Neither interrupt may reach a half-installed system: the chaining target and the
+    // previous timer handler are in place before the vectors point at the entries.
+    interrupts_off();
+    set_video_chain_target(state.PreviousVideoHandler);
+    set_vector(VideoVector, video_entry_address());
+    state.PreviousTimerHandler = get_vector(TimerVector);
+    set_vector(TimerVector, timer_entry_address());
+    interrupts_on();
+    print_status();
+    stay_resident();
+}
+
+void stay_resident() {
+    // The stack lies at the end of the image, so keeping memory up to the paragraph
+    // just past the stack pointer keeps code, data and stack and nothing beyond.
+    FarAddress stack = stack_position();
+    uint16_t paragraphs = uint16_t(stack.Segment + (stack.Offset + ParagraphBytes) / ParagraphBytes -
+                                   program_psp());
+    dos_keep_resident(ResidentExitCode, paragraphs);
+}
+
+void read_dbcs_table() {
+    ProgramState& state = program_state();
+    dos_dbcs_table(state.DbcsLeadTable, state.DbcsQueryStatus);
+}
+
+void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words) {
+    ProgramState& state = program_state();
+    FarAddress resident_state = resident_state_address(resident_segment);
+    // The timer hook may be capturing a Mode X timing: take the block in one piece.
+    interrupts_off();
+    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
+    interrupts_on();
+    if (state.Block.Signature != ValidSignature) {
+        console_print("Unable to unloaded.\n");
+        return;
+    }
+    state.Block.Options.UnloadRequest = 0;
+    if (parse_command_line(count, words) == 0) return;
+    if (state.Block.Options.UnloadRequest != 0) {
+        unload_resident_copy(resident_state);
+        return;
+    }
+    write_block_back(resident_state);
+    print_status();
+}
+
+FarAddress resident_state_address(uint16_t resident_segment) {
+    FarAddress own = far_address_of(&program_state());
+    return FarAddress{own.Offset, resident_segment};
+}
+
+FarAddress resident_field(FarAddress resident_state, uint16_t offset) {
+    return FarAddress{uint16_t(resident_state.Offset + offset), resident_state.Segment};
+}
+
+void write_block_back(FarAddress resident_state) {
+    // The timer hook may have started, finished or re-armed a Mode X re-timing and
+    // captured a new last Mode X timing since the block was copied out; those two are
+    // the resident copy's own and are left as it has them. Everything else is written
+    // with interrupts off, so no tick sees a half-written block.
+    constexpr uint16_t LastModeXStart =
+        uint16_t(offsetof(ResidentBlock, Modes) + LastModeXSlot * sizeof(ModeEntry));
+    constexpr uint16_t LastModeXEnd = uint16_t(LastModeXStart + sizeof(ModeEntry));
+    constexpr uint16_t CountdownStart = uint16_t(offsetof(ResidentBlock, ModeXCountdown));
+    constexpr uint16_t CountdownEnd = uint16_t(CountdownStart + sizeof(uint8_t));
+    static_assert(LastModeXEnd == offsetof(ResidentBlock, OriginalModeCount),
+                  "the last Mode X slot ends the mode table");
+    interrupts_off();
+    copy_back(resident_state, 0, LastModeXStart);
+    copy_back(resident_state, LastModeXEnd, CountdownStart);
+    copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
+    interrupts_on();
+}
+
+void unload_resident_copy(FarAddress resident_state) {
+    ProgramState& state = program_state();
+    copy_far(far_address_of(&state.PreviousVideoHandler),
+             resident_field(resident_state, offsetof(ProgramState, PreviousVideoHandler)),
+             sizeof(FarAddress));
+    copy_far(far_address_of(&state.PreviousTimerHandler),
+             resident_field(resident_state, offsetof(ProgramState, PreviousTimerHandler)),
+             sizeof(FarAddress));
+    interrupts_off();
+    if (!on_top_of_both_chains(state.Block.ResidentPsp)) {
+        interrupts_on();
+        console_print("Unable to unload: another program has hooked the interrupt vectors.\n");
+        return;
+    }
+    if (!far_is_null(state.PreviousVideoHandler)) set_vector(VideoVector, state.PreviousVideoHandler);
+    if (!far_is_null(state.PreviousTimerHandler)) set_vector(TimerVector, state.PreviousTimerHandler);
+    interrupts_on();
+    video_set_mode(TextMode80x25);
+    console_print("Restored old Int 0x10 at (%p)\n", state.PreviousVideoHandler);
+    console_print("Restored old Int  0x8 at (%p)\n", state.PreviousTimerHandler);
+    free_resident_memory(state.Block.ResidentPsp);
+}
+
+// A copy loaded high lives in an upper memory block, which the chain reaches only
+// while the upper memory blocks are linked into it: they are for the walk, and the
+// link is put back as it was.
+void free_resident_memory(uint16_t owner) {
+    uint16_t paragraph;
+    if (!find_chain_start(paragraph)) return;
+    uint8_t linked = dos_umb_link();
+    dos_set_umb_link(1);
+    free_blocks_of(owner, paragraph);
+    dos_set_umb_link(linked);
+}

@@ -1,4 +1,0 @@
-// The help that -h and -? print.
-#pragma once
-
-extern const char UsageText[];
