@@ -2,7 +2,7 @@
 # Installs what building and testing need, with apt-get, only when something is
 # missing. Run as root.
 set -euo pipefail
-packages=(g++ g++-multilib cmake make libgtest-dev libbenchmark-dev binutils dosbox
+packages=(g++ g++-multilib cmake make libgtest-dev libbenchmark-dev libpng-dev binutils dosbox
           bochs bochs-sdl bochsbios vgabios)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 // The 1 MB real-mode memory and the interrupt vector table at its bottom. Linear
 // addresses wrap at 1 MB, as on a PC with the A20 gate off. Byte accesses inside the
-// VGA window reach the card's video memory while the window shows it; physical
-// accesses beyond 1 MB reach the linear frame buffer, and nothing else answers there.
+// VGA window reach the card's video memory as the window shows it (where its memory
+// map decodes nothing, a read floats high); physical accesses beyond 1 MB reach the
+// linear frame buffer, and nothing else answers there.
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 
@@ -9,7 +10,6 @@ namespace sim {
 namespace {
 
 constexpr uint32_t VectorBytes = 4;
-constexpr uint8_t FloatingBus = 0xFF;
 
 bool in_frame_buffer(const Pc::Impl& pc, uint32_t address, uint32_t& offset)
 {
@@ -26,10 +26,10 @@ uint8_t* Pc::memory() { return impl_->memory.data(); }
 uint8_t Pc::read8(uint32_t linear) const
 {
     linear &= MemoryMask;
-    uint32_t offset;
-    if (impl_->video_memory.size != 0 && window_offset(impl_->vga, impl_->card, linear, false, offset))
-        return impl_->video_memory.bytes.get()[offset % impl_->video_memory.size];
-    return impl_->memory[linear];
+    if (impl_->video_memory.size == 0 || !in_vga_window(linear))
+        return impl_->memory[linear];
+    uint8_t value;
+    return video_window_read(impl_->vga, impl_->card, impl_->video_memory, linear, value) ? value : FloatingBus;
 }
 
 uint16_t Pc::read16(uint32_t linear) const
@@ -45,11 +45,10 @@ uint32_t Pc::read32(uint32_t linear) const
 void Pc::write8(uint32_t linear, uint8_t value)
 {
     linear &= MemoryMask;
-    uint32_t offset;
-    if (impl_->video_memory.size != 0 && window_offset(impl_->vga, impl_->card, linear, true, offset))
-        impl_->video_memory.bytes.get()[offset % impl_->video_memory.size] = value;
-    else
+    if (impl_->video_memory.size == 0 || !in_vga_window(linear))
         impl_->memory[linear] = value;
+    else
+        video_window_write(impl_->vga, impl_->card, impl_->video_memory, linear, value);
 }
 
 void Pc::write16(uint32_t linear, uint16_t value)

@@ -13,6 +13,7 @@
 #include <vector>
 #include "hw/far_address.h"
 #include "hw/register_frame.h"
+#include "platform/sim/picture.h"
 #include "platform/sim/program_copy.h"
 
 struct ProgramState;
@@ -116,8 +117,9 @@ public:
     uint32_t card_reg(uint16_t offset) const;       // offset within the I/O window
     void set_card_reg(uint16_t offset, uint32_t value);
 
-    // The display analyser.
+    // The display analyser, and what the monitor shows of one frame.
     MonitorView monitor() const;
+    Picture picture() const;
 
     // 1 MB real-mode memory.
     uint8_t* memory();
@@ -134,7 +136,7 @@ public:
     void physical_write8(uint32_t address, uint8_t value);
 
     // The card's video memory (config().video_memory_mb): behind the linear frame
-    // buffer and, in the 256-colour and the card's VESA modes, the A000h window.
+    // buffer and the A000h window, the VGA's planes side by side.
     uint32_t video_memory_size() const;
     uint8_t* video_memory();
     const uint8_t* video_memory() const;

@@ -17,6 +17,7 @@ namespace sim {
 constexpr uint32_t MemoryBytes = 0x100000;
 constexpr uint32_t MemoryMask = MemoryBytes - 1;  // addresses wrap at 1 MB (A20 off)
 constexpr uint16_t FontBlocks = 8;
+constexpr uint8_t FloatingBus = 0xFF;  // what a read returns when no device answers
 
 struct LoadedCopy {
     std::unique_ptr<ProgramCopy> copy;
@@ -49,6 +50,9 @@ void install_bios_data(Pc& pc);
 void install_video_bios(Pc& pc);
 void install_timer_bios(Pc& pc);
 void install_dos(Pc& pc);
+
+// The card's registers as the display sees them: none without a card.
+const CardRegisters* card_of(const Pc::Impl& pc);
 
 void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top);
 // What DOS does when a program ends without staying resident, or when its PSP

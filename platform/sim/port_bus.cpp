@@ -11,7 +11,6 @@ namespace sim {
 namespace {
 
 constexpr uint64_t PixelClocksPerPortAccess = 24;
-constexpr uint8_t FloatingBus = 0xFF;  // what a read returns when no device answers
 
 bool in_card_window(const Pc::Impl& pc, uint16_t port)
 {
@@ -19,10 +18,6 @@ bool in_card_window(const Pc::Impl& pc, uint16_t port)
            port - pc.config.io_base < CardWindowBytes;
 }
 
-const CardRegisters* card_of(const Pc::Impl& pc)
-{
-    return pc.config.card != CardKind::None ? &pc.card : nullptr;
-}
 
 uint8_t read_byte(Pc::Impl& pc, uint16_t port)
 {
@@ -58,6 +53,11 @@ void record(Pc::Impl& pc, PortAccess access)
 }
 
 }  // namespace
+
+const CardRegisters* card_of(const Pc::Impl& pc)
+{
+    return pc.config.card != CardKind::None ? &pc.card : nullptr;
+}
 
 uint8_t Pc::in8(uint16_t port)
 {

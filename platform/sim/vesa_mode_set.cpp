@@ -4,14 +4,16 @@
 // 25.175 MHz oscillator or from the card's synthesiser, and the video processor
 // shows the desktop at the mode's size, depth and stride. The BIOS keeps one CRTC
 // table per resolution, so the line offset is the 8-bit mode's at every depth. It
-// clears video memory through the CPU's window, one 32 KB bank after the other, and
-// leaves the last bank selected.
+// loads the 256-colour table into the DAC, clears video memory through the CPU's
+// window, one 32 KB bank after the other, and leaves the last bank selected.
 #include <cstring>
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
+#include "platform/sim/bios_palettes.h"
 #include "platform/sim/card_bits.h"
 #include "platform/sim/card_clock.h"
 #include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
 #include "platform/sim/video_bios.h"
 #include "platform/sim/video_memory.h"
 
@@ -138,6 +140,7 @@ void bios_set_vesa_mode(Pc& pc, const VesaMode& mode, bool clear_memory)
     program_vga_part(pc, *mode.timing);
     program_crtc(pc, *mode.timing);
     program_video_processor(pc, mode, clear_memory);
+    load_bios_palette(pc.impl().vga, BiosPalette::Vga256);
 }
 
 }  // namespace sim

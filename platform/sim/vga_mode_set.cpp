@@ -1,11 +1,14 @@
 // The standard VGA mode set: the BIOS loads the mode's register table, gives a text
 // mode the CGA cursor scaled to its character cell, notes the mode in the BIOS data
-// area, hands the display back from the card's video processor to the VGA core and,
-// for a text mode, loads the 8x16 font.
+// area, hands the display back from the card's video processor to the VGA core,
+// loads the mode's colours into the DAC, clears the planes (a text screen to blank
+// characters in light grey on black) unless asked to keep them, and, for a text
+// mode, loads the font of its character height.
 #include "hw/vga_ports.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
+#include "platform/sim/rom_font.h"
 #include "platform/sim/vga_mode_tables.h"
 #include "platform/sim/video_bios.h"
 
@@ -21,6 +24,22 @@ constexpr uint8_t CrtcCursorEnd = 0x0B;
 constexpr uint8_t CgaCursorStart = 6;
 constexpr uint8_t CgaCursorEnd = 7;
 constexpr uint8_t CgaCellLines = 8;
+constexpr uint32_t PlaneBytes = 0x10000;
+constexpr uint8_t BlankCharacter = 0x20;
+constexpr uint8_t BlankAttribute = 0x07;
+
+void clear_planes(VideoMemory& memory, bool text)
+{
+    for (uint32_t address = 0; address < PlaneBytes; ++address) {
+        for (uint8_t plane = 0; plane < VgaPlanes; ++plane)
+            if (!text || plane != FontPlane)
+                plane_byte(memory, plane, address) = 0;
+        if (text) {
+            plane_byte(memory, 0, address) = BlankCharacter;
+            plane_byte(memory, 1, address) = BlankAttribute;
+        }
+    }
+}
 
 // The VGA BIOS's cursor emulation: lines given for an 8-line cell are scaled to a
 // taller cell, a two-line cursor ending on the cell's last line.
@@ -38,7 +57,7 @@ void set_emulated_cursor(Pc& pc, uint8_t start, uint8_t end, uint8_t cell_lines)
 
 }  // namespace
 
-bool bios_set_vga_mode(Pc& pc, uint8_t mode)
+bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory)
 {
     const VgaModeRegisters* table = find_vga_mode(mode);
     if (table == nullptr)
@@ -63,8 +82,14 @@ bool bios_set_vga_mode(Pc& pc, uint8_t mode)
     pc.write8(BdaRows, uint8_t(table->rows - 1));
     pc.write16(BdaCharHeight, table->char_height);
     card_set_vga_mode(pc);
-    if (table->text)
-        pc.impl().font_height[0] = table->char_height;
+    Pc::Impl& impl = pc.impl();
+    load_bios_palette(impl.vga, table->palette);
+    if (clear_memory)
+        clear_planes(impl.video_memory, table->text);
+    if (table->text) {
+        load_font(impl.video_memory, 0, table->char_height);
+        impl.font_height[0] = table->char_height;
+    }
     return true;
 }
 

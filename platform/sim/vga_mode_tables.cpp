@@ -80,19 +80,19 @@ constexpr VgaModeRegisters Modes[] = {
     Text40,
     Text80,
     Text80,
-    {0x63, SeqCga4, CrtcCga4, AttrCga4, GraphicsCga4, 40, 25, 8, false},
-    {0x63, SeqCga4, CrtcCga4, AttrCga4, GraphicsCga4, 40, 25, 8, false},
-    {0x63, SeqCga2, CrtcCga2, AttrCga2, GraphicsCga2, 80, 25, 8, false},
+    {0x63, SeqCga4, CrtcCga4, AttrCga4, GraphicsCga4, 40, 25, 8, false, BiosPalette::Cga},
+    {0x63, SeqCga4, CrtcCga4, AttrCga4, GraphicsCga4, 40, 25, 8, false, BiosPalette::Cga},
+    {0x63, SeqCga2, CrtcCga2, AttrCga2, GraphicsCga2, 80, 25, 8, false, BiosPalette::Cga},
     {0x66, SeqText80, CrtcMono, AttrMono, GraphicsMono, 80, 25, 16, true},
     {}, {}, {}, {}, {},  // 08h to 0Ch: no VGA modes
-    {0x63, SeqPlanar320, CrtcPlanar320, AttrPlanar16, GraphicsPlanar, 40, 25, 8, false},
-    {0x63, SeqPlanar640, CrtcPlanar200, AttrPlanar16, GraphicsPlanar, 80, 25, 8, false},
+    {0x63, SeqPlanar320, CrtcPlanar320, AttrPlanar16, GraphicsPlanar, 40, 25, 8, false, BiosPalette::Cga},
+    {0x63, SeqPlanar640, CrtcPlanar200, AttrPlanar16, GraphicsPlanar, 80, 25, 8, false, BiosPalette::Cga},
     // 0Fh is the monochrome graphics mode: the CRTC and input status 1 at 0x3Bx.
     {0xA2, SeqPlanar640, CrtcPlanar350, AttrMono350, GraphicsPlanar, 80, 25, 14, false},
     {0xA3, SeqPlanar640, CrtcPlanar350, AttrEga16, GraphicsPlanar, 80, 25, 14, false},
     {0xE3, SeqPlanar640, CrtcPlanar480, AttrMono480, GraphicsPlanar, 80, 30, 16, false},
     {0xE3, SeqPlanar640, CrtcPlanar480, AttrEga16, GraphicsPlanar, 80, 30, 16, false},
-    {0x63, SeqPacked, CrtcPacked, AttrPacked, GraphicsPacked, 40, 25, 8, false},
+    {0x63, SeqPacked, CrtcPacked, AttrPacked, GraphicsPacked, 40, 25, 8, false, BiosPalette::Vga256},
 };
 constexpr uint8_t ModeCount = sizeof Modes / sizeof Modes[0];
 

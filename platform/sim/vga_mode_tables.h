@@ -2,6 +2,7 @@
 // them at a mode set.
 #pragma once
 #include <cstdint>
+#include "platform/sim/bios_palettes.h"
 
 namespace sim {
 
@@ -20,6 +21,7 @@ struct VgaModeRegisters {
     uint8_t rows;
     uint8_t char_height;
     bool text;
+    BiosPalette palette = BiosPalette::Ega;
 };
 
 // Null for the numbers the VGA has no mode for (08h to 0Ch, and above 13h).

@@ -9,6 +9,7 @@
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
+#include "platform/sim/rom_font.h"
 #include "platform/sim/video_bios.h"
 
 namespace sim {
@@ -26,7 +27,8 @@ constexpr uint16_t VbePaletteData = 0x4F09;
 constexpr uint16_t VbePmInterface = 0x4F0A;
 constexpr uint16_t VbeOk = 0x004F;
 constexpr uint16_t VbeFailed = 0x014F;
-constexpr uint8_t ModeNumberMask = 0x7F;       // AL bit 7: keep the display memory
+constexpr uint8_t ModeNumberMask = 0x7F;
+constexpr uint8_t KeepMemory = 0x80;           // AL bit 7: keep the display memory
 constexpr uint16_t VbeModeMask = 0x01FF;       // BX bits 9-15 are request flags
 constexpr uint16_t VbeKeepMemory = 0x8000;
 constexpr uint16_t FirstVesaMode = 0x100;
@@ -80,7 +82,8 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
     case VbeSetMode: {
         uint16_t number = frame_get(regs, Reg::BX) & VbeModeMask;
         if (number < FirstVesaMode)
-            return bios_set_vga_mode(pc, uint8_t(number)) ? VbeOk : VbeFailed;
+            return bios_set_vga_mode(pc, uint8_t(number), !(frame_get(regs, Reg::BX) & VbeKeepMemory)) ? VbeOk
+                                                                                                    : VbeFailed;
         const VesaMode* mode = find_vesa_mode(number);
         if (mode == nullptr || !fits_video_memory(pc, *mode))
             return VbeFailed;
@@ -103,14 +106,16 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags)
     uint16_t ax = frame_get(regs, Reg::AX);
     if ((ax >> 8) == SetMode) {
         uint8_t mode = uint8_t(ax & ModeNumberMask);
-        bios_set_vga_mode(pc, mode);
+        bios_set_vga_mode(pc, mode, !(ax & KeepMemory));
         frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
     } else if ((ax >> 8) == GetMode) {
         report_mode(pc, regs);
     } else if (ax == LoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
         // BIOS's row count stay as they are (AX=1112h would recalculate them).
-        pc.impl().font_height[frame_get(regs, Reg::BX) & FontBlockMask] = Font8x8Height;
+        uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;
+        load_font(pc.impl().video_memory, block, Font8x8Height);
+        pc.impl().font_height[block] = Font8x8Height;
     } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         frame_set(regs, Reg::AX, status);
@@ -129,7 +134,7 @@ void install_video_bios(Pc& pc)
     pc.install_handler(VideoBiosEntry,
                        [&pc](RegisterFrame& regs, uint16_t& flags) { video_bios(pc, regs, flags); });
     pc.set_vector(VideoVector, VideoBiosEntry);
-    bios_set_vga_mode(pc, PostVideoMode);
+    bios_set_vga_mode(pc, PostVideoMode, true);
 }
 
 uint8_t Pc::loaded_font_height(uint8_t block) const { return impl_->font_height[block & FontBlockMask]; }

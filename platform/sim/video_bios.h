@@ -20,7 +20,8 @@ constexpr uint16_t WindowSizeKb = 64;
 // The OEM string and the mode list that VbeInfoBlock points at.
 void write_video_rom_data(Pc& pc);
 // False when the VGA has no such mode; the registers are then left alone.
-bool bios_set_vga_mode(Pc& pc, uint8_t mode);
+// clear_memory: as without AL bit 7 of the mode set (BX bit 15 of 4F02h).
+bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory);
 // The card's part of a standard mode set, after the VGA registers are loaded.
 void card_set_vga_mode(Pc& pc);
 // clear_memory: the BIOS clears video memory bank by bank, as without BX bit 15.

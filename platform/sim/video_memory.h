@@ -1,6 +1,7 @@
 // The card's video memory: one frame buffer that the CPU reaches through the linear
-// frame buffer and through the A000h window, and that the video processor scans for
-// the picture of the card's own modes.
+// frame buffer and through the A000h window, that the video processor scans for the
+// picture of the card's own modes and that holds the VGA's four planes side by side
+// (a plane byte at plane address A lies at byte 4 x A + plane).
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,9 @@ constexpr uint32_t LinearFrameBufferBase = 0xD0000000;
 constexpr uint32_t BankBytes = 0x8000;
 constexpr uint32_t WriteBankMask = 0x3FF;
 constexpr uint32_t ReadBankShift = 10;
+constexpr uint8_t VgaPlanes = 4;
+constexpr uint32_t VgaWindowFirst = 0xA0000;
+constexpr uint32_t VgaWindowEnd = 0xC0000;
 
 struct FreeBytes {
     void operator()(uint8_t* bytes) const { std::free(bytes); }
@@ -27,17 +31,24 @@ struct VideoMemory {
     // Zeroed as the card's memory reads after power-on in the simulation; pages that
     // nothing touches are never backed.
     std::unique_ptr<uint8_t, FreeBytes> bytes;
+    // The VGA's four latches: a CPU read loads them, even through a const view.
+    mutable uint8_t latch[VgaPlanes] = {};
 };
 
 VideoMemory make_video_memory(uint32_t size);
 
-// The video memory offset that a CPU access at a real-mode linear address reaches
-// through the window at A0000h, or false when the address lies outside the window the
-// graphics controller decodes, or when that window shows no video memory byte for
-// byte: only the chain-4 view of the 256-colour modes and the card's own linear view
-// (vgaInit1 bit 20) do; text and planar modes keep plain memory there.
-bool window_offset(const VgaRegisters& vga, const CardRegisters& card, uint32_t linear, bool write,
-                   uint32_t& offset);
+inline bool in_vga_window(uint32_t linear) { return linear >= VgaWindowFirst && linear < VgaWindowEnd; }
+
+// The byte of a plane at a plane address; addresses wrap at the end of video memory.
+uint8_t& plane_byte(VideoMemory& memory, uint8_t plane, uint32_t address);
+uint8_t plane_byte(const VideoMemory& memory, uint8_t plane, uint32_t address);
+
+// CPU accesses at a real-mode linear address inside the VGA window. A read returns
+// false where the graphics controller's memory map decodes nothing (no device answers).
+bool video_window_read(const VgaRegisters& vga, const CardRegisters& card, const VideoMemory& memory,
+                       uint32_t linear, uint8_t& value);
+void video_window_write(const VgaRegisters& vga, const CardRegisters& card, VideoMemory& memory,
+                        uint32_t linear, uint8_t value);
 
 // The video memory offset where the video processor fetches line `line` of the
 // desktop: the start address plus whole strides.

@@ -1,12 +1,14 @@
 // quorvel-sim run as a process: the result lines of its first commands, its options,
 // and how it refuses bad input (a message naming the line, status 2, no partial line).
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "platform/sim/picture.h"
 
 namespace {
 
@@ -116,6 +118,33 @@ TEST(SimTool, OptionsConfigureThePc) {
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"pll CLOCK", "int10 AX=hhhh", "monitor", "regs", "--card"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
+}
+
+// The picture is a PNG of the whole raster that libpng reads back: RGB, the raster's
+// size, the vertical pulse along the top.
+TEST(SimTool, PictureWritesTheRasterAsAPng) {
+    std::string file = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid()) + ".png";
+    ToolRun r = run("run\nvbe-set 4122\npicture " + file + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("picture file=" + file + " width=896 height=263\n"), std::string::npos) << r.out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str())) << image.message;
+    EXPECT_EQ(image.width, 896u);
+    EXPECT_EQ(image.height, 263u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> dots(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, dots.data(), 0, nullptr));
+    EXPECT_EQ(sim::Rgb(dots[0], dots[1], dots[2]), sim::VSyncColour);
+    std::remove(file.c_str());
+
+    for (const char* line : {"picture", "picture a.png b.png", "picture /nonexistent/folder/p.png"}) {
+        SCOPED_TRACE(line);
+        ToolRun bad = run(std::string(line) + "\n");
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_TRUE(bad.out.empty());
+        EXPECT_NE(bad.err.find(":1: "), std::string::npos) << bad.err;
+    }
 }
 
 }  // namespace

@@ -90,22 +90,21 @@ TEST_F(SimVideoMemory, TheWindowFunctionRefusesWhatTheCardCannotPlace) {
     EXPECT_EQ(frame_get(call(0x4F05, 0x0000, 0, 255), Reg::AX), 0x004F);
 }
 
-TEST_F(SimVideoMemory, StandardModesShowVideoMemoryOnlyInTheChain4View) {
-    call(0x0013);
-    pc.write8(Window + 5, 0x42);
-    EXPECT_EQ(pc.video_memory()[5], 0x42);
-    // Text at B8000h and planar mode 12h keep plain memory in the window.
+// The window of every standard mode reaches video memory, never the real-mode memory
+// beneath it: chain 4 byte for byte, text and planar modes through the planes.
+TEST_F(SimVideoMemory, StandardModesShowVideoMemoryInTheirWindow) {
     struct Case {
         uint8_t mode;
         uint32_t address;
+        uint32_t video_offset;  // plane 0, address 0 for the text and planar modes
     };
-    for (const Case& c : {Case{0x03, 0xB8000}, Case{0x12, Window}}) {
+    for (const Case& c : {Case{0x13, Window + 5, 5}, Case{0x03, 0xB8000, 0}, Case{0x12, Window, 0}}) {
         SCOPED_TRACE(int(c.mode));
         call(c.mode);
-        pc.video_memory()[0] = 0;
+        pc.memory()[c.address] = 0;
         pc.write8(c.address, 0x99);
-        EXPECT_EQ(pc.memory()[c.address], 0x99);
-        EXPECT_EQ(pc.video_memory()[0], 0);
+        EXPECT_EQ(pc.video_memory()[c.video_offset], 0x99);
+        EXPECT_EQ(pc.memory()[c.address], 0);
     }
 }
 

@@ -1,0 +1,11 @@
+// Writing a picture of the simulated monitor as a PNG file, through libpng.
+#pragma once
+#include <string>
+#include "platform/sim/picture.h"
+
+namespace tool {
+
+// False when the file cannot be written.
+bool write_png(const std::string& path, const sim::Picture& picture);
+
+}  // namespace tool
