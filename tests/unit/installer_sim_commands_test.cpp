@@ -1,59 +1,29 @@
 // quorvel-sim's program commands, run as a process: the program started with a
 // command line, the VBE and mode-set calls that games make, and timer ticks.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include "sim_tool_run.h"
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The tool built next to this test binary, given the commands on standard input.
-ToolRun run_tool(const std::string& commands, const std::string& options = "") {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir(self, n > 0 ? size_t(n) : 0);
-    dir = dir.substr(0, dir.rfind('/') + 1);
-    std::string base = ::testing::TempDir() + "quorvel_sim_program_" + std::to_string(getpid());
-    std::ofstream(base + ".in") << commands;
-    std::string line = dir + "quorvel-sim " + options + " <" + base + ".in >" + base + ".out 2>" + base + ".err";
-    int status = std::system(line.c_str());
-    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_all(base + ".out"),
-                   read_all(base + ".err")};
-}
 
 const char CardModes[] = "modes=100,101,103,105,107,18a,18b,111,112,114,115,117,118,11a,11b";
 const char SystemModes[] =
     "modes=105,117,122,123,124,125,126,127,128,129,12a,12b,12c,12d,12e,12f,130,131";
 
 TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
-    ToolRun r = run_tool("vbe-info\n"
-                         "run -x-4\n"
-                         "vbe-info\n"
-                         "vbe-mode 122\n"
-                         "vbe-mode 131\n"
-                         "vbe-mode 1ff\n"
-                         "vbe-set 4122\n"
-                         "monitor\n"
-                         "set-mode 13\n"
-                         "tick 5\n"
-                         "tick\n"
-                         "run -u\n"
-                         "vbe-info\n");
+    ToolRun r = run_sim_tool("vbe-info\n"
+                             "run -x-4\n"
+                             "vbe-info\n"
+                             "vbe-mode 122\n"
+                             "vbe-mode 131\n"
+                             "vbe-mode 1ff\n"
+                             "vbe-set 4122\n"
+                             "monitor\n"
+                             "set-mode 13\n"
+                             "tick 5\n"
+                             "tick\n"
+                             "run -u\n"
+                             "vbe-info\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::string expected = std::string("vbe-info AX=004f TotalMemory=256 ") + CardModes + "\n" +
                            "Status:-\n"
@@ -91,7 +61,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
 }
 
 TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
-    ToolRun r = run_tool("run -l -i -h\n");
+    ToolRun r = run_sim_tool("run -l -i -h\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nFree space left for 22 modes\nLast ModeX Mode Information\n"), std::string::npos);
     EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
@@ -99,22 +69,22 @@ TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
 }
 
 TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {
-    EXPECT_EQ(run_tool("run\nvbe-info\nvbe-set 4122\n", "--no-vesa").out,
+    EXPECT_EQ(run_sim_tool("run\nvbe-info\nvbe-set 4122\n", "--no-vesa").out,
               "run exit=0 resident=no\nvbe-info AX=4f00\nvbe-set AX=4f02 BX=4122\n");
-    EXPECT_EQ(run_tool("run\n", "--card none").out, "No Voodoo3/Banshee found!\nrun exit=0 resident=no\n");
-    ToolRun banshee = run_tool("run\nvbe-info\n", "--card banshee --memory 8");
+    EXPECT_EQ(run_sim_tool("run\n", "--card none").out, "No Voodoo3/Banshee found!\nrun exit=0 resident=no\n");
+    ToolRun banshee = run_sim_tool("run\nvbe-info\n", "--card banshee --memory 8");
     EXPECT_NE(banshee.out.find("\t video memory = 8 MB\n"), std::string::npos);
     EXPECT_NE(banshee.out.find("vbe-info AX=004f TotalMemory=128 "), std::string::npos);
     // A DBCS DOS lets -d re-time text mode 3 as the 640x476 picture: 238 lines per field.
-    ToolRun dbcs = run_tool("run -d\nset-mode 3\nmonitor\n", "--dbcs");
+    ToolRun dbcs = run_sim_tool("run -d\nset-mode 3\nmonitor\n", "--dbcs");
     EXPECT_NE(dbcs.out.find(" active=640x238 htotal=864 vtotal=263 "), std::string::npos) << dbcs.out;
 }
 
 TEST(SimProgramCommands, AUserTimingRecordStaysOnTheRunLine) {
-    ToolRun r = run_tool("run -x8 -# 664 512 512 560 608 656 262 224 224 234 236 261 1 1 0 0 0 "
-                         "10454736 15745 6009   # a 512x224 timing\n"
-                         "vbe-set 4132\n"
-                         "monitor\n");
+    ToolRun r = run_sim_tool("run -x8 -# 664 512 512 560 608 656 262 224 224 234 236 261 1 1 0 0 0 "
+                             "10454736 15745 6009   # a 512x224 timing\n"
+                             "vbe-set 4132\n"
+                             "monitor\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\t center_x = 8\n"), std::string::npos);
     EXPECT_NE(r.out.find("run exit=1 resident=yes\nvbe-set AX=004f BX=4101\n"), std::string::npos);
@@ -122,7 +92,7 @@ TEST(SimProgramCommands, AUserTimingRecordStaysOnTheRunLine) {
 }
 
 TEST(SimProgramCommands, ARefusedCommandLineEndsTheRunWithoutInstalling) {
-    ToolRun r = run_tool("run -x 5\nvbe-info\n");
+    ToolRun r = run_sim_tool("run -x 5\nvbe-info\n");
     EXPECT_EQ(r.out, std::string("Invalid command line option\nrun exit=0 resident=no\n") +
                          "vbe-info AX=004f TotalMemory=256 " + CardModes + "\n");
 }
@@ -131,7 +101,7 @@ TEST(SimProgramCommands, BadArgumentsNameTheLine) {
     const char* const bad[] = {"tick x", "tick 1 2", "vbe-mode", "vbe-set 1g", "set-mode 100",
                                "vbe-info 1"};
     for (const char* command : bad) {
-        ToolRun r = run_tool(std::string("tick\n") + command + "\n");
+        ToolRun r = run_sim_tool(std::string("tick\n") + command + "\n");
         EXPECT_EQ(r.status, 2) << command;
         EXPECT_EQ(r.out, "tick count=1\n") << command;
         EXPECT_EQ(r.err.find("stdin:2: "), 0u) << command << ": " << r.err;

@@ -2,56 +2,21 @@
 // and how it refuses bad input (a message naming the line, status 2, no partial line).
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include "platform/sim/picture.h"
+#include "sim_tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-std::string tool_path()
-{
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path(self, n > 0 ? size_t(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "quorvel-sim";
-}
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with the options and the commands on standard input.
-ToolRun run(const std::string& commands, const std::string& options = "")
-{
-    // Named after the process: ctest runs the tests side by side.
-    std::string base = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid());
-    std::string in = base + ".in", out = base + ".out", err = base + ".err";
-    std::ofstream(in) << commands;
-    std::string line = tool_path() + " " + options + " <" + in + " >" + out + " 2>" + err;
-    int status = std::system(line.c_str());
-    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
-
 TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
-    ToolRun r = run("# a session\n"
-                "pll 14138880\n"
-                "\n"
-                "int10 AX=0003   # text mode\n"
-                "monitor\n"
-                "regs\n");
+    ToolRun r = run_sim_tool("# a session\n"
+                             "pll 14138880\n"
+                             "\n"
+                             "int10 AX=0003   # text mode\n"
+                             "monitor\n"
+                             "regs\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::string pll, int10, monitor, regs, extra;
@@ -72,7 +37,7 @@ TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
 }
 
 TEST(SimTool, Int10ReturnsTheRegistersAsTheCallLeftThem) {
-    ToolRun r = run("int10 AX=4f02 BX=4111\nint10 AX=4F02 BX=0122 CX=1234 ES=8000 DI=0010\n");
+    ToolRun r = run_sim_tool("int10 AX=4f02 BX=4111\nint10 AX=4F02 BX=0122 CX=1234 ES=8000 DI=0010\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "int10 AX=004f BX=4111 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000\n"
                      "int10 AX=014f BX=0122 CX=1234 DX=0000 SI=0000 DI=0010 BP=0000 DS=0000 ES=8000\n");
@@ -86,7 +51,7 @@ TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
-        ToolRun r = run(std::string("pll 0\n") + line + "\nmonitor\n");
+        ToolRun r = run_sim_tool(std::string("pll 0\n") + line + "\nmonitor\n");
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "pll K=8 N=3 M=65 achieved=82603 pllCtrl0=01ff\n");
         EXPECT_NE(r.err.find(":2: "), std::string::npos) << r.err;
@@ -94,27 +59,26 @@ TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
 }
 
 TEST(SimTool, AMissingFileOrABadOptionIsStatus2) {
-    ToolRun missing = run("", "/nonexistent/commands.txt");
+    ToolRun missing = run_sim_tool("", "/nonexistent/commands.txt");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/nonexistent/commands.txt"), std::string::npos);
     for (const char* options : {"--card vga", "--memory 0", "--memory", "--colour", "a b"}) {
         SCOPED_TRACE(options);
-        ToolRun r = run("monitor\n", options);
+        ToolRun r = run_sim_tool("monitor\n", options);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.empty());
     }
 }
 
 TEST(SimTool, OptionsConfigureThePc) {
-    std::string file = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid()) + ".cmd";
-    std::ofstream(file) << "int10 AX=4F00 ES=8000\n";
-    ToolRun no_vesa = run("", "--no-vesa " + file);
+    ScratchFile file(".cmd", "int10 AX=4F00 ES=8000\n");
+    ToolRun no_vesa = run_sim_tool("", "--no-vesa " + file.path());
     ASSERT_EQ(no_vesa.status, 0) << no_vesa.err;
     EXPECT_EQ(no_vesa.out.rfind("int10 AX=4f00 ", 0), 0u);
-    ToolRun no_card = run("regs\n", "--card none --memory 8 --dbcs");
+    ToolRun no_card = run_sim_tool("regs\n", "--card none --memory 8 --dbcs");
     ASSERT_EQ(no_card.status, 0) << no_card.err;
     EXPECT_EQ(no_card.out.find("vidProcCfg"), std::string::npos);
-    ToolRun help = run("", "--help");
+    ToolRun help = run_sim_tool("", "--help");
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"pll CLOCK", "int10 AX=hhhh", "monitor", "regs", "--card"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
@@ -123,8 +87,9 @@ TEST(SimTool, OptionsConfigureThePc) {
 // The picture is a PNG of the whole raster that libpng reads back: RGB, the raster's
 // size, the vertical pulse along the top.
 TEST(SimTool, PictureWritesTheRasterAsAPng) {
-    std::string file = ::testing::TempDir() + "quorvel_sim_" + std::to_string(getpid()) + ".png";
-    ToolRun r = run("run\nvbe-set 4122\npicture " + file + "\n");
+    ScratchFile png(".png");
+    const std::string& file = png.path();
+    ToolRun r = run_sim_tool("run\nvbe-set 4122\npicture " + file + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("picture file=" + file + " width=896 height=263\n"), std::string::npos) << r.out;
     png_image image{};
@@ -136,15 +101,27 @@ TEST(SimTool, PictureWritesTheRasterAsAPng) {
     std::vector<uint8_t> dots(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, dots.data(), 0, nullptr));
     EXPECT_EQ(sim::Rgb(dots[0], dots[1], dots[2]), sim::VSyncColour);
-    std::remove(file.c_str());
 
     for (const char* line : {"picture", "picture a.png b.png", "picture /nonexistent/folder/p.png"}) {
         SCOPED_TRACE(line);
-        ToolRun bad = run(std::string(line) + "\n");
+        ToolRun bad = run_sim_tool(std::string(line) + "\n");
         EXPECT_EQ(bad.status, 2);
         EXPECT_TRUE(bad.out.empty());
         EXPECT_NE(bad.err.find(":1: "), std::string::npos) << bad.err;
     }
+}
+
+// The runs' files in the temporary folder are gone once each run has been read.
+TEST(SimTool, RunsLeaveNoFilesInTheTemporaryFolder) {
+    run_sim_tool("monitor\n");
+    run_sim_tool("", "--help");
+    {
+        ScratchFile file(".cmd", "monitor\n");
+        run_sim_tool("", file.path());
+    }
+    std::string base = ::testing::TempDir() + ScratchFile::scratch_prefix();
+    for (const char* suffix : {".in", ".out", ".err", ".cmd"})
+        EXPECT_FALSE(std::filesystem::exists(base + suffix)) << base + suffix;
 }
 
 }  // namespace
