@@ -12,6 +12,7 @@ constexpr uint16_t MiscReadPort = 0x3CC;
 constexpr uint16_t CrtcColourPort = 0x3D4;
 constexpr uint16_t CrtcMonoPort = 0x3B4;
 constexpr uint16_t InputStatus1Port = 0x3DA;  // a read resets the attribute flip-flop
+constexpr uint16_t InputStatus1MonoPort = 0x3BA;  // the same with monochrome addressing
 
 // Attribute index bit that keeps the palette address source on (display enabled).
 constexpr uint8_t AttrPaletteSource = 0x20;

@@ -18,9 +18,11 @@ uint8_t seq_read(uint8_t index) {
     return port_read8(SeqDataPort);
 }
 
-uint16_t crtc_base() {
-    return (misc_read() >> MiscColourBit) & 1 ? CrtcColourPort : CrtcMonoPort;
-}
+static bool colour_addressing() { return (misc_read() >> MiscColourBit) & 1; }
+
+uint16_t crtc_base() { return colour_addressing() ? CrtcColourPort : CrtcMonoPort; }
+
+uint16_t input_status_port() { return colour_addressing() ? InputStatus1Port : InputStatus1MonoPort; }
 
 void crtc_write(uint8_t index, uint8_t value) {
     port_write8(crtc_base(), index);

@@ -11,6 +11,8 @@ uint8_t seq_read(uint8_t index);
 
 // 0x3D4 with colour addressing, 0x3B4 with monochrome, chosen anew on every access.
 uint16_t crtc_base();
+// Input status 1 of the same addressing: 0x3DA or 0x3BA; a VGA answers at that one only.
+uint16_t input_status_port();
 void crtc_write(uint8_t index, uint8_t value);
 uint8_t crtc_read(uint8_t index);
 // Bit `position` of a CRTC register replaced by bit `source_bit` of source: one read,

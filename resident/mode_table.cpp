@@ -171,9 +171,11 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height)
     const ModeEntry* slots = program_state().Block.Modes.Slot;
     for (uint16_t i = 0; i < ModeSlots; ++i) {
         const ModeEntry& slot = slots[i];
-        if (slot.Width == 0 || slot.Height == 0)
+        if (slot.ModeNumber == NoMode)
             break;
-        if (slot.ModeNumber < FirstAddedMode)
+        // The original entries carry no timing, and a user timing of no width or
+        // height names no picture a mode set asks for; the entries after them count.
+        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0)
             continue;
         if (slot.Width == width && slot.Height == height) {
             mode_entry_to_timing(timing, slot);

@@ -4,7 +4,7 @@
 #include "resident/vbe_display.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "hw/vga_ports.h"
+#include "hw/vga_registers.h"
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -23,6 +23,23 @@ constexpr uint8_t GetStart = 0x01;
 constexpr uint8_t SetStartAtRetrace = 0x80;
 
 constexpr uint8_t VerticalRetrace = 0x08;  // input status 1 bit 3
+// A read of the status register is a cycle on the card's PCI or AGP bus, which takes
+// no less than about 100 ns however fast the processor is (half a microsecond to a
+// microsecond on the chipsets of the card's time), and the BIOS tick count stands
+// still here, inside the interrupt. This many reads therefore take longer than
+// 100 ms, more than any frame a monitor can show (a 15 kHz field lasts 20 ms, a VGA
+// frame 14 ms): an edge that has not come by then never comes, as with a sync start
+// past the total or a register that does not answer, and the wait goes on as if it
+// had come.
+constexpr uint32_t RetraceEdgeReads = 0x100000;
+
+// Reads input status 1 until the retrace bit shows `in_retrace`, within the bound.
+void wait_retrace_level(uint16_t port, bool in_retrace)
+{
+    for (uint32_t n = 0; n < RetraceEdgeReads; ++n)
+        if (((port_read8(port) & VerticalRetrace) != 0) == in_retrace)
+            return;
+}
 
 void report_length(RegisterFrame& frame, const DisplayState& display)
 {
@@ -57,10 +74,9 @@ void wait_vertical_retrace()
 {
     // A retrace already in progress may be nearly over: let it end, then catch the
     // start of the next one, so the new display start is latched when this returns.
-    while ((port_read8(InputStatus1Port) & VerticalRetrace) != 0) {
-    }
-    while ((port_read8(InputStatus1Port) & VerticalRetrace) == 0) {
-    }
+    uint16_t port = input_status_port();
+    wait_retrace_level(port, false);
+    wait_retrace_level(port, true);
 }
 
 uint16_t handle_set_mode(RegisterFrame& frame)
@@ -110,11 +126,11 @@ uint16_t handle_scan_line_length(RegisterFrame& frame)
         report_length(frame, display);
         return 1;
     }
-    // Without a depth and a line length from an earlier mode set there is nothing to
-    // convert with.
-    bool geometry_known = display.BitsPerPixel != 0 && display.BytesPerScanLine != 0;
-    if (!geometry_known || (subfunction != SetInPixels && subfunction != SetInBytes &&
-                            subfunction != GetMaximum)) {
+    // Each of the others converts between bytes and pixels, dividing by the depth that
+    // a mode set recorded; none divides by the old length, so a length of 0 set before
+    // does not keep a program from setting a proper one.
+    if (display.BitsPerPixel == 0 || (subfunction != SetInPixels && subfunction != SetInBytes &&
+                                      subfunction != GetMaximum)) {
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;
     }

@@ -5,7 +5,6 @@
 namespace sim {
 
 // Ports the simulated VGA decodes besides those the system uses.
-constexpr uint16_t InputStatus1MonoPort = 0x3BA;
 constexpr uint16_t GraphicsIndexPort = 0x3CE;
 constexpr uint16_t GraphicsDataPort = 0x3CF;
 

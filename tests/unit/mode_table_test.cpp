@@ -162,6 +162,41 @@ TEST_F(ModeTableTest, FindTimingGivesTheTableEntryOrTheDefault) {
     EXPECT_EQ(t.DotClockHZ, 12345678);
 }
 
+// A user timing of no width or no height takes a pair of slots like any other; the
+// scan for a timing passes over it to the entries after it, and a request for no
+// size gets the default.
+TEST_F(ModeTableTest, FindTimingPassesOverEntriesOfZeroSize) {
+    const int16_t zero_sizes[][2] = {{0, 0}, {0, 224}, {512, 0}};
+    for (const auto& size : zero_sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        mode_table_init();
+        ASSERT_EQ(mode_table_add(sized(size[0], size[1])), 1);
+        ASSERT_EQ(mode_table_add(sized(512, 224)), 1);
+        EXPECT_EQ(slot(20).Width, 512);
+        TimingRecord t{};
+        EXPECT_EQ(find_timing(t, 512, 224), 1);
+        EXPECT_EQ(t.HTotal, 712);
+        EXPECT_EQ(find_timing(t, size[0], size[1]), 0);
+        EXPECT_TRUE(same_timing(t, DefaultTiming));
+    }
+}
+
+// As a user gives them: the 512x224 mode after a record of zeros gets its own timing.
+TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
+    std::vector<std::string> words(21, "0");
+    words[0] = "-#";
+    for (const char* value : {"-#", "664", "512", "512", "560", "608", "656", "262", "224", "224", "234",
+                              "236", "261", "1", "1", "0", "0", "0", "10454736", "15745", "6009"})
+        words.push_back(value);
+    run(words);
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4134), Reg::AX), VbeSuccess);
+    sim::MonitorView view = pc.monitor();
+    EXPECT_EQ(view.htotal, 664);
+    EXPECT_EQ(view.vtotal, 262);
+    EXPECT_EQ(view.active_width, 512);
+    EXPECT_EQ(view.active_height, 224);
+}
+
 TEST_F(ModeTableTest, ConversionsCarryTheTimingAndLeaveTheModeFieldsAlone) {
     ModeEntry entry{};
     entry.ModeNumber = 0x1234;

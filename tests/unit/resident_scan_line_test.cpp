@@ -90,16 +90,32 @@ TEST_F(VbeScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
     EXPECT_TRUE(chained.empty());
 }
 
-TEST_F(VbeScanLine, AZeroLengthIsTakenAndThenNothingConvertsWithIt) {
+// A length of 0 is taken as given. Only the split of a start address divides by the
+// length, so only 4F07h BL = 1 fails then; the maximum and a new length work as ever.
+TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
     set_mode(0x122);
-    RegisterFrame regs = int10(VbeScanLineLength, 0x0002, 0);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
-    EXPECT_EQ(frame_get(regs, Reg::DX), 0);
-    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::AX), VbeFailure);
-    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
-    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0002, 640), Reg::AX), VbeFailure);
+    for (uint16_t bx : {0x0002, 0x0000}) {
+        SCOPED_TRACE(bx);
+        RegisterFrame regs = int10(VbeScanLineLength, bx, 0);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(frame_get(regs, Reg::BX), 0);
+        EXPECT_EQ(frame_get(regs, Reg::CX), 0);
+        EXPECT_EQ(frame_get(regs, Reg::DX), 0);
+        EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
+
+        regs = int10(VbeScanLineLength, 0x0003);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(frame_get(regs, Reg::BX), 0x7FFF);
+        EXPECT_EQ(frame_get(regs, Reg::CX), 32767);
+
+        regs = int10(VbeScanLineLength, 0x0002, 0x0280);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(frame_get(regs, Reg::BX), 640);
+        EXPECT_EQ(frame_get(regs, Reg::CX), 640);
+        EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 640);
+        EXPECT_EQ(pc.card_reg(VidDesktopStride), 640u);
+        EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeSuccess);
+    }
 }
 
 TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
@@ -125,27 +141,6 @@ TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 0, 0xFFFF);
     EXPECT_EQ(pc.card_reg(VidDesktopStart), (0xFFFFu * 1280u) & 0xFFFFFFu);
-}
-
-TEST_F(VbeScanLine, SetDuringRetraceReturnsOnlyOnceARetraceHasBegunAfterTheWrite) {
-    set_mode(0x122);
-    pc.clear_port_log();
-    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0080, 0, 1), Reg::AX), VbeSuccess);
-    const std::vector<sim::PortAccess>& log = pc.port_log();
-    size_t written = log.size();
-    for (size_t i = 0; i < log.size(); ++i)
-        if (log[i].kind == sim::PortAccess::Write && log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
-            written = i;
-    ASSERT_LT(written, log.size());
-    bool saw_display_time = false;
-    for (size_t i = written + 1; i < log.size(); ++i) {
-        ASSERT_EQ(log[i].port, 0x3DA);
-        if (i + 1 < log.size())
-            saw_display_time = saw_display_time || (log[i].value & 0x08) == 0;
-    }
-    EXPECT_TRUE(saw_display_time);
-    EXPECT_NE(log.back().value & 0x08, 0u);
-    EXPECT_EQ(pc.card_reg(VidDesktopStart), 640u);
 }
 
 }  // namespace

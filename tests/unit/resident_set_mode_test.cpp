@@ -95,4 +95,36 @@ TEST_F(VbeModeSet, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
     }
 }
 
+// On a card of 1 MB the card's BIOS has no room for 1024x768 at 16 bits per pixel:
+// the original mode 0x117 and an added 1024x768 mode on it (0x133) come back with the
+// BIOS's refusal, nothing re-timed and the line geometry as it was.
+class SmallCardModeSet : public ResidentFixture {
+protected:
+    static sim::PcConfig one_megabyte() {
+        sim::PcConfig config;
+        config.video_memory_mb = 1;
+        return config;
+    }
+    SmallCardModeSet() : ResidentFixture(one_megabyte()) {}
+};
+
+TEST_F(SmallCardModeSet, TheBiosRefusalOfARealModeReachesTheCaller) {
+    run({"-#", "1344", "1024", "1024", "1048", "1184", "1344", "806", "768", "768", "771", "777", "805",
+         "0", "0", "0", "0", "0", "65000000", "48363", "6000"});
+    ASSERT_EQ(block().Modes.Slot[19].RealMode, 0x117);
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+    DisplayState before = display();
+    sim::MonitorView view = pc.monitor();
+    for (uint16_t mode : {0x4117, 0x4133}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeFailure);
+        EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
+        EXPECT_EQ(display().BitsPerPixel, before.BitsPerPixel);
+        EXPECT_EQ(pc.monitor().htotal, view.htotal);
+        EXPECT_EQ(pc.monitor().active_height, view.active_height);
+    }
+    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);  // 8 bits per pixel fit
+    EXPECT_EQ(pc.monitor().active_width, 1024);
+}
+
 }  // namespace

@@ -53,6 +53,10 @@ TEST_F(VgaRegisters, CrtcPortSequenceFollowsAddressing) {
     EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{out(0x3C2, 0x67), in(0x3CC, 0x67), out(0x3D4, 0x13),
                                                       in(0x3CC, 0x67), in(0x3D5, 0x50)}));
     EXPECT_EQ(crtc_base(), 0x3D4);
+    EXPECT_EQ(input_status_port(), 0x3DA);
+    port_write8(0x3C2, 0x66);
+    EXPECT_EQ(crtc_base(), 0x3B4);
+    EXPECT_EQ(input_status_port(), 0x3BA);
 }
 
 TEST_F(VgaRegisters, AttributePortSequence) {
