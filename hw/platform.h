@@ -29,6 +29,9 @@ void set_video_chain_target(FarAddress address);
 // Where this loaded copy's two interrupt entries are.
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
+// The caller's full ECX, as the video-service entry saved it below the frame it
+// passed on (the frame holds the 16-bit registers only); its low word is the frame's CX.
+uint32_t caller_ecx(const RegisterFrame& frame);
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();

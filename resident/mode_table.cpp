@@ -24,6 +24,7 @@ constexpr RealModeRow SizeClasses[] = {
 constexpr RealModeRow LargestClass = {1280, 1024, 0x107, 0x11A};
 
 constexpr uint16_t MaxImagePagesField = 63;
+constexpr uint16_t CharacterPixels = 8;
 
 void set_original_entry(ModeEntry& slot, uint16_t bpp)
 {
@@ -32,13 +33,12 @@ void set_original_entry(ModeEntry& slot, uint16_t bpp)
     slot.Height = 768;
 }
 
-void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, uint16_t bpp,
-                      uint16_t bytes_per_pixel)
+void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, uint16_t bpp)
 {
     slot = entry;
     slot.ModeNumber = uint16_t(FirstAddedMode + index);
     slot.BitsPerPixel = uint8_t(normalize_bpp(bpp));
-    slot.BytesPerScanLine = uint16_t(bytes_per_pixel * entry.Width);
+    slot.BytesPerScanLine = scan_line_bytes(uint16_t(entry.Width), slot.BitsPerPixel);
     slot.RealMode = choose_real_mode(entry.Width, entry.Height, bpp);
 }
 
@@ -61,6 +61,9 @@ void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame)
     uint16_t cx = frame_get(frame, Reg::CX);
     uint16_t es = frame_get(frame, Reg::ES);
     uint16_t di = frame_get(frame, Reg::DI);
+    // A BIOS may leave fields it does not know as it found them; cleared, the VBE 3.0
+    // fields read 0 unless the BIOS filled them.
+    program_state().ModeInfoBuffer = ModeInfoBlock{};
     FarAddress buffer = far_address_of(&program_state().ModeInfoBuffer);
     frame_set(frame, Reg::AX, VbeModeInfo);
     frame_set(frame, Reg::CX, real_mode);
@@ -134,8 +137,8 @@ uint16_t mode_table_add(const ModeEntry& entry)
     if (i >= ModeSlots)
         return 0;
     if (slot8 != NoMode)
-        fill_added_entry(slots[slot8], entry, slot8, 8, 1);
-    fill_added_entry(slots[slot16], entry, slot16, 16, 2);
+        fill_added_entry(slots[slot8], entry, slot8, 8);
+    fill_added_entry(slots[slot16], entry, slot16, 16);
     return 1;
 }
 
@@ -162,6 +165,13 @@ uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame)
         info.XResolution = uint16_t(entry->Width);
         info.BitsPerPixel = entry->BitsPerPixel;
         info.NumberOfImagePages = extra_image_pages(*entry);
+        // A VBE 3.0 program addresses the linear frame buffer and counts its pages with
+        // these instead; a BIOS before VBE 3.0 leaves them 0.
+        if (info.LinBytesPerScanLine != 0) {
+            info.LinBytesPerScanLine = info.BytesPerScanLine;
+            info.BnkNumberOfPages = info.NumberOfImagePages;
+            info.LinNumberOfPages = info.NumberOfImagePages;
+        }
     }
     return entry->RealMode;
 }
@@ -195,6 +205,11 @@ uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp)
         if (width <= row.MaxWidth && height <= row.MaxHeight)
             return deep ? row.Mode16 : row.Mode8;
     return deep ? LargestClass.Mode16 : LargestClass.Mode8;
+}
+
+uint16_t scan_line_bytes(uint16_t width, uint16_t bpp)
+{
+    return uint16_t(((width + CharacterPixels - 1) / CharacterPixels) * bpp);
 }
 
 uint16_t normalize_bpp(uint16_t bpp)

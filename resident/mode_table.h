@@ -22,6 +22,10 @@ uint16_t mode_list_base();
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame);
 uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp);
 uint16_t normalize_bpp(uint16_t bpp);
+// The bytes of a line of an added or original mode as the mode information gives them
+// and 4F02h programs them: whole 8-pixel characters, the card's unit of line length,
+// so a width that is not a multiple of 8 gets the next whole character.
+uint16_t scan_line_bytes(uint16_t width, uint16_t bpp);
 // A ModeEntry keeps the fields of a TimingRecord in another order: the picture size
 // comes before the CRTC values.
 void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing);

@@ -21,6 +21,11 @@ constexpr uint8_t GetMaximum = 0x03;
 constexpr uint8_t SetStart = 0x00;
 constexpr uint8_t GetStart = 0x01;
 constexpr uint8_t SetStartAtRetrace = 0x80;
+// VBE 3.0: the start as a byte address in ECX, and the state of a scheduled flip.
+constexpr uint8_t ScheduleStart = 0x02;
+constexpr uint8_t SetStartAddressAtRetrace = 0x82;
+constexpr uint8_t ScheduledFlipStatus = 0x04;
+constexpr uint16_t FlipDone = 1;
 
 constexpr uint8_t VerticalRetrace = 0x08;  // input status 1 bit 3
 // A read of the status register is a cycle on the card's PCI or AGP bus, which takes
@@ -111,7 +116,7 @@ uint16_t handle_set_mode(RegisterFrame& frame)
     DisplayState& display = block.Display;
     uint16_t bpp = info.BitsPerPixel;
     display.BitsPerPixel = bpp == 15 ? 16 : bpp;
-    display.BytesPerScanLine = uint16_t((width / 8) * display.BitsPerPixel);
+    display.BytesPerScanLine = scan_line_bytes(width, display.BitsPerPixel);
     display.PixelsPerScanLine = width;
     voodoo_set_desktop_stride(display.BytesPerScanLine);
     display.MaxScanLines = max_scan_lines(display);
@@ -162,6 +167,23 @@ uint16_t handle_display_start(RegisterFrame& frame)
         voodoo_set_display_start(start);
         if (subfunction == SetStartAtRetrace)
             wait_vertical_retrace();
+        frame_set(frame, Reg::AX, VbeSuccess);
+        return 1;
+    }
+    // The card takes a new start address for the frame after the next vertical
+    // retrace begins, so a scheduled start needs only the write.
+    if (subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace) {
+        voodoo_set_display_start(caller_ecx(frame));
+        if (subfunction == SetStartAddressAtRetrace)
+            wait_vertical_retrace();
+        frame_set(frame, Reg::AX, VbeSuccess);
+        return 1;
+    }
+    // Whatever was scheduled before this call is shown once a retrace has begun after
+    // it: the answer waits for that rather than guess whether the last one came late.
+    if (subfunction == ScheduledFlipStatus) {
+        wait_vertical_retrace();
+        frame_set(frame, Reg::CX, FlipDone);
         frame_set(frame, Reg::AX, VbeSuccess);
         return 1;
     }

@@ -16,4 +16,6 @@ void wait_vertical_retrace();
 
 uint16_t handle_set_mode(RegisterFrame& frame);
 uint16_t handle_scan_line_length(RegisterFrame& frame);
+// BL 00h, 80h: CX pixel, DX line; 02h, 82h: ECX byte address (from the caller's full
+// registers); 01h: get; 04h: CX not 0 once the scheduled start is shown.
 uint16_t handle_display_start(RegisterFrame& frame);

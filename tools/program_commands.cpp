@@ -5,7 +5,8 @@
 //                    "run exit=<code> resident=<yes|no>"
 //   qvtune WORDS...  the companion QVTUNE.COM likewise; "qvtune exit=<code>"
 //   vbe-info         4F00h: status, TotalMemory and the mode list
-//   vbe-mode MODE    4F01h: the mode information's size, depth, line length, pages
+//   vbe-mode MODE    4F01h: the mode information's size, depth, line length, pages,
+//                    and the VBE 3.0 line length and page counts
 //   vbe-set MODE     4F02h with BX = MODE (flag bits included)
 //   set-mode N       AH=00h with AL = N
 //   tick [N]         N timer interrupts
@@ -126,7 +127,10 @@ std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args)
     return line + " X=" + std::to_string(info.XResolution) + " Y=" + std::to_string(info.YResolution) +
            " bpp=" + std::to_string(info.BitsPerPixel) +
            " BytesPerScanLine=" + std::to_string(info.BytesPerScanLine) +
-           " pages=" + std::to_string(info.NumberOfImagePages);
+           " pages=" + std::to_string(info.NumberOfImagePages) +
+           " LinBytesPerScanLine=" + std::to_string(info.LinBytesPerScanLine) +
+           " BnkNumberOfPages=" + std::to_string(info.BnkNumberOfPages) +
+           " LinNumberOfPages=" + std::to_string(info.LinNumberOfPages);
 }
 
 std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args)

@@ -35,8 +35,12 @@
 #define FRAME_AX 16
 #define FRAME_SIZE 18
 
-// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS.
+// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS. From the lowest
+// byte up: GS, FS, ESP, EBP, EDI, ESI, EDX, ECX, EBX, EAX, as SAVE_CALLER pushes them.
 #define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)
+#define CALLER_ESP_OFFSET 4
+#define CALLER_EBP_OFFSET 8
+#define CALLER_ECX_OFFSET 24
 
 // Where the previous INT 08h handler lies in the program's state record.
 #define PREVIOUS_TIMER_HANDLER_OFFSET 3626

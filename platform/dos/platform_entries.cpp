@@ -1,6 +1,7 @@
 // The C++ side of the interrupt entries (entries.S): where they are, the chaining
 // target of the video service, and whether a video-service call is being served.
 #include <cstddef>
+#include <cstring>
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
@@ -37,3 +38,12 @@ FarAddress timer_entry_address()
 void set_video_chain_target(FarAddress address) { VideoChainTarget = address; }
 
 uint8_t video_service_active() { return NestingDepth != 0 ? 1 : 0; }
+
+// The entry keeps the full registers right below the x87 area that lies below the frame.
+uint32_t caller_ecx(const RegisterFrame& frame)
+{
+    const uint8_t* saved = reinterpret_cast<const uint8_t*>(&frame) - X87_AREA_SIZE - CALLER_STATE_SIZE;
+    uint32_t ecx;
+    memcpy(&ecx, saved + CALLER_ECX_OFFSET, sizeof ecx);
+    return (ecx & 0xFFFF0000u) | frame_get(frame, Reg::CX);
+}

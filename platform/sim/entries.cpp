@@ -58,14 +58,25 @@ void x87_restore(Pc& pc, FarAddress area)
     asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
 }
 
-// Below the frame at `frame_at`: the x87 area, saved, and the room where the real entry
-// keeps the caller's full 32-bit registers; the handler's stack starts below both, so
-// it has what it has in a slot on DOS. Returns the x87 area.
-FarAddress save_caller(Pc& pc, FarAddress frame_at)
+// Below the frame at `frame_at`: the x87 area, saved, and the caller's full 32-bit
+// registers where the real entry keeps them, FS and GS as 0; the handler's stack
+// starts below both, so it has what it has in a slot on DOS. Returns the x87 area.
+FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack)
 {
     FarAddress x87_area{uint16_t(frame_at.Offset - X87_AREA_SIZE), frame_at.Segment};
     x87_save(pc, x87_area);
-    pc.set_stack(FarAddress{uint16_t(x87_area.Offset - CALLER_STATE_SIZE), frame_at.Segment});
+    FarAddress state{uint16_t(x87_area.Offset - CALLER_STATE_SIZE), frame_at.Segment};
+    const RegisterFrame& frame = *reinterpret_cast<const RegisterFrame*>(pc.memory() + far_linear(frame_at));
+    for (uint16_t i = 0; i < CALLER_STATE_SIZE; ++i)
+        pc.write8(far_linear(state) + i, 0);
+    pc.write32(far_linear(state) + CALLER_ESP_OFFSET, caller_stack.Offset);
+    // EBP up to EAX, as the frame holds them from BP up to AX, without DS and ES.
+    uint32_t at = far_linear(state) + CALLER_EBP_OFFSET;
+    for (Reg reg : {Reg::BP, Reg::DI, Reg::SI, Reg::DX, Reg::CX, Reg::BX, Reg::AX}) {
+        pc.write32(at, uint32_t(pc.upper_half(reg)) << 16 | frame_get(frame, reg));
+        at += 4;
+    }
+    pc.set_stack(state);
     return x87_area;
 }
 
@@ -92,7 +103,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     entry.StackOffset = uint16_t(entry.StackOffset + VIDEO_SLOT_SIZE);
     RegisterFrame& frame = push_frame(pc, sp, regs);
     FarAddress frame_at = sp;
-    FarAddress x87_area = save_caller(pc, sp);
+    FarAddress x87_area = save_caller(pc, sp, entry.SavedVideoStack);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);
@@ -128,7 +139,7 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     FarAddress sp{TimerStackTop, copy.psp};
     push_frame(pc, sp, regs);
     FarAddress frame_at = sp;
-    FarAddress x87_area = save_caller(pc, sp);
+    FarAddress x87_area = save_caller(pc, sp, entry.SavedTimerStack);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);

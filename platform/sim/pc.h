@@ -40,6 +40,7 @@ struct PciDevice {
 struct PcConfig {
     CardKind card = CardKind::Voodoo3;   // None: a VGA card with a VESA BIOS, no Voodoo
     bool vesa_bios = true;               // false: 4F00h is not answered
+    uint16_t vbe_version = 0x0300;       // below 0x0300 the VBE 3.0 mode fields stay 0
     uint16_t video_memory_mb = 16;
     bool pci_bios = true;
     bool pci_config_read_fails = false;
@@ -157,6 +158,10 @@ public:
     FarAddress stack() const;          // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
+    // The upper 16 bits of a general register (AX to BP) that INT calls carry along
+    // beside the frame's words; segment registers have none.
+    uint16_t upper_half(Reg reg) const;
+    void set_upper_half(Reg reg, uint16_t value);
     uint16_t cpu_flags() const;        // the FLAGS image that PUSHF or INT would push
     void set_interrupts_enabled(bool on);
     uint32_t bios_ticks() const;       // ticks counted by the BIOS timer handler

@@ -4,7 +4,9 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "resident/program_state.h"
+#include "platform/dos/entry_layout.h"
 #include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
 
 namespace {
@@ -58,6 +60,20 @@ void call_previous_timer()
 }
 
 void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarget = address; }
+
+// A frame the video-service entry built lies in the simulated memory, with the full
+// registers below it as on DOS; a frame elsewhere (a test's own) has no upper half.
+uint32_t caller_ecx(const RegisterFrame& frame)
+{
+    sim::Pc& pc = sim::current_pc();
+    const uint8_t* at = reinterpret_cast<const uint8_t*>(&frame);
+    uint32_t cx = frame_get(frame, Reg::CX);
+    uint32_t below = X87_AREA_SIZE + CALLER_STATE_SIZE;
+    if (at < pc.memory() + below || at >= pc.memory() + sim::MemoryBytes)
+        return cx;
+    uint32_t saved = uint32_t(at - pc.memory()) - below + CALLER_ECX_OFFSET;
+    return (pc.read32(saved) & 0xFFFF0000u) | cx;
+}
 
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }

@@ -10,7 +10,7 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t VbeVersion = 0x0300;
+constexpr uint16_t Vbe3 = 0x0300;
 constexpr uint16_t MemoryUnitsPerMb = 16;          // TotalMemory counts 64 KB units
 constexpr uint32_t MemoryUnitBytes = 0x10000;
 constexpr uint16_t OemSoftwareRevision = 0x0100;
@@ -60,7 +60,7 @@ void bios_write_controller_info(Pc& pc, FarAddress buffer)
     VbeInfoBlock block = {};
     std::memcpy(block.VbeSignature, "VESA", sizeof block.VbeSignature);
     FarAddress oem{RomOemStringOffset, VideoBiosSegment};
-    block.VbeVersion = VbeVersion;
+    block.VbeVersion = pc.config().vbe_version;
     block.OemStringPtr = oem;
     block.Capabilities = 0;
     block.VideoModePtr = FarAddress{RomModeListOffset, VideoBiosSegment};
@@ -99,13 +99,15 @@ void bios_write_mode_info(Pc& pc, const VesaMode& mode, FarAddress buffer)
     block.MemoryModel = direct ? MemoryModelDirect : MemoryModelPacked;
     block.NumberOfImagePages = extra_pages;
     block.Reserved1 = 1;
-    if (direct) {
+    if (direct)
         block.Masks = mode.bits_per_pixel == 16 ? Masks16 : Masks24;
-        block.LinMasks = block.Masks;
-    }
     block.PhysBasePtr = LinearFrameBufferBase;
-    block.LinBytesPerScanLine = bytes_per_line;
-    block.LinNumberOfPages = extra_pages;
+    if (pc.config().vbe_version >= Vbe3) {
+        block.LinMasks = block.Masks;
+        block.LinBytesPerScanLine = bytes_per_line;
+        block.BnkNumberOfPages = extra_pages;
+        block.LinNumberOfPages = extra_pages;
+    }
     store(pc, buffer, block);
 }
 

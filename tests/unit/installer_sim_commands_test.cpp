@@ -39,8 +39,10 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "\t DBCS 640x480 text mode = off\n"
                            "run exit=1 resident=yes\n"
                            "vbe-info AX=004f TotalMemory=256 " + SystemModes + "\n" +
-                           "vbe-mode AX=004f X=640 Y=200 bpp=8 BytesPerScanLine=640 pages=63\n"
-                           "vbe-mode AX=004f X=256 Y=240 bpp=16 BytesPerScanLine=512 pages=63\n"
+                           "vbe-mode AX=004f X=640 Y=200 bpp=8 BytesPerScanLine=640 pages=63 "
+                           "LinBytesPerScanLine=640 BnkNumberOfPages=63 LinNumberOfPages=63\n"
+                           "vbe-mode AX=004f X=256 Y=240 bpp=16 BytesPerScanLine=512 pages=63 "
+                           "LinBytesPerScanLine=512 BnkNumberOfPages=63 LinNumberOfPages=63\n"
                            "vbe-mode AX=014f\n"
                            "vbe-set AX=004f BX=4101\n";
     ASSERT_EQ(r.out.substr(0, expected.size()), expected);

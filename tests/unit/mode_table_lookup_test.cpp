@@ -37,7 +37,10 @@ TEST_F(ModeLookup, AnAddedModeIsTheRealModesInformationWithItsOwnGeometry) {
     EXPECT_EQ(info().YResolution, 480);
     EXPECT_EQ(info().BitsPerPixel, 16);
     EXPECT_EQ(info().NumberOfImagePages, 26);  // 16 MB / 1280 / 480 - 1
-    const uint16_t patched[] = {16, 17, 18, 19, 20, 21, 25, 29};
+    EXPECT_EQ(info().LinBytesPerScanLine, 1280);
+    EXPECT_EQ(info().BnkNumberOfPages, 26);
+    EXPECT_EQ(info().LinNumberOfPages, 26);
+    const uint16_t patched[] = {16, 17, 18, 19, 20, 21, 25, 29, 50, 51, 52, 53};
     for (uint16_t i = 0; i < sizeof(ModeInfoBlock); ++i)
         if (std::find(std::begin(patched), std::end(patched), i) == std::end(patched)) {
             ASSERT_EQ(info_bytes()[i], bios[i]) << "byte " << i;
@@ -55,6 +58,40 @@ TEST_F(ModeLookup, ImagePagesBeyondTheFirstAreCappedAt63AndNeverNegative) {
         block().Display.VideoMemoryBytes = c.memory;
         ASSERT_NE(lookup(c.mode), NoMode);
         EXPECT_EQ(info().NumberOfImagePages, c.pages) << std::hex << c.mode << " " << c.memory;
+    }
+}
+
+// The VBE 3.0 fields follow what 4F02h programs for every added mode, also where the
+// real mode's line is longer (the 320-pixel modes sit on the card's 640x480 modes).
+TEST_F(ModeLookup, TheVbe3FieldsOfAnAddedModeAreItsOwnGeometry) {
+    struct Case { uint16_t mode; uint16_t bytes; uint8_t pages; };
+    const Case cases[] = {{0x126, 320, 63}, {0x127, 640, 63}, {0x12B, 1280, 26}, {0x131, 512, 63}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_NE(lookup(c.mode), NoMode);
+        EXPECT_EQ(info().BytesPerScanLine, c.bytes);
+        EXPECT_EQ(info().LinBytesPerScanLine, c.bytes);
+        EXPECT_EQ(info().BnkNumberOfPages, c.pages);
+        EXPECT_EQ(info().LinNumberOfPages, c.pages);
+    }
+}
+
+// A width that is not a multiple of 8 gets lines of whole 8-pixel characters, in the
+// mode information and on the card alike.
+TEST_F(ModeLookup, ALineOfAnOddWidthIsAsLongIn4F01hAsOnTheCard) {
+    ModeEntry entry{};
+    entry.Width = 100;
+    entry.Height = 100;
+    ASSERT_EQ(mode_table_add(entry), 1);
+    for (uint16_t mode : {0x132, 0x133}) {
+        SCOPED_TRACE(mode);
+        ASSERT_NE(lookup(mode), NoMode);
+        uint16_t bytes = info().BytesPerScanLine;
+        EXPECT_EQ(bytes, mode == 0x132 ? 104 : 208);
+        EXPECT_EQ(info().LinBytesPerScanLine, bytes);
+        EXPECT_EQ(frame_get(int10(0x4F02, mode), Reg::AX), 0x004F);
+        EXPECT_EQ(pc.card_reg(0xE8), bytes);
+        EXPECT_EQ(display().BytesPerScanLine, bytes);
     }
 }
 
@@ -117,6 +154,31 @@ TEST_F(ModeLookup, TheQueryGoesThroughTheCallersFrameAndGivesBackItsRequestRegis
     EXPECT_EQ(frame_get(frame, Reg::SI), frame_get(chain_answer, Reg::SI));
     EXPECT_EQ(frame_get(frame, Reg::DS), frame_get(chain_answer, Reg::DS));
     EXPECT_EQ(frame_get(frame, Reg::BP), frame_get(chain_answer, Reg::BP));
+}
+
+// A card BIOS before VBE 3.0 leaves the VBE 3.0 fields 0, and so do they stay: the
+// buffer is cleared before the BIOS fills it, so nothing an earlier answer left there
+// is taken for them.
+class ModeLookupVbe2 : public ResidentFixture {
+protected:
+    static sim::PcConfig vbe2() {
+        sim::PcConfig config;
+        config.vbe_version = 0x0200;
+        return config;
+    }
+    ModeLookupVbe2() : ResidentFixture(vbe2()) {}
+};
+
+TEST_F(ModeLookupVbe2, TheVbe3FieldsStayAsTheBiosLeftThem) {
+    ModeInfoBlock& buffer = state().ModeInfoBuffer;
+    buffer.LinBytesPerScanLine = 0x5555;
+    buffer.LinNumberOfPages = 0x55;
+    RegisterFrame frame{};
+    ASSERT_EQ(lookup_mode(0x126, frame), 0x101);
+    EXPECT_EQ(buffer.BytesPerScanLine, 320);
+    EXPECT_EQ(buffer.LinBytesPerScanLine, 0);
+    EXPECT_EQ(buffer.BnkNumberOfPages, 0);
+    EXPECT_EQ(buffer.LinNumberOfPages, 0);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(VbeScanLine, UnknownSubfunctionsFail) {
     DisplayState before = display();
     for (uint16_t bx : {0x0004, 0x0080, 0x00FF})
         EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 100), Reg::AX), VbeFailure) << bx;
-    for (uint16_t bx : {0x0002, 0x0081, 0x00FF})
+    // 03h and 83h are the stereoscopic starts, which the card has not.
+    for (uint16_t bx : {0x0003, 0x0081, 0x0083, 0x00FF})
         EXPECT_EQ(frame_get(int10(VbeDisplayStart, bx, 1, 1), Reg::AX), VbeFailure) << bx;
     expect_nothing_changed(before);
     EXPECT_TRUE(chained.empty());
@@ -141,6 +142,59 @@ TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 0, 0xFFFF);
     EXPECT_EQ(pc.card_reg(VidDesktopStart), (0xFFFFu * 1280u) & 0xFFFFFFu);
+}
+
+// The VBE 3.0 forms take the start as a byte address in the caller's full ECX, which
+// the entry saved beside the 16-bit frame.
+TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
+    set_mode(0x122);
+    struct Case { uint16_t bl, high, cx; uint32_t start; };
+    const Case cases[] = {
+        {0x0002, 0x0002, 0x3456, 0x23456},
+        {0x0082, 0x0000, 640, 640},
+        {0x0002, 0x01FF, 0xFFFF, 0xFFFFFF},  // the card keeps 24 address bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bl);
+        pc.set_upper_half(Reg::CX, c.high);
+        RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, 0x7777);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(pc.card_reg(VidDesktopStart), c.start);
+        EXPECT_EQ(pc.upper_half(Reg::CX), c.high);
+    }
+    EXPECT_TRUE(chained.empty());
+}
+
+// 80h and 82h return once a vertical retrace has begun after the start was written,
+// and so does 04h, which then reports the scheduled start as shown.
+TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
+    set_mode(0x122);
+    struct Case { uint16_t bl, cx, dx; bool writes; };
+    const Case cases[] = {{0x0080, 0, 1, true}, {0x0082, 640, 0, true}, {0x0004, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bl);
+        pc.set_upper_half(Reg::CX, 0);
+        pc.set_card_reg(VidDesktopStart, 0);
+        pc.clear_port_log();
+        RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, c.dx);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        const std::vector<sim::PortAccess>& log = pc.port_log();
+        size_t first_wait = 0;
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i].kind == sim::PortAccess::Write && log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
+                first_wait = i + 1;
+        bool saw_display_time = false;
+        for (size_t i = first_wait; i < log.size(); ++i) {
+            ASSERT_EQ(log[i].port, 0x3DA);
+            if (i + 1 < log.size())
+                saw_display_time = saw_display_time || (log[i].value & 0x08) == 0;
+        }
+        EXPECT_TRUE(saw_display_time);
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().value & 0x08, 0u);
+        EXPECT_EQ(pc.card_reg(VidDesktopStart), c.writes ? 640u : 0u);
+        if (c.bl == 0x0004) EXPECT_NE(frame_get(regs, Reg::CX), 0);
+    }
 }
 
 }  // namespace
