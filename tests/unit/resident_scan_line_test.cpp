@@ -183,14 +183,16 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         for (size_t i = 0; i < log.size(); ++i)
             if (log[i].kind == sim::PortAccess::Write && log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
                 first_wait = i + 1;
+        // After the write only the retrace wait's reads: the addressing, then the status.
         bool saw_display_time = false;
         for (size_t i = first_wait; i < log.size(); ++i) {
-            ASSERT_EQ(log[i].port, 0x3DA);
-            if (i + 1 < log.size())
+            ASSERT_EQ(log[i].kind, sim::PortAccess::Read);
+            if (log[i].port == 0x3DA && i + 1 < log.size())
                 saw_display_time = saw_display_time || (log[i].value & 0x08) == 0;
         }
         EXPECT_TRUE(saw_display_time);
         ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().port, 0x3DA);
         EXPECT_NE(log.back().value & 0x08, 0u);
         EXPECT_EQ(pc.card_reg(VidDesktopStart), c.writes ? 640u : 0u);
         if (c.bl == 0x0004) EXPECT_NE(frame_get(regs, Reg::CX), 0);
