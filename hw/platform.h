@@ -63,9 +63,10 @@ MemoryControlBlock memory_arena_walk(uint16_t paragraph);
 // memory control block chain (a program loaded high lives there).
 uint8_t dos_umb_link();
 void dos_set_umb_link(uint8_t linked);
-// This loaded copy's own PSP segment and current stack position.
+// This loaded copy's own PSP segment, and the end of its resident part: the first
+// byte that the resident copy never uses (the installer and its stack lie beyond).
 uint16_t program_psp();
-FarAddress stack_position();
+FarAddress resident_end();
 
 // This loaded copy's mutable state (resident/program_state.h), of which the card's
 // part (hw/voodoo.h) is reached on its own; the platform keeps one per loaded copy.

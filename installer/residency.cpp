@@ -83,10 +83,11 @@ void install(uint16_t count, const char* const* words) {
 }
 
 void stay_resident() {
-    // The stack lies at the end of the image, so keeping memory up to the paragraph
-    // just past the stack pointer keeps code, data and stack and nothing beyond.
-    FarAddress stack = stack_position();
-    uint16_t paragraphs = uint16_t(stack.Segment + (stack.Offset + ParagraphBytes) / ParagraphBytes -
+    // The resident part lies first in the image: everything up to its end stays, the
+    // installer and its stack beyond it go back to DOS. DOS keeps using the stack for
+    // this call, in memory it frees but does not reuse before the program has ended.
+    FarAddress end = resident_end();
+    uint16_t paragraphs = uint16_t(end.Segment + (end.Offset + ParagraphBytes - 1) / ParagraphBytes -
                                    program_psp());
     dos_keep_resident(ResidentExitCode, paragraphs);
 }

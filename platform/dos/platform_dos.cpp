@@ -61,9 +61,7 @@ void dos_set_umb_link(uint8_t linked)
 // A .COM program's PSP is the segment it runs in.
 uint16_t program_psp() { return program_segment(); }
 
-FarAddress stack_position()
-{
-    uint16_t sp, ss;
-    asm volatile("movw %%sp, %0\n\tmovw %%ss, %1" : "=r"(sp), "=r"(ss));
-    return FarAddress{sp, ss};
-}
+// From the linker script: what the two entries reach, and the stacks, lie below it.
+extern "C" char __resident_end[];
+
+FarAddress resident_end() { return FarAddress{uint16_t(uintptr_t(__resident_end)), program_segment()}; }

@@ -1,7 +1,22 @@
 /* A tiny-model .COM: one segment for code, data and stacks, loaded at offset 0100h
-   after the PSP. The file holds code and initialised data; the uninitialised data and
-   the program's stack follow it in memory, the stack last, so that the paragraphs
-   kept resident end with the image. */
+   after the PSP.
+
+   In memory the resident part comes first: what the two interrupt entries reach
+   (code, read-only and initialised data, then the uninitialised data, the program
+   state and the private stacks among it), ending at __resident_end, which is all that
+   staying resident keeps. The installer and start-up follow, with their own
+   uninitialised data and the installing run's stack last.
+
+   In the file the installer's code and data follow the resident part's code and data
+   directly (the resident part's uninitialised data is not in the file), and after
+   them comes a small relocation step: the jump at 0100h leads to it, it moves the
+   installer up to its place beyond the resident part's uninitialised data and jumps
+   to _start there.
+
+   resident_loaded.ld and resident_bss.ld list the resident part's input sections; the
+   link step (link_program.sh) finds them as the sections that a link from the two
+   entries alone keeps. A program without entries gets empty lists: everything is its
+   installer. */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
@@ -13,12 +28,27 @@ PROGRAM_STACK_SIZE = 1024;
 SECTIONS
 {
     . = 0x100;
-    .text : {
+    .resident : {
         KEEP(*(.startup))
-        *(.text .text.*)
+        INCLUDE resident_loaded.ld
     }
-    .rodata : { *(.rodata .rodata.*) }
-    .data : { *(.data .data.*) }
+    .resident_bss (NOLOAD) : {
+        __resident_bss_start = .;
+        INCLUDE resident_bss.ld
+        . = ALIGN(16);
+        __resident_end = .;
+    }
+    /* Paragraph aligned in the file as in memory: without a resident part (a program
+       that does not stay resident) the installer then runs where it was loaded. */
+    __installer_load = ALIGN(LOADADDR(.resident) + SIZEOF(.resident), 16);
+    .installer ALIGN(16) : AT(__installer_load) {
+        __installer_start = .;
+        *(.text .text.*)
+        *(.rodata .rodata.*)
+        *(.data .data.*)
+        . = ALIGN(2);
+        __installer_end = .;
+    }
     .bss (NOLOAD) : {
         __bss_start = .;
         *(.bss .bss.*)
@@ -31,6 +61,15 @@ SECTIONS
         . += PROGRAM_STACK_SIZE;
         __stack_top = .;
     }
+    /* Runs where it was loaded, at addresses that become the resident part's
+       uninitialised data once it has moved the installer away (the link therefore
+       does not check sections for overlaps; the assertions below check what matters). */
+    .move_installer (__installer_load + SIZEOF(.installer)) : AT(__installer_load + SIZEOF(.installer)) {
+        KEEP(*(.move_installer))
+    }
+    __resident_bss_size = __resident_end - __resident_bss_start;
+    __installer_size = __installer_end - __installer_start;
+    __installer_load_end = __installer_load + __installer_size;
     __bss_size = __bss_end - __bss_start;
     __stack_size = __stack_top - __stack_bottom;
     __image_paragraphs = (__stack_top + 15) >> 4;
@@ -44,3 +83,8 @@ SECTIONS
 
 ASSERT(SIZEOF(.unused) == 0, "the program needs a GOT, a PLT or relocations")
 ASSERT(__stack_top <= 0xFFF0, "the program does not fit in one 64 KB segment")
+ASSERT(ADDR(.installer) >= ADDR(.resident_bss) + SIZEOF(.resident_bss),
+       "the installer must lie beyond the resident part")
+ASSERT(__installer_start == __installer_load ||
+       __installer_load + SIZEOF(.installer) + SIZEOF(.move_installer) <= __installer_start,
+       "moving the installer would overwrite the relocation step")

@@ -1,10 +1,13 @@
 // Start of the .COM: DOS enters at 0100h with CS = DS = ES = SS = the PSP and the
-// stack near the top of the 64 KB segment. The code from here on uses 32-bit registers
-// and the x87, which would crash an 8086, a 286 or a 386 without a 387: so the
-// processor and the floating-point unit are checked first, with 8086 instructions
-// only, and on such a PC the program prints one line and ends. Then the stack moves
-// to the end of the image, so that staying resident later keeps the image and not the
-// whole segment; then the uninitialised data is zeroed and the stack areas painted.
+// stack near the top of the 64 KB segment. The image is laid out with the resident
+// part first (quorvel.ld), so the jump at 0100h leads past it to the relocation step,
+// which checks that the whole image fits in the program's memory block and moves the
+// installer up to where it was linked, beyond the resident part's uninitialised data.
+// That step and the checks after it are 8086 code: the code from there on uses 32-bit
+// registers and the x87, which would crash an 8086, a 286 or a 386 without a 387, so
+// the processor and the floating-point unit are checked next, and on such a PC the
+// program prints one line and ends. Then the stack moves to the end of the image, the
+// uninitialised data is zeroed and the stack areas painted.
 // Ctrl-C and Ctrl-Break are ignored while the program runs: DOS would otherwise end
 // it in the middle of its console output, after the vectors are hooked and before it
 // stays resident, leaving them pointing into freed memory. DOS puts the previous INT
@@ -19,11 +22,43 @@
 #define X87_CONTROL_CHECK_MASK 0x103F  // infinity control and the exception masks
 #define X87_CONTROL_AFTER_INIT 0x003F
 
+// DOS prints the '$'-terminated line at DS:DX, and the program ends without staying.
+.macro REFUSE text
+    movw $\text, %dx
+    movb $0x09, %ah
+    int $0x21
+    movw $0x4C00, %ax
+    int $0x21
+.endm
+
     .code16
+    .arch i8086
     .section .startup, "ax"
+    jmp relocate_installer
+
+// Runs where DOS loaded it: the installer has not moved yet.
+    .section .move_installer, "ax"
+relocate_installer:
+    movw %cs, %ax
+    addw $__image_paragraphs, %ax
+    jc 1f
+    cmpw PSP_MEMORY_TOP, %ax
+    ja 1f
+    // From the last byte down: the installer moves up, possibly over its own old place.
+    movw $__installer_load_end - 1, %si
+    movw $__installer_end - 1, %di
+    movw $__installer_size, %cx
+    std
+    rep movsb
+    cld
+    jmp _start
+1:  REFUSE .Lno_memory_text
+.Lno_memory_text:
+    .ascii "Not enough memory\r\n$"
+
+    .text
     .globl _start
 _start:
-    .arch i8086
     // FLAGS bits 12-15 cannot be cleared on an 8086 or 80186, and cannot be set on a
     // 286 in real mode; a 386 keeps what is written to bits 12-14 (in virtual-8086
     // mode under a memory manager IOPL stays as it is, but NT still follows).
@@ -69,14 +104,11 @@ _start:
     cmpw $X87_CONTROL_AFTER_INIT, %ax
     jne .Lunsupported
 
-    movw %cs, %ax
-    addw $__image_paragraphs, %ax
-    jc .Lno_memory
-    cmpw PSP_MEMORY_TOP, %ax
-    ja .Lno_memory
     movl $__stack_top, %esp
-    cld
     xorw %ax, %ax
+    movw $__resident_bss_start, %di
+    movw $__resident_bss_size, %cx
+    rep stosb
     movw $__bss_start, %di
     movw $__bss_size, %cx
     rep stosb
@@ -96,18 +128,7 @@ _start:
     iret
 
     .arch i8086
-// DOS prints the '$'-terminated line at DS:DX, and the program ends without staying.
 .Lunsupported:
-    movw $.Lunsupported_text, %dx
-    jmp .Lrefuse
-.Lno_memory:
-    movw $.Lno_memory_text, %dx
-.Lrefuse:
-    movb $0x09, %ah
-    int $0x21
-    movw $0x4C00, %ax
-    int $0x21
+    REFUSE .Lunsupported_text
 .Lunsupported_text:
     .ascii "Quorvel needs a 386 or later with a floating-point unit.\r\n$"
-.Lno_memory_text:
-    .ascii "Not enough memory\r\n$"

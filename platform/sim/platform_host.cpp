@@ -132,7 +132,7 @@ uint8_t dos_umb_link() { return sim::current_pc().umb_link(); }
 void dos_set_umb_link(uint8_t linked) { sim::current_pc().set_umb_link(linked); }
 
 uint16_t program_psp() { return running().psp; }
-FarAddress stack_position() { return sim::current_pc().stack(); }
+FarAddress resident_end() { return FarAddress{sim::ResidentEnd, running().psp}; }
 
 FarAddress far_address_of(const void* own_data)
 {

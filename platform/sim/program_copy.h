@@ -21,6 +21,8 @@ constexpr uint16_t StateOffset = 0x1000;
 // slot per video-service nesting level.
 constexpr uint16_t PrivateStackAreaOffset = 0x3000;
 constexpr uint16_t PrivateStackAreaSize = PRIVATE_STACK_AREA_SIZE;
+// The resident part ends with the private stacks; the installer's stack follows.
+constexpr uint16_t ResidentEnd = PrivateStackAreaOffset + PrivateStackAreaSize;
 constexpr uint16_t ProgramStackSize = 1024;
 // End of the image; the program's stack lies below it.
 constexpr uint16_t ImageEnd = PrivateStackAreaOffset + PrivateStackAreaSize + ProgramStackSize;

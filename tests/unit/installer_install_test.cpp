@@ -30,12 +30,12 @@ TEST_F(FirstInstallation, HooksBothVectorsPrintsTheStatusAndStaysResident) {
     EXPECT_EQ(pc.bios_ticks(), ticks + 1);
 }
 
-TEST_F(FirstInstallation, KeepsTheImageUpToJustPastTheStack) {
+TEST_F(FirstInstallation, KeepsTheResidentPartOnly) {
     sim::ProgramCopy& copy = install();
-    // The program's stack starts at the end of its image: the image's paragraphs.
+    // Up to the end of the private stacks; the installer's stack beyond them goes.
     MemoryControlBlock block = memory_arena_walk(uint16_t(copy.psp - 1));
     EXPECT_EQ(block.Owner, copy.psp);
-    EXPECT_EQ(block.Size, sim::ImageEnd / 16);
+    EXPECT_EQ(block.Size, sim::ResidentEnd / 16);
 }
 
 TEST_F(FirstInstallation, OptionsOfTheCommandLineApplyBeforeTheStatus) {

@@ -70,8 +70,8 @@ TEST(SimDos, ALoadedCopyOwnsItsEnvironmentAndProgramBlock) {
     const uint8_t* state = reinterpret_cast<const uint8_t*>(copy.state);
     EXPECT_TRUE(std::all_of(state, state + sizeof(ProgramState), [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(program_psp(), copy.psp);
-    EXPECT_EQ(stack_position().Segment, copy.psp);
-    EXPECT_EQ(stack_position().Offset, sim::ImageEnd - 2);
+    EXPECT_EQ(pc.stack().Segment, copy.psp);
+    EXPECT_EQ(pc.stack().Offset, sim::ImageEnd - 2);
     EXPECT_EQ(far_linear(video_entry_address()), far_linear(FarAddress{sim::VideoEntryOffset, copy.psp}));
 }
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Links a DOS program into a .COM, with its ELF image and link map beside it.
+# usage: link_program.sh FILE.COM LINKER_SCRIPT ROOTS OBJECTS... -- ARCHIVES...
+#   ROOTS: the resident part's entry symbols, comma separated, or - for a program
+#   that does not stay resident.
+# For a resident program a first link from the roots alone finds every input section
+# the resident copy can reach (resident_sections.awk); the real link puts those first.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+com=$1 script=$2 roots=$3
+shift 3
+objects=()
+while [ "$1" != "--" ]; do objects+=("$1"); shift; done
+shift
+stem=${com%.COM}
+lists=$stem.resident
+mkdir -p "$lists"
+: > "$lists/resident_loaded.ld"
+: > "$lists/resident_bss.ld"
+# No overlap check: the step that moves the installer runs at addresses that the
+# resident part's uninitialised data takes later (quorvel.ld asserts the layout).
+link=(ld -m elf_i386 -nostdlib --gc-sections --orphan-handling=error -z noexecstack
+      --no-warn-rwx-segments --no-check-sections)
+if [ "$roots" != - ]; then
+    IFS=, read -ra entries <<< "$roots"
+    from=(-e "${entries[0]}")
+    for symbol in "${entries[@]:1}"; do from+=(-u "$symbol"); done
+    "${link[@]}" "${from[@]}" -T "$here/resident_reach.ld" -Map="$lists/reach.map" \
+        -o "$lists/reach.elf" "${objects[@]}" --start-group "$@" --end-group
+    awk -v loaded="$lists/resident_loaded.ld" -v bss="$lists/resident_bss.ld" \
+        -f "$here/resident_sections.awk" "$lists/reach.map"
+fi
+"${link[@]}" -u _start -L "$lists" -T "$script" -Map="$stem.map" -o "$stem.elf" \
+    "${objects[@]}" --start-group "$@" --end-group
+objcopy -O binary "$stem.elf" "$com"
