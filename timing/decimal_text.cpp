@@ -1,4 +1,5 @@
 #include "timing/decimal_text.h"
+#include "timing/double_steps.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const char* read_decimal(const char* text, double& value)
         }
         if (++significant > MaxDigits)
             return nullptr;
-        digits = double((long double)digits * 10 + (*text - '0'));
+        digits = double_add(double_mul(digits, 10), *text - '0');
         if (point)
             ++decimals;
     }
@@ -57,7 +58,7 @@ const char* read_decimal(const char* text, double& value)
     // The digits are an exact integer and the power of ten is exact, so only the
     // quotient rounds: to 64 bits on the x87, then to a double. For numbers of these
     // few digits that is the nearest double, as a correctly rounding strtod gives.
-    double scaled = double((long double)digits / PowersOfTen[decimals]);
+    double scaled = double_div(digits, PowersOfTen[decimals]);
     value = negative ? -scaled : scaled;
     return text;
 }

@@ -1,5 +1,6 @@
 #include "timing/monitor_range.h"
 #include "timing/decimal_text.h"
+#include "timing/double_steps.h"
 
 // The ranges the 15 kHz community's modeline generator ships for these monitors.
 const MonitorPreset MonitorPresets[] = {
@@ -62,9 +63,8 @@ bool within(double value, double low, double high) { return value >= low && valu
 // picture's lines per field, must still fit one frame at the lowest frame rate.
 bool lines_fit(int16_t field_lines, const MonitorRange& r)
 {
-    double blank_lines = double((long double)r.HFreqMax * r.VerticalBlank);
-    double frame_lines = double((long double)field_lines + blank_lines);
-    return double((long double)frame_lines * r.VFreqMin) <= r.HFreqMax;
+    double frame_lines = double_add(field_lines, double_mul(r.HFreqMax, r.VerticalBlank));
+    return double_mul(frame_lines, r.VFreqMin) <= r.HFreqMax;
 }
 
 const char* range_problem(const MonitorRange& r)
@@ -75,8 +75,8 @@ const char* range_problem(const MonitorRange& r)
         return "frame rate range out of bounds";
     // No horizontal interval may be longer than a whole line, no vertical one longer
     // than a whole frame.
-    double line_time = double(double(1 / (long double)r.HFreqMax) * (long double)MicrosecondsPerSecond);
-    double frame_time = double(1 / (long double)r.VFreqMax);
+    double line_time = double_mul(double_div(1, r.HFreqMax), MicrosecondsPerSecond);
+    double frame_time = double_div(1, r.VFreqMax);
     if (!(r.HFrontPorch > 0 && r.HFrontPorch <= line_time) || !(r.HSyncPulse > 0 && r.HSyncPulse <= line_time) ||
         !(r.HBackPorch > 0 && r.HBackPorch <= line_time))
         return "horizontal porch or sync out of bounds";
@@ -132,10 +132,10 @@ const char* read_monitor_range(const char* text, MonitorRange& range)
     text = field(text, r.InterlacedLinesMax, '\0');
     if (!text || *skip_blanks(text) != '\0')
         return "a monitor range is 16 fields: HfreqMin-HfreqMax, VfreqMin-VfreqMax, then 12 more";
-    r.VFrontPorch = double((long double)vfront_ms / MillisecondsPerSecond);
-    r.VSyncPulse = double((long double)vsync_ms / MillisecondsPerSecond);
-    r.VBackPorch = double((long double)vback_ms / MillisecondsPerSecond);
-    r.VerticalBlank = double((long double)double((long double)r.VFrontPorch + r.VSyncPulse) + r.VBackPorch);
+    r.VFrontPorch = double_div(vfront_ms, MillisecondsPerSecond);
+    r.VSyncPulse = double_div(vsync_ms, MillisecondsPerSecond);
+    r.VBackPorch = double_div(vback_ms, MillisecondsPerSecond);
+    r.VerticalBlank = double_add(double_add(r.VFrontPorch, r.VSyncPulse), r.VBackPorch);
     if (const char* problem = range_problem(r))
         return problem;
     range = r;

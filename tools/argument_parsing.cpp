@@ -82,4 +82,14 @@ std::string fixed(double value, int decimals)
     return text;
 }
 
+std::string decimal_text(int32_t scaled, int decimals)
+{
+    int32_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    std::string fraction = std::to_string(scaled % unit);
+    fraction.insert(0, size_t(decimals) - fraction.size(), '0');
+    return std::to_string(scaled / unit) + "." + fraction;
+}
+
 }  // namespace tool

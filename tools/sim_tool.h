@@ -47,5 +47,7 @@ constexpr int WordDigits = 4;
 // Formatting of result values.
 std::string hex(uint32_t value, int digits);
 std::string fixed(double value, int decimals);
+// A count of tenths or hundredths as a decimal: decimal_text(156601, 1) is "15660.1".
+std::string decimal_text(int32_t scaled, int decimals);
 
 }  // namespace tool

@@ -1,0 +1,164 @@
+// The generator against the peer modeline generator it follows (Switchres 2.2.2, at
+// character precision), and the record a generated timing becomes.
+#include <gtest/gtest.h>
+#include <string>
+#include "hw/pll.h"
+#include "timing/frequency.h"
+#include "timing/timing_generator.h"
+
+namespace {
+
+struct GoldenCase {
+    const char* monitor;
+    int16_t width, height;
+    double refresh;
+    Modeline expected;
+};
+
+// The numbers were obtained by building Switchres 2.2.2's modeline.cpp and monitor.cpp
+// (not part of this repository) into a small program that calls modeline_create and
+// modeline_adjust as its display manager does for a new mode (the mode editable in
+// size, refresh and scan; interlace on, double scan off, no minimum dot clock,
+// pixel_precision 0, the other generator settings at their defaults) and prints
+// the resulting modeline: its clock in Hz and the frame values.
+const GoldenCase Golden[] = {
+    {"generic_15", 320, 240, 60, {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+    {"generic_15", 640, 480, 60, {13054080, 640, 664, 728, 832, 480, 483, 489, 523, 0, 0, 1, 0}},
+    {"pal", 320, 240, 50, {6364800, 320, 336, 368, 408, 240, 267, 269, 312, 0, 0, 0, 0}},
+    {"arcade_15", 384, 224, 60, {7892640, 384, 400, 440, 504, 224, 234, 237, 261, 0, 0, 0, 0}},
+    {"ntsc", 256, 240, 60, {4899735, 256, 264, 288, 312, 240, 243, 246, 262, 0, 0, 0, 0}},
+    {"ntsc", 640, 480, 59.94, {12209778, 640, 664, 720, 776, 480, 487, 493, 525, 0, 0, 1, 0}},
+    {"pal", 720, 576, 50, {13875000, 720, 744, 808, 888, 576, 583, 588, 625, 0, 0, 1, 0}},
+    {"pal", 768, 576, 50, {14875000, 768, 792, 864, 952, 576, 583, 588, 625, 0, 0, 1, 0}},
+    {"arcade_15", 256, 224, 60, {5261760, 256, 272, 296, 336, 224, 234, 237, 261, 0, 0, 0, 0}},
+    {"arcade_15ex", 400, 256, 60, {8712000, 400, 416, 456, 528, 256, 257, 260, 277, 0, 0, 0, 0}},
+    {"arcade_15ex", 512, 448, 60, {10418160, 512, 536, 584, 664, 448, 467, 473, 523, 0, 0, 1, 0}},
+    // 288 lines and the blanking do not fit 60 Hz at 15750 Hz: the frame slows down.
+    {"generic_15", 320, 288, 60, {6677999, 320, 336, 368, 424, 288, 289, 292, 308, 0, 0, 0, 0}},
+    {"k7000", 336, 240, 55, {6897000, 336, 352, 384, 440, 240, 254, 257, 285, 0, 0, 0, 0}},
+    {"h9110", 640, 480, 50, {13041600, 640, 664, 728, 832, 480, 535, 540, 627, 0, 0, 1, 0}},
+    // 30 Hz doubles to 60; 120 Hz, 70 Hz and 45 Hz end at the range.
+    {"generic_15", 320, 240, 30, {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+    {"polo", 320, 240, 120, {7068080, 320, 336, 368, 424, 240, 241, 244, 261, 0, 0, 0, 0}},
+    {"generic_15", 320, 240, 70, {6678000, 320, 336, 368, 424, 240, 241, 244, 260, 0, 0, 0, 0}},
+    {"generic_15", 320, 240, 45, {6632208, 320, 336, 368, 424, 240, 269, 272, 316, 0, 0, 0, 0}},
+    // Widths round up to whole characters.
+    {"generic_15", 100, 200, 60, {2380320, 104, 112, 128, 152, 200, 222, 225, 261, 0, 0, 0, 0}},
+    {"generic_15", 1, 192, 60, {501120, 8, 16, 24, 32, 192, 218, 221, 261, 0, 0, 0, 0}},
+    {"arcade_15", 292, 240, 57.5, {6130880, 296, 312, 344, 392, 240, 247, 250, 272, 0, 0, 0, 0}},
+    {"generic_15", 320, 192, 61.5, {6649380, 320, 336, 368, 424, 192, 215, 218, 255, 0, 0, 0, 0}},
+    {"arcade_15", 2048, 240, 60, {41467680, 2048, 2128, 2320, 2648, 240, 242, 245, 261, 0, 0, 0, 0}},
+    {"generic_15", 640, 576, 60, {13125272, 640, 664, 728, 832, 576, 579, 585, 617, 0, 0, 1, 0}},
+    {"arcade_15", 448, 224, 59.185, {9159470, 448, 472, 512, 584, 224, 236, 239, 265, 0, 0, 0, 0}},
+    {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,1,1,192,288,0,0", 320, 240, 60,
+     {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 1, 1, 0, 0}},
+};
+
+std::string name_of(const GoldenCase& c)
+{
+    return std::string(c.monitor) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + "@" +
+           std::to_string(c.refresh);
+}
+
+TEST(TimingGenerator, AgreesWithThePeerGeneratorAtCharacterPrecision)
+{
+    for (const GoldenCase& c : Golden) {
+        MonitorRange range{};
+        ASSERT_EQ(monitor_range_of(c.monitor, range), nullptr) << c.monitor;
+        Modeline m{};
+        ASSERT_EQ(generate_modeline(c.width, c.height, c.refresh, range, m), nullptr) << name_of(c);
+        const Modeline& e = c.expected;
+        EXPECT_EQ(m.ClockHz, e.ClockHz) << name_of(c);
+        EXPECT_EQ(m.HDisplay, e.HDisplay) << name_of(c);
+        EXPECT_EQ(m.HSyncStart, e.HSyncStart) << name_of(c);
+        EXPECT_EQ(m.HSyncEnd, e.HSyncEnd) << name_of(c);
+        EXPECT_EQ(m.HTotal, e.HTotal) << name_of(c);
+        EXPECT_EQ(m.VDisplay, e.VDisplay) << name_of(c);
+        EXPECT_EQ(m.VSyncStart, e.VSyncStart) << name_of(c);
+        EXPECT_EQ(m.VSyncEnd, e.VSyncEnd) << name_of(c);
+        EXPECT_EQ(m.VTotal, e.VTotal) << name_of(c);
+        EXPECT_EQ(m.HSyncPositive, e.HSyncPositive) << name_of(c);
+        EXPECT_EQ(m.VSyncPositive, e.VSyncPositive) << name_of(c);
+        EXPECT_EQ(m.Interlace, e.Interlace) << name_of(c);
+        EXPECT_EQ(m.DoubleScan, 0) << name_of(c);
+    }
+}
+
+TEST(TimingGenerator, RefusesWhatNoLineRangeHoldsAsItStands)
+{
+    struct Refused {
+        const char* monitor;
+        int16_t width, height;
+    };
+    const Refused cases[] = {
+        {"generic_15", 320, 100},   // would need the lines doubled
+        {"generic_15", 320, 160},   // would need them tripled into the interlaced range
+        {"generic_15", 320, 300},   // between the two ranges
+        {"generic_15", 320, 577},
+        {"ntsc", 256, 256},         // above its 240 progressive lines, below its 448
+        {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,0,0", 640, 480},  // no interlace
+        {"generic_15", 0, 240},
+        {"generic_15", 320, 0},
+        {"generic_15", 2049, 240},
+        {"generic_15", 320, 2049},
+    };
+    for (const Refused& c : cases) {
+        MonitorRange range{};
+        ASSERT_EQ(monitor_range_of(c.monitor, range), nullptr) << c.monitor;
+        Modeline m{};
+        EXPECT_NE(generate_modeline(c.width, c.height, 60, range, m), nullptr)
+            << c.monitor << " " << c.width << "x" << c.height;
+    }
+}
+
+// A custom range whose porches add up to more than a line never settles; the
+// generator stops at the longest line the CRTC counts.
+TEST(TimingGenerator, PorchesLongerThanTheLineAreRefused)
+{
+    MonitorRange range{};
+    ASSERT_EQ(read_monitor_range("15625-15750,49.50-65.00,20,20,20,0.064,0.192,1.024,0,0,192,288,448,576", range),
+              nullptr);
+    Modeline m{};
+    EXPECT_NE(generate_modeline(320, 240, 60, range, m), nullptr);
+}
+
+TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
+{
+    MonitorRange range{};
+    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
+    Modeline m{};
+    ASSERT_EQ(generate_modeline(320, 240, 60, range, m), nullptr);
+    TimingRecord t{};
+    modeline_to_timing(m, t);
+    PllSetting setting{};
+    int32_t achieved = pll_search(6639840, setting);
+    const TimingRecord expected = {424, 320, 320, 336, 368, 416, 261, 240, 240, 242, 245, 260, 320, 240, 1, 1, 0, 0,
+                                   0, achieved, horizontal_frequency(achieved, 424),
+                                   vertical_frequency(achieved, 424, 261, 0)};
+#define EXPECT_FIELD(type, field) EXPECT_EQ(t.field, expected.field) << #field;
+    TIMING_FIELDS(EXPECT_FIELD)
+    EXPECT_FIELD(int16_t, Width)
+    EXPECT_FIELD(int16_t, Height)
+}
+
+TEST(TimingRecordOfAModeline, AnInterlacedFrameBecomesPerFieldValues)
+{
+    MonitorRange range{};
+    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
+    Modeline m{};
+    ASSERT_EQ(generate_modeline(640, 480, 60, range, m), nullptr);
+    TimingRecord t{};
+    modeline_to_timing(m, t);
+    // Frame 480, 483, 489, 523: halved and rounded down; the CRTC adds the half line.
+    EXPECT_EQ(t.VTotal, 261);
+    EXPECT_EQ(t.VDispEnd, 240);
+    EXPECT_EQ(t.VBlankStart, 240);
+    EXPECT_EQ(t.VSyncStart, 241);
+    EXPECT_EQ(t.VSyncEnd, 244);
+    EXPECT_EQ(t.VBlankEnd, 260);
+    EXPECT_EQ(t.Interlace, 1);
+    EXPECT_EQ(t.Height, 480);
+    EXPECT_EQ(t.VertHZ, vertical_frequency(t.DotClockHZ, 832, 261, 1));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Arithmetic on doubles in which every step is rounded to a double, the same way in
+// both builds: the operation runs on the x87 in extended precision (the host's long
+// double is the same x87 format) and its result is stored in a double variable, which
+// -ffloat-store makes a real store in the DOS build. A cast alone would not round
+// there: GCC's C++ keeps the excess precision of x87 registers across casts.
+#pragma once
+#include <cstdint>
+
+inline double double_add(double a, double b)
+{
+    double sum = (long double)a + b;
+    return sum;
+}
+
+inline double double_sub(double a, double b)
+{
+    double difference = (long double)a - b;
+    return difference;
+}
+
+inline double double_mul(double a, double b)
+{
+    double product = (long double)a * b;
+    return product;
+}
+
+inline double double_div(double a, double b)
+{
+    double quotient = (long double)a / b;
+    return quotient;
+}
+
+// The largest integer not above x, and the smallest not below it, for |x| < 2^31.
+inline int32_t floor_to_int(double x)
+{
+    int32_t truncated = int32_t(x);
+    return double(truncated) > x ? truncated - 1 : truncated;
+}
+
+inline int32_t ceil_to_int(double x)
+{
+    int32_t truncated = int32_t(x);
+    return double(truncated) < x ? truncated + 1 : truncated;
+}

@@ -1,0 +1,132 @@
+#include "timing/modeline.h"
+#include "hw/pll.h"
+#include "timing/decimal_text.h"
+#include "timing/double_steps.h"
+#include "timing/frequency.h"
+
+namespace {
+
+constexpr double HzPerMHz = 1000000;
+// The CRTC's blanking ends one character before the end of the line.
+constexpr int16_t CharacterPixels = 8;
+
+char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The word at text is exactly word, letters in either case; returns what follows it.
+const char* take_word(const char* text, const char* word)
+{
+    text = skip_blanks(text);
+    while (*word && fold(*text) == *word) {
+        ++text;
+        ++word;
+    }
+    if (*word != '\0' || (*text != '\0' && *text != ' ' && *text != '\t'))
+        return nullptr;
+    return text;
+}
+
+const char* skip_name(const char* text)
+{
+    text = skip_blanks(text);
+    if (const char* after = take_word(text, "modeline"))
+        text = skip_blanks(after);
+    if (*text != '"')
+        return text;
+    ++text;
+    while (*text && *text != '"')
+        ++text;
+    return *text == '"' ? text + 1 : nullptr;
+}
+
+bool ordered(int16_t display, int16_t sync_start, int16_t sync_end, int16_t total, int16_t max_total)
+{
+    return display >= 1 && display <= MaxModelineSide && display <= sync_start && sync_start <= sync_end &&
+           sync_end <= total && total <= max_total;
+}
+
+}  // namespace
+
+const char* read_modeline(const char* text, Modeline& modeline)
+{
+    Modeline m{};
+    double mhz = 0;
+    text = skip_name(text);
+    if (!text)
+        return "the modeline's name has no closing quote";
+    text = read_decimal(text, mhz);
+    int16_t* values[] = {&m.HDisplay, &m.HSyncStart, &m.HSyncEnd, &m.HTotal,
+                         &m.VDisplay, &m.VSyncStart, &m.VSyncEnd, &m.VTotal};
+    for (int16_t* value : values)
+        if (text)
+            text = read_integer(text, *value);
+    if (!text)
+        return "a modeline is a clock in MHz and 8 numbers of pixels and lines";
+    m.HSyncPositive = 0;
+    m.VSyncPositive = 0;
+    while (*skip_blanks(text) != '\0') {
+        const char* after = nullptr;
+        if ((after = take_word(text, "+hsync")))
+            m.HSyncPositive = 1;
+        else if ((after = take_word(text, "-hsync")))
+            m.HSyncPositive = 0;
+        else if ((after = take_word(text, "+vsync")))
+            m.VSyncPositive = 1;
+        else if ((after = take_word(text, "-vsync")))
+            m.VSyncPositive = 0;
+        else if ((after = take_word(text, "interlace")))
+            m.Interlace = 1;
+        else if ((after = take_word(text, "doublescan")))
+            m.DoubleScan = 1;
+        else
+            return "a modeline's flags are +hsync, -hsync, +vsync, -vsync, interlace and doublescan";
+        text = after;
+    }
+    if (m.Interlace && m.DoubleScan)
+        return "a modeline is either interlaced or double-scanned, not both";
+    if (!(mhz > 0 && mhz <= MaxModelineClockHz / HzPerMHz))
+        return "the modeline's clock must be above 0 and at most 135 MHz";
+    m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
+    // Per field, or in scanned lines, the vertical total must still fit the CRTC.
+    int16_t max_vtotal = m.Interlace ? int16_t(2 * MaxRecordVTotal + 1) : MaxRecordVTotal;
+    if (m.DoubleScan)
+        max_vtotal = int16_t(max_vtotal / 2);
+    if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) || m.HTotal <= CharacterPixels ||
+        !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, max_vtotal))
+        return "a modeline's values must rise from the picture to the total, the picture 1 to 2048";
+    modeline = m;
+    return nullptr;
+}
+
+void modeline_to_timing(const Modeline& modeline, TimingRecord& timing)
+{
+    TimingRecord t{};
+    t.HTotal = modeline.HTotal;
+    t.HDispEnd = modeline.HDisplay;
+    t.HBlankStart = modeline.HDisplay;
+    t.HSyncStart = modeline.HSyncStart;
+    t.HSyncEnd = modeline.HSyncEnd;
+    t.HBlankEnd = int16_t(modeline.HTotal - CharacterPixels);
+    // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
+    auto lines = [&](int16_t frame) {
+        if (modeline.Interlace)
+            return int16_t(frame / 2);
+        return modeline.DoubleScan ? int16_t(frame * 2) : frame;
+    };
+    t.VTotal = lines(modeline.VTotal);
+    t.VDispEnd = lines(modeline.VDisplay);
+    t.VBlankStart = t.VDispEnd;
+    t.VSyncStart = lines(modeline.VSyncStart);
+    t.VSyncEnd = lines(modeline.VSyncEnd);
+    t.VBlankEnd = int16_t(t.VTotal - 1);
+    t.HSyncNegative = modeline.HSyncPositive ? 0 : 1;
+    t.VSyncNegative = modeline.VSyncPositive ? 0 : 1;
+    t.DoubleScan = modeline.DoubleScan;
+    t.Interlace = modeline.Interlace;
+    t.Width = t.HDispEnd;
+    t.Height = displayed_height(t.VDispEnd, t.DoubleScan, t.Interlace);
+    PllSetting setting{};
+    t.DotClockHZ = pll_search(modeline.ClockHz, setting);
+    t.HorzHZ = horizontal_frequency(t.DotClockHZ, t.HTotal);
+    t.VertHZ = vertical_frequency(t.DotClockHZ, t.HTotal, t.VTotal, t.Interlace);
+    timing = t;
+}

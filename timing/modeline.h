@@ -1,0 +1,36 @@
+// A modeline: one timing of a whole frame in the XFree86 text form that modeline
+// generators and X servers write, and how it becomes a TimingRecord.
+#pragma once
+#include <cstdint>
+#include "hw/pll.h"
+#include "timing/timing_record.h"
+
+struct Modeline {
+    int32_t ClockHz;
+    int16_t HDisplay, HSyncStart, HSyncEnd, HTotal;  // pixels
+    int16_t VDisplay, VSyncStart, VSyncEnd, VTotal;  // lines of the frame (both fields)
+    int16_t HSyncPositive, VSyncPositive;
+    int16_t Interlace;
+    int16_t DoubleScan;  // the vertical values count lines before doubling
+};
+
+// The largest picture side, the largest totals the card's CRTC counts (per field),
+// and the fastest clock its synthesiser makes.
+constexpr int16_t MaxModelineSide = 2048;
+constexpr int16_t MaxRecordHTotal = 4096;
+constexpr int16_t MaxRecordVTotal = 2048;
+constexpr int32_t MaxModelineClockHz = 135000000;
+
+// "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
+// [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
+// in any case, an optional "Modeline" first; a negative sync unless "+". Null when
+// the text is such a modeline of a timing the card can count, else what is wrong.
+const char* read_modeline(const char* text, Modeline& modeline);
+
+// The record laid out as the built-in timings are: blanking from the end of the
+// picture to 8 pixels before the end of the line and from the end of the picture to
+// the last line; an interlaced frame as per-field values (each frame value halved,
+// rounded down: the CRTC adds the half line), a double-scanned one in scanned lines.
+// The clock is the one the card's synthesiser achieves nearest to the modeline's,
+// and the frequencies follow from it.
+void modeline_to_timing(const Modeline& modeline, TimingRecord& timing);

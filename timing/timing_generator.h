@@ -1,0 +1,19 @@
+// Timings generated from a monitor's ranges, by the rules of the 15 kHz community's
+// modeline generator (Switchres 2.2.2) at character precision: the frame rate, the
+// line range, the total lines and the line rate, then the horizontal porches grown
+// in 8-pixel characters toward their targets, then the vertical porches, each
+// rounded as that generator rounds it, with its defaults (interlace allowed, no
+// double scan, no minimum dot clock, geometry unchanged).
+#pragma once
+#include <cstdint>
+#include "timing/modeline.h"
+#include "timing/monitor_range.h"
+
+// The modeline for a picture of width x height at the refresh rate (Hz) on the
+// monitor: null when there is one, else why not. The width is rounded up to whole
+// characters; the refresh rate becomes the nearest the range allows (its integer
+// multiple, or the range's end), lowered further when the lines need a slower frame.
+// A height fits either the progressive or the interlaced lines of the range as it
+// stands; one that would need scaling is refused.
+const char* generate_modeline(int16_t width, int16_t height, double refresh, const MonitorRange& range,
+                              Modeline& modeline);

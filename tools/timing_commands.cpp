@@ -1,0 +1,102 @@
+// The commands that make timings as QVTUNE.COM makes them, from the same core:
+//   timing W H [REFRESH] [PRESET | "16 fields"]   a generated timing (60 Hz and
+//                                                  generic_15 unless given)
+//   modeline TEXT...                               an imported XFree86 modeline,
+//                                                  checked against generic_15
+// Each prints "<command> clock=<achieved Hz> hfreq=<Hz> vfreq=<Hz> interlace=<yes|no>
+// range=<ok|out> record=-# <the 20 numbers of the user timing>".
+#include "timing/decimal_text.h"
+#include "timing/range_check.h"
+#include "timing/timing_generator.h"
+#include "tools/sim_tool.h"
+
+namespace tool {
+namespace {
+
+constexpr char TimingUsage[] = "timing W H [REFRESH] [PRESET | \"16 fields\"]";
+constexpr char ModelineUsage[] = "modeline TEXT...";
+constexpr char DefaultMonitor[] = "generic_15";
+constexpr double DefaultRefresh = 60;
+
+std::string joined(const std::vector<std::string>& args, size_t first)
+{
+    std::string text;
+    for (size_t i = first; i < args.size(); ++i)
+        text += (text.empty() ? "" : " ") + args[i];
+    return text;
+}
+
+std::string unquoted(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+MonitorRange monitor_of(const std::string& text)
+{
+    MonitorRange range{};
+    if (const char* problem = monitor_range_of(text.c_str(), range))
+        throw InputError(std::string("monitor \"") + text + "\": " + problem);
+    return range;
+}
+
+// A plain decimal number, nothing after it.
+bool is_number(const std::string& word, double& value)
+{
+    const char* end = read_decimal(word.c_str(), value);
+    return end && *end == '\0';
+}
+
+std::string line_of(const char* name, const TimingRecord& timing, const MonitorRange& range)
+{
+    TimingRates rates = timing_rates(timing);
+    std::string line = std::string(name) + " clock=" + std::to_string(timing.DotClockHZ) + " hfreq=" +
+                       decimal_text(rate_tenths(rates.LineHz), 1) + " vfreq=" +
+                       decimal_text(rate_hundredths(rates.FrameHz), 2) +
+                       " interlace=" + (timing.Interlace ? "yes" : "no") +
+                       " range=" + (rates_in_range(rates, range) ? "ok" : "out") + " record=-#";
+#define TIMING_LINE_FIELD(type, field) line += " " + std::to_string(timing.field);
+    TIMING_FIELDS(TIMING_LINE_FIELD)
+#undef TIMING_LINE_FIELD
+    return line;
+}
+
+std::string timing(sim::Pc&, const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        throw InputError(std::string("usage: ") + TimingUsage);
+    int16_t width = int16_t(parse_decimal(args[0], 1, MaxModelineSide, "width"));
+    int16_t height = int16_t(parse_decimal(args[1], 1, MaxModelineSide, "height"));
+    double refresh = DefaultRefresh;
+    size_t monitor_at = 2;
+    if (args.size() > 2 && is_number(args[2], refresh))
+        monitor_at = 3;
+    std::string monitor = args.size() > monitor_at ? unquoted(joined(args, monitor_at)) : DefaultMonitor;
+    MonitorRange range = monitor_of(monitor);
+    Modeline modeline{};
+    if (const char* problem = generate_modeline(width, height, refresh, range, modeline))
+        throw InputError(std::string("no timing of that size on \"") + monitor + "\": " + problem);
+    TimingRecord record{};
+    modeline_to_timing(modeline, record);
+    return line_of("timing", record, range);
+}
+
+std::string modeline(sim::Pc&, const std::vector<std::string>& args)
+{
+    if (args.empty())
+        throw InputError(std::string("usage: ") + ModelineUsage);
+    std::string text = joined(args, 0);
+    Modeline imported{};
+    if (const char* problem = read_modeline(text.c_str(), imported))
+        throw InputError(problem);
+    TimingRecord record{};
+    modeline_to_timing(imported, record);
+    return line_of("modeline", record, monitor_of(DefaultMonitor));
+}
+
+CommandEntry timing_entry("timing", TimingUsage, timing);
+CommandEntry modeline_entry("modeline", ModelineUsage, modeline);
+
+}  // namespace
+}  // namespace tool
