@@ -1,9 +1,8 @@
 #include "qvtune/qvtune.h"
 #include "hw/platform.h"
 #include "installer/console_print.h"
-#include "qvtune/find_resident_copy.h"
+#include "qvtune/make_timing.h"
 #include "qvtune/tune_arguments.h"
-#include "resident/program_state.h"
 #include "timing/monitor_range.h"
 
 namespace {
@@ -23,37 +22,6 @@ void list_presets()
     console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, polarities, lines):\n");
     for (const MonitorPreset* preset = MonitorPresets; preset->Name; ++preset)
         console_print("  %s: %s\n", preset->Name, preset->Range);
-}
-
-// The resident copy's block, taken in one piece: its timer hook may be capturing a
-// Mode X timing.
-uint16_t copy_resident_block(FarAddress& resident_state)
-{
-    if (find_resident_copy(resident_state) == 0)
-        return 0;
-    ProgramState& state = program_state();
-    interrupts_off();
-    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
-    interrupts_on();
-    return state.Block.Signature == ValidSignature ? 1 : 0;
-}
-
-int make_timing(const TuneRequest& request)
-{
-    MonitorRange range{};
-    if (const char* problem = monitor_range_of(request.Monitor, range)) {
-        console_print("QVTUNE: %s: %s\n", request.Monitor, problem);
-        return TuneBadInput;
-    }
-    console_print("%d x %d on %s\n", request.Width, request.Height, request.Monitor);
-    if (request.AddToResident == 0)
-        return TuneDone;
-    FarAddress resident_state{0, 0};
-    if (copy_resident_block(resident_state) == 0) {
-        console_print("QVTUNE: no resident QUORVEL found; run QUORVEL first.\n");
-        return TuneRefused;
-    }
-    return TuneDone;
 }
 
 }  // namespace

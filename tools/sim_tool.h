@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "platform/sim/pc.h"
+#include "timing/monitor_range.h"
 
 namespace tool {
 
@@ -43,6 +44,11 @@ void expect_arguments(const std::vector<std::string>& args, size_t count, const 
 // A register's word: its largest value and its hexadecimal digits in a result line.
 constexpr uint32_t WordMax = 0xFFFF;
 constexpr int WordDigits = 4;
+
+// The words from first on as a monitor preset's name or its 16 fields, quotes around
+// them dropped; without such words, text (a preset's name) as it stands. text ends as
+// the monitor's text; an InputError when it is neither.
+MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text);
 
 // Formatting of result values.
 std::string hex(uint32_t value, int digits);

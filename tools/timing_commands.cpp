@@ -18,29 +18,6 @@ constexpr char ModelineUsage[] = "modeline TEXT...";
 constexpr char DefaultMonitor[] = "generic_15";
 constexpr double DefaultRefresh = 60;
 
-std::string joined(const std::vector<std::string>& args, size_t first)
-{
-    std::string text;
-    for (size_t i = first; i < args.size(); ++i)
-        text += (text.empty() ? "" : " ") + args[i];
-    return text;
-}
-
-std::string unquoted(const std::string& text)
-{
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return text.substr(1, text.size() - 2);
-    return text;
-}
-
-MonitorRange monitor_of(const std::string& text)
-{
-    MonitorRange range{};
-    if (const char* problem = monitor_range_of(text.c_str(), range))
-        throw InputError(std::string("monitor \"") + text + "\": " + problem);
-    return range;
-}
-
 // A plain decimal number, nothing after it.
 bool is_number(const std::string& word, double& value)
 {
@@ -72,8 +49,8 @@ std::string timing(sim::Pc&, const std::vector<std::string>& args)
     size_t monitor_at = 2;
     if (args.size() > 2 && is_number(args[2], refresh))
         monitor_at = 3;
-    std::string monitor = args.size() > monitor_at ? unquoted(joined(args, monitor_at)) : DefaultMonitor;
-    MonitorRange range = monitor_of(monitor);
+    std::string monitor = DefaultMonitor;
+    MonitorRange range = monitor_argument(args, monitor_at, monitor);
     Modeline modeline{};
     if (const char* problem = generate_modeline(width, height, refresh, range, modeline))
         throw InputError(std::string("no timing of that size on \"") + monitor + "\": " + problem);
@@ -86,14 +63,36 @@ std::string modeline(sim::Pc&, const std::vector<std::string>& args)
 {
     if (args.empty())
         throw InputError(std::string("usage: ") + ModelineUsage);
-    std::string text = joined(args, 0);
+    std::string text;
+    for (const std::string& word : args)
+        text += (text.empty() ? "" : " ") + word;
     Modeline imported{};
     if (const char* problem = read_modeline(text.c_str(), imported))
         throw InputError(problem);
     TimingRecord record{};
     modeline_to_timing(imported, record);
-    return line_of("modeline", record, monitor_of(DefaultMonitor));
+    std::string monitor = DefaultMonitor;
+    return line_of("modeline", record, monitor_argument({}, 0, monitor));
 }
+
+}  // namespace
+
+MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text)
+{
+    if (first < args.size()) {
+        text.clear();
+        for (size_t i = first; i < args.size(); ++i)
+            text += (text.empty() ? "" : " ") + args[i];
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
+    }
+    MonitorRange range{};
+    if (const char* problem = monitor_range_of(text.c_str(), range))
+        throw InputError("monitor \"" + text + "\": " + problem);
+    return range;
+}
+
+namespace {
 
 CommandEntry timing_entry("timing", TimingUsage, timing);
 CommandEntry modeline_entry("modeline", ModelineUsage, modeline);

@@ -1,0 +1,56 @@
+#include "qvtune/add_to_resident.h"
+#include "hw/platform.h"
+#include "installer/installer_steps.h"
+#include "qvtune/find_resident_copy.h"
+#include "qvtune/qvtune.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+
+namespace {
+
+// The resident copy's block, taken in one piece: its timer hook may be capturing a
+// Mode X timing.
+uint16_t copy_resident_block(FarAddress& resident_state)
+{
+    if (find_resident_copy(resident_state) == 0)
+        return 0;
+    ProgramState& state = program_state();
+    interrupts_off();
+    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
+    interrupts_on();
+    return state.Block.Signature == ValidSignature ? 1 : 0;
+}
+
+void print_added_modes(const TimingRecord& timing)
+{
+    console_print("Added to the resident QUORVEL as modes");
+    const char* separator = " ";
+    for (const ModeEntry& entry : program_state().Block.Modes.Slot) {
+        if (entry.ModeNumber == NoMode || entry.BitsPerPixel == 0 || entry.Width != timing.Width ||
+            entry.Height != timing.Height)
+            continue;
+        console_print("%s%xh (%d bits per pixel)", separator, entry.ModeNumber, int16_t(entry.BitsPerPixel));
+        separator = " and ";
+    }
+    console_print(".\n");
+}
+
+}  // namespace
+
+int add_to_resident(const TimingRecord& timing)
+{
+    FarAddress resident_state{0, 0};
+    if (copy_resident_block(resident_state) == 0) {
+        console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");
+        return TuneRefused;
+    }
+    ModeEntry entry{};
+    copy_timing_fields(entry, timing);
+    if (mode_table_add(entry) == 0) {
+        console_print("The resident QUORVEL's mode table is full. Nothing was added.\n");
+        return TuneRefused;
+    }
+    write_block_back(resident_state);
+    print_added_modes(timing);
+    return TuneDone;
+}

@@ -1,0 +1,27 @@
+#include "qvtune/make_timing.h"
+#include "hw/platform.h"
+#include "qvtune/add_to_resident.h"
+#include "qvtune/qvtune.h"
+#include "qvtune/tune_report.h"
+#include "timing/timing_generator.h"
+
+int make_timing(const TuneRequest& request)
+{
+    MonitorRange range{};
+    if (const char* problem = monitor_range_of(request.Monitor, range)) {
+        console_print("QVTUNE: monitor %s: %s.\n", request.Monitor, problem);
+        return TuneBadInput;
+    }
+    Modeline modeline{};
+    if (const char* problem = generate_modeline(request.Width, request.Height, request.Refresh, range, modeline)) {
+        console_print("QVTUNE: no %dx%d timing for %s: %s.\n", request.Width, request.Height, request.Monitor,
+                      problem);
+        return TuneRefused;
+    }
+    TimingRecord timing{};
+    modeline_to_timing(modeline, timing);
+    if (print_timing_against_range(timing, request.Monitor, range) == 0)
+        return TuneRefused;
+    print_quorvel_line(timing);
+    return request.AddToResident ? add_to_resident(timing) : TuneDone;
+}

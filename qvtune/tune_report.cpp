@@ -1,0 +1,53 @@
+#include "qvtune/tune_report.h"
+#include "hw/platform.h"
+#include "timing/range_check.h"
+
+namespace {
+
+void print_tenths(double hz)
+{
+    int32_t tenths = rate_tenths(hz);
+    console_print("%lu.%d", uint32_t(tenths / 10), int16_t(tenths % 10));
+}
+
+void print_hundredths(double hz)
+{
+    int32_t hundredths = rate_hundredths(hz);
+    console_print("%lu.%d%d", uint32_t(hundredths / 100), int16_t(hundredths / 10 % 10), int16_t(hundredths % 10));
+}
+
+void print_value(int16_t value) { console_print(" %d", value); }
+void print_value(int32_t value) { console_print(" %lu", uint32_t(value)); }
+
+}  // namespace
+
+uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor, const MonitorRange& range)
+{
+    TimingRates rates = timing_rates(timing);
+    console_print("%dx%d on %s: line rate ", timing.Width, timing.Height, monitor);
+    print_tenths(rates.LineHz);
+    console_print(" Hz, %s rate ", timing.Interlace ? "field" : "frame");
+    print_hundredths(rates.FrameHz);
+    console_print(" Hz, %s, dot clock %lu Hz\n", timing.Interlace ? "interlaced" : "progressive",
+                  uint32_t(timing.DotClockHZ));
+    console_print("The monitor takes ");
+    print_tenths(range.HFreqMin);
+    console_print("-");
+    print_tenths(range.HFreqMax);
+    console_print(" Hz and ");
+    print_hundredths(range.VFreqMin);
+    console_print("-");
+    print_hundredths(range.VFreqMax);
+    uint16_t inside = rates_in_range(rates, range);
+    console_print(" Hz (0.5% either way): %s\n", inside ? "in range." : "OUT OF RANGE, not safe for it.");
+    return inside;
+}
+
+void print_quorvel_line(const TimingRecord& timing)
+{
+    console_print("QUORVEL -#");
+#define PRINT_TIMING_FIELD(type, field) print_value(timing.field);
+    TIMING_FIELDS(PRINT_TIMING_FIELD)
+#undef PRINT_TIMING_FIELD
+    console_print("\n");
+}
