@@ -100,11 +100,7 @@ void read_dbcs_table() {
 void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words) {
     ProgramState& state = program_state();
     FarAddress resident_state = resident_state_address(resident_segment);
-    // The timer hook may be capturing a Mode X timing: take the block in one piece.
-    interrupts_off();
-    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
-    interrupts_on();
-    if (state.Block.Signature != ValidSignature) {
+    if (copy_block_out(resident_state) == 0) {
         console_print("Unable to unloaded.\n");
         return;
     }
@@ -116,6 +112,15 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
     }
     write_block_back(resident_state);
     print_status();
+}
+
+uint16_t copy_block_out(FarAddress resident_state) {
+    ProgramState& state = program_state();
+    // The timer hook may be capturing a Mode X timing: take the block in one piece.
+    interrupts_off();
+    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
+    interrupts_on();
+    return state.Block.Signature == ValidSignature ? 1 : 0;
 }
 
 FarAddress resident_state_address(uint16_t resident_segment) {

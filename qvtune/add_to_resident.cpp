@@ -1,25 +1,13 @@
 #include "qvtune/add_to_resident.h"
 #include "hw/platform.h"
-#include "installer/installer_steps.h"
+#include "installer/console_print.h"
+#include "installer/residency.h"
 #include "qvtune/find_resident_copy.h"
 #include "qvtune/qvtune.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 
 namespace {
-
-// The resident copy's block, taken in one piece: its timer hook may be capturing a
-// Mode X timing.
-uint16_t copy_resident_block(FarAddress& resident_state)
-{
-    if (find_resident_copy(resident_state) == 0)
-        return 0;
-    ProgramState& state = program_state();
-    interrupts_off();
-    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
-    interrupts_on();
-    return state.Block.Signature == ValidSignature ? 1 : 0;
-}
 
 void print_added_modes(const TimingRecord& timing)
 {
@@ -40,7 +28,7 @@ void print_added_modes(const TimingRecord& timing)
 int add_to_resident(const TimingRecord& timing)
 {
     FarAddress resident_state{0, 0};
-    if (copy_resident_block(resident_state) == 0) {
+    if (find_resident_copy(resident_state) == 0 || copy_block_out(resident_state) == 0) {
         console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");
         return TuneRefused;
     }

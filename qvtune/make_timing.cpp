@@ -1,5 +1,6 @@
 #include "qvtune/make_timing.h"
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"

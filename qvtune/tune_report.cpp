@@ -1,5 +1,6 @@
 #include "qvtune/tune_report.h"
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "timing/range_check.h"
 
 namespace {

@@ -2,6 +2,10 @@
 // before the entry, and leaves alone what is not such a copy.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 #include "qvtune/qvtune.h"
 #include "resident/resident_locator.h"
 #include "tests/unit/installer_run_fixture.h"
@@ -14,6 +18,12 @@ protected:
     {
         pc.console().clear();
         return pc.run_program(words, qvtune_main);
+    }
+
+    std::vector<uint8_t> block_image(const sim::ProgramCopy& copy)
+    {
+        const uint8_t* block = reinterpret_cast<const uint8_t*>(&copy.state->Block);
+        return std::vector<uint8_t>(block, block + sizeof(ResidentBlock));
     }
 
     uint32_t locator_of(const sim::ProgramCopy& copy)
@@ -55,6 +65,77 @@ TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused)
     sim::ProgramCopy& copy = install();
     copy.state->Block.Signature = 0;
     EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused);
+}
+
+// /A goes through the same steps as QUORVEL's -#: the pair for 320x240 replaced in
+// place with the generated timing, the rest of the block as the resident copy has it.
+TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse)
+{
+    sim::ProgramCopy& copy = install({"-x3"});
+    std::vector<uint8_t> before = block_image(copy);
+    sim::RunResult result = qvtune({"320", "240", "/A"});
+    EXPECT_EQ(result.exit_code, TuneDone);
+    EXPECT_FALSE(result.resident);
+    EXPECT_EQ(pc.console(),
+              "320x240 on generic_15: line rate 15659.0 Hz, frame rate 60.00 Hz, progressive, dot clock 6639395 Hz\n"
+              "The monitor takes 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way): in range.\n"
+              "QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 6639395 15658 5999\n"
+              "Added to the resident QUORVEL as modes 12ch (8 bits per pixel) and 12dh (16 bits per pixel).\n");
+    std::vector<uint8_t> after = block_image(copy);
+    const size_t first = offsetof(ResidentBlock, Modes) + 12 * sizeof(ModeEntry);
+    const size_t end = first + 2 * sizeof(ModeEntry);
+    for (size_t i = 0; i < before.size(); ++i)
+        if (i < first || i >= end)
+            ASSERT_EQ(after[i], before[i]) << "block byte " << i;
+    const ModeEntry& added = copy.state->Block.Modes.Slot[13];
+    EXPECT_EQ(added.ModeNumber, 0x12D);
+    EXPECT_EQ(added.HTotal, 424);
+    EXPECT_EQ(added.VSyncStart, 242);
+    EXPECT_EQ(added.DotClockHZ, 6639395);
+    EXPECT_EQ(copy.state->Block.Options.center_x, 3);
+    EXPECT_TRUE(pc.interrupts_enabled());
+
+    // A new size takes the next free pair; the line QUORVEL -# would give makes the
+    // same entries.
+    EXPECT_EQ(qvtune({"512", "448", "/M:arcade_15ex", "/A"}).exit_code, TuneDone);
+    ModeEntry by_qvtune = copy.state->Block.Modes.Slot[18];
+    EXPECT_EQ(by_qvtune.ModeNumber, 0x132);
+    EXPECT_EQ(by_qvtune.Height, 448);
+    EXPECT_EQ(by_qvtune.Interlace, 1);
+    std::string text = pc.console();
+    size_t line = text.find("QUORVEL -# ");
+    ASSERT_NE(line, std::string::npos);
+    std::istringstream words(text.substr(line + 8, text.find('\n', line) - line - 8));
+    std::vector<std::string> command{std::istream_iterator<std::string>(words), {}};
+    ASSERT_EQ(command.size(), 21u);
+    EXPECT_EQ(run(command).exit_code, 0);
+    EXPECT_EQ(std::memcmp(&copy.state->Block.Modes.Slot[18], &by_qvtune, sizeof by_qvtune), 0);
+}
+
+// Nothing the resident copy holds changes when QVTUNE refuses: bad words, a timing
+// the monitor has no lines for, or a table without room.
+TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas)
+{
+    sim::ProgramCopy& copy = install();
+    std::vector<uint8_t> before = block_image(copy);
+    const std::vector<std::vector<std::string>> refused = {
+        {"320", "240", "/A", "/M:nosuch"},
+        {"0", "240", "/A"},
+        {"320", "240x", "/A"},
+        {"320", "100", "/A"},
+        {"320", "240", "/A", "/M:15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,448"},
+    };
+    for (const auto& words : refused) {
+        EXPECT_NE(qvtune(words).exit_code, TuneDone) << ::testing::PrintToString(words);
+        EXPECT_EQ(block_image(copy), before) << ::testing::PrintToString(words);
+    }
+    // Fill the table: 22 more sizes fit, the 23rd does not.
+    for (int16_t width = 8; width <= 8 * 22; width += 8)
+        ASSERT_EQ(qvtune({std::to_string(width), "200", "/A"}).exit_code, TuneDone) << width;
+    before = block_image(copy);
+    EXPECT_EQ(qvtune({"200", "200", "/A"}).exit_code, TuneRefused);
+    EXPECT_NE(pc.console().find("mode table is full"), std::string::npos);
+    EXPECT_EQ(block_image(copy), before);
 }
 
 }  // namespace
