@@ -9,10 +9,12 @@
 void probe_pci(uint32_t);
 void probe_card(uint32_t);
 void probe_vga(uint32_t);
+void probe_retrace(uint32_t reads);
 // Video BIOS services.
 void probe_vbe(uint32_t);
 void probe_mode_info(uint32_t mode);
 void probe_set_mode(uint32_t mode);
+void probe_display_start(uint32_t subfunction);
 void probe_text(uint32_t);
 void probe_ticks(uint32_t count);
 // DOS services and memory.

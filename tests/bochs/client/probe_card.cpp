@@ -28,6 +28,9 @@ constexpr uint16_t SequencerIndex = 0x3C4;
 constexpr uint16_t ColourCrtcIndex = 0x3D4;
 constexpr uint16_t MonoCrtcIndex = 0x3B4;
 constexpr uint8_t MiscColourAddressing = 0x01;
+constexpr uint16_t ColourInputStatus = 0x3DA;
+constexpr uint16_t MonoInputStatus = 0x3BA;
+constexpr uint8_t VerticalRetrace = 0x08;
 constexpr uint8_t SequencerRegisters = 5;
 constexpr uint8_t StandardCrtcRegisters = 0x19;
 constexpr uint8_t ExtensionCrtcRegisters[] = {0x1A, 0x1B};
@@ -105,4 +108,18 @@ void probe_vga(uint32_t) {
     uint16_t crtc = (misc & MiscColourAddressing) ? ColourCrtcIndex : MonoCrtcIndex;
     for (uint8_t i = 0; i < StandardCrtcRegisters; ++i) out_indexed("vga.crtc", i, indexed_read(crtc, i));
     for (uint8_t i : ExtensionCrtcRegisters) out_indexed("vga.crtc", i, indexed_read(crtc, i));
+}
+
+// Reads input status 1 at the port of the current addressing as often as asked (in
+// hexadecimal) and counts the reads that show a vertical retrace; also what the port
+// of the other addressing reads.
+void probe_retrace(uint32_t reads) {
+    bool colour = in8(MiscOutputRead) & MiscColourAddressing;
+    uint16_t port = colour ? ColourInputStatus : MonoInputStatus;
+    uint32_t in_retrace = 0;
+    for (uint32_t i = 0; i < reads; ++i)
+        if (in8(port) & VerticalRetrace) ++in_retrace;
+    out_field_hex("retrace.port", port, 4);
+    out_field_dec("retrace.reads", in_retrace);
+    out_field_hex("retrace.other", in8(colour ? MonoInputStatus : ColourInputStatus), 2);
 }

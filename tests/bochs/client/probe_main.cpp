@@ -20,6 +20,7 @@ constexpr Step Steps[] = {
     {"keys", probe_keys},     {"dbcs", probe_dbcs},       {"largest", probe_largest},
     {"arena", probe_arena},   {"vectors", probe_vectors}, {"stay", probe_stay},
     {"find", probe_find},     {"remove", probe_remove},   {"exit", probe_exit},
+    {"retrace", probe_retrace}, {"start", probe_display_start},
 };
 
 uint32_t hex_value(const char* text) {

@@ -95,6 +95,14 @@ void probe_set_mode(uint32_t mode) {
     out_field_hex("set.bx", uint16_t(r.EBX), 4);
 }
 
+// VBE 4F07h with the subfunction as argument, the first pixel of the first line.
+void probe_display_start(uint32_t subfunction) {
+    CpuRegisters r = video_call(0x4F07);
+    r.EBX = subfunction;
+    interrupt_10(&r);
+    out_field_hex("start.ax", uint16_t(r.EAX), 4);
+}
+
 // Writes one character with its attribute at the top left through the BIOS and
 // reads it back through the BIOS and from the text buffer.
 void probe_text(uint32_t) {
