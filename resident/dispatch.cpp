@@ -9,6 +9,7 @@
 namespace {
 
 constexpr uint16_t LastStandardModeSet = 0x0013;  // AH = 00h, AL = 00h to 13h
+constexpr uint8_t ModeSet = 0x00;                 // AH
 
 }  // namespace
 
@@ -34,6 +35,8 @@ uint16_t dispatch_video_call(RegisterFrame& frame)
         return handle_display_start(frame);
     if (ax <= LastStandardModeSet)
         return handle_vga_mode_set(frame);
+    if ((ax >> 8) == ModeSet)
+        return handle_other_mode_set(frame);
     call_previous_video(frame);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "resident/vga_mode_hook.h"
 #include "timing/retime.h"
 
 namespace {
@@ -93,6 +94,8 @@ uint16_t handle_set_mode(RegisterFrame& frame)
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;
     }
+    // A Mode X re-timing still due would re-time this mode as a VGA picture.
+    end_mode_x_countdown();
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
     frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));

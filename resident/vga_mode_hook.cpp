@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint16_t LoadRom8x8Font = 0x1102;  // AX; BL = 0: font block 0
+constexpr uint16_t ModeXBase = 0x13;
+constexpr uint16_t ModeNumberBits = 0x7F;      // AL bit 7: keep the display memory
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
@@ -49,10 +51,16 @@ void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_colu
 
 }  // namespace
 
+void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
+
 uint16_t handle_vga_mode_set(RegisterFrame& frame)
 {
     ProgramState& state = program_state();
     uint16_t mode = frame_get(frame, Reg::AX);
+    // A Mode X re-timing still due would re-time the new mode from its registers; the
+    // hook off or not, it is cancelled before the BIOS starts on the new mode.
+    if (mode != ModeXBase)
+        end_mode_x_countdown();
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
     if (o.VgaHookEnabled == 0)
@@ -91,7 +99,7 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame)
     case 0x12:
         retime_graphics(o, 640, 480, 1);
         break;
-    case 0x13:
+    case ModeXBase:
         if (o.ModeXWaitTime != 0) {
             // Programs often turn mode 13h into a Mode X variant right after the mode
             // set: the timer hook re-times from the registers a few ticks later.
@@ -105,5 +113,13 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame)
     default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
         break;
     }
+    return 1;
+}
+
+uint16_t handle_other_mode_set(RegisterFrame& frame)
+{
+    if ((frame_get(frame, Reg::AX) & ModeNumberBits) != ModeXBase)
+        end_mode_x_countdown();
+    call_previous_video(frame);
     return 1;
 }

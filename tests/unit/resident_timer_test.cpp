@@ -123,6 +123,66 @@ TEST_F(TimerHook, ASecondMode13hSetStartsTheCountAgain) {
     EXPECT_TRUE(retimed());
 }
 
+// A program that leaves mode 13h within the wait must not get its new mode re-timed
+// from the registers as a Mode X picture when the count would have run out.
+struct LaterModeSet {
+    const char* what;
+    uint16_t ax, bx;
+    bool ends_countdown;
+};
+const LaterModeSet LaterModeSets[] = {
+    {"text mode 3", 0x0003, 0, true},
+    {"text mode 3 keeping the display memory", 0x0083, 0, true},
+    {"mode 12h", 0x0012, 0, true},
+    {"a mode number past 13h", 0x006A, 0, true},
+    {"the added VBE mode 640x200", 0x4F02, 0x4122, true},
+    {"the card's own 1024x768", 0x4F02, 0x4105, true},
+    {"mode 13h keeping the display memory", 0x0093, 0, false},
+    {"a VBE mode that is not offered", 0x4F02, 0x4101, false},
+};
+
+TEST_F(TimerHook, AnotherModeSetEndsAPendingCountdown) {
+    for (const LaterModeSet& c : LaterModeSets) {
+        SCOPED_TRACE(c.what);
+        int10(0x0003);
+        int10(0x0013);
+        ticks(2);
+        int10(c.ax, c.bx);
+        EXPECT_EQ(block().ModeXCountdown == 0, c.ends_countdown);
+        std::vector<uint8_t> crtc;
+        for (uint8_t i = 0; i < 0x19; ++i) crtc.push_back(pc.crtc(i));
+        ticks(5);
+        std::vector<uint8_t> after;
+        for (uint8_t i = 0; i < 0x19; ++i) after.push_back(pc.crtc(i));
+        EXPECT_EQ(after == crtc, c.ends_countdown) << "re-timed by the timer";
+        EXPECT_EQ(block().ModeXCountdown, 0);
+    }
+}
+
+TEST_F(TimerHook, AModeSetEndsTheCountdownWithTheVgaHookOff) {
+    int10(0x0013);
+    options().VgaHookEnabled = 0;
+    int10(0x0003);
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    uint8_t max_scan = pc.crtc(0x09);
+    ticks(6);
+    EXPECT_EQ(pc.crtc(0x09), max_scan) << "text kept its character height";
+}
+
+// The installer's status report sets text mode 3 through the resident copy.
+TEST_F(TimerHook, AReconfigurationDuringACountdownShowsItsReportInText) {
+    int10(0x0013);
+    ticks(2);
+    pc.set_running_copy(nullptr);
+    sim::RunResult r = run({"-x2"});
+    EXPECT_FALSE(r.resident);
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    uint8_t max_scan = pc.crtc(0x09);
+    ticks(6);
+    EXPECT_EQ(pc.crtc(0x09), max_scan);
+    EXPECT_EQ(max_scan & 0x1F, 7) << "the 8-line text of the re-timed mode 3";
+}
+
 TEST_F(TimerHook, ACountdownRunsOnWithTheServiceSwitchedOff) {
     int10(0x0013);
     options().Enabled = 0;

@@ -81,7 +81,7 @@ TEST_F(VgaHook, ModesWithoutAVgaTimingAreLeftToTheBios) {
     }
 }
 
-TEST_F(VgaHook, Mode13hIsDeferredToTheTimerAndRestartsARunningCountdown) {
+TEST_F(VgaHook, Mode13hIsDeferredToTheTimerAndRestartsARunningCountdownThatOtherModesEnd) {
     set_mode(0x13);
     expect_bios_alone(0x13);
     EXPECT_EQ(block().ModeXCountdown, 1);
@@ -89,12 +89,15 @@ TEST_F(VgaHook, Mode13hIsDeferredToTheTimerAndRestartsARunningCountdown) {
     block().ModeXCountdown = 4;
     set_mode(0x13);
     EXPECT_EQ(block().ModeXCountdown, 1);
-    // Other mode sets leave a running countdown alone.
+    // Any other mode set ends it (the timer tests show what it would otherwise do).
+    for (uint16_t mode : {0x03, 0x12}) {
+        block().ModeXCountdown = 3;
+        set_mode(mode);
+        EXPECT_EQ(block().ModeXCountdown, 0) << mode;
+    }
     block().ModeXCountdown = 3;
-    set_mode(0x03);
-    set_mode(0x12);
     int10(VbeSetMode, 0x122);
-    EXPECT_EQ(block().ModeXCountdown, 3);
+    EXPECT_EQ(block().ModeXCountdown, 0);
 }
 
 TEST_F(VgaHook, Mode13hWithoutAWaitIsRetimedAtOnce) {
