@@ -62,12 +62,13 @@ struct BochsView {
 
 class VoodooRun : public ::testing::TestWithParam<bochs::CardModel> {
 protected:
-    // Runs the command lines with QUORVEL.COM and PROBE.COM on the floppy; every
+    // Runs the command lines with QUORVEL.COM, QVTUNE.COM and PROBE.COM on the floppy; every
     // key that a report waits for is answered.
     bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands) {
         bochs::RunSetup setup;
         setup.Card = GetParam();
         setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
+                         {"QVTUNE.COM", bochs::read_binary(BOCHS_QVTUNE_COM)},
                          {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
         setup.Commands = commands;
         setup.Keys = std::string(64, ' ');

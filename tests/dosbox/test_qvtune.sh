@@ -2,7 +2,8 @@
 # /A refused with exit code 1 while no QUORVEL is resident and taken once one is (the
 # locator record before the real image's INT 10h entry leads to its block); each
 # output is what the same command prints on the simulated PC, where the same code
-# runs on the host.
+# runs on the host. The 320x240 it adds is what the real QUORVEL.COM then programs
+# when a game sets mode 12Ch, and what its mode list shows.
 here=$(dirname "$0")
 source "$here/session.sh"
 : "${QUORVEL_SIM:?the simulator, for the output the host build gives}"
@@ -22,7 +23,10 @@ session_run "PCISHIM > NUL" \
     "IF ERRORLEVEL 2 ECHO bad > PRES_RC.TXT" \
     "QUORVEL > NUL" \
     "QVTUNE 320 240 /A > ADD.TXT" \
-    "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT"
+    "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT" \
+    "QVTUNE 640 480 /M:ntsc > NTSC.TXT" \
+    "QCLIENT setvbe 412c regs > SET.TXT" \
+    "QUORVEL -l < KEYS.TXT > LIST2.TXT"
 expect_text USAGE.TXT sim_qvtune "/?"
 expect_text LIST.TXT sim_qvtune "/l"
 expect_text NONE.TXT sim_qvtune 320 240 /A
@@ -32,4 +36,18 @@ expect_line ZERO_RC.TXT "bad"
 expect_text PRESET.TXT sim_qvtune 320 240 /M:nosuch
 expect_line PRES_RC.TXT "bad"
 expect_line ADD_RC.TXT "found"
+# The x87 arithmetic of the generator and the frequencies on DOS, as on the host.
+sim_added() { printf 'run\nqvtune 320 240 /A\n' | "$QUORVEL_SIM" | sed '1,/^run exit=/d;$d'; }
+expect_text ADD.TXT sim_added
+expect_text NTSC.TXT sim_qvtune 640 480 /M:ntsc
+expect_line SET.TXT "4f02 412c ax=4f bx=4101, current mode 4101"
+# The generated 320x240 in the real QUORVEL's CRTC: HTotal 424, HDispEnd 320, both
+# syncs 336 to 368 (the VBE sequence starts the blanking there) and HBlankEnd 416;
+# VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.
+expect_crtc SET.TXT 1 00=30 01=27 02=2a 03=94 04=2a 05=8e 06=03 07=01/ef 10=f2 11=85/8f 12=ef 15=f0 16=04
+misc=$(register_value SET.TXT misc)
+(( (16#$misc & 0xcc) == 0xcc )) || fail "misc output is $misc: expected negative syncs and clock select 3"
+expect_line LIST2.TXT "Quorvel mode 12c [320 x 240 8]"
+expect_line LIST2.TXT "Horz HZ...... 15658"
+expect_line LIST2.TXT "Vert HZ...... 5999"
 finish

@@ -1,0 +1,71 @@
+// QVTUNE.COM on Bochs's 80-bit x87 and its models of the cards: the 320x240 it
+// generates for generic_15 prints as the host build prints it, goes into the resident
+// QUORVEL with /A, and when a game sets the mode the card sends the generated timing:
+// the CRTC holds its values, the synthesiser its setting, and Bochs derives from the
+// registers the line and frame rates that the generated clock gives.
+#include <cstdio>
+#include "hw/pll.h"
+#include "platform/sim/pc.h"
+#include "qvtune/qvtune.h"
+#include "voodoo_fixture.h"
+
+namespace voodoo {
+namespace {
+
+using bochs::hex;
+using bochs::probe_readings;
+
+// Bochs's models run the synthesiser from a 14.31818 MHz crystal.
+constexpr double BochsReferenceHz = 14318180;
+
+// What the same QVTUNE command prints on the simulated PC, run by the host build.
+std::string host_output(const std::vector<std::string>& words)
+{
+    sim::Pc pc;
+    pc.run_program({});
+    pc.console().clear();
+    pc.run_program(words, qvtune_main);
+    return pc.console();
+}
+
+class VoodooQvtune : public VoodooRun {};
+
+TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
+    auto r = run("qvtune", {"QUORVEL", "QVTUNE 320 240 /A", "PROBE set=412C card vga"});
+    std::string expected = host_output({"320", "240", "/A"});
+    ASSERT_NE(expected.find("QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 "), std::string::npos)
+        << expected;
+    EXPECT_NE(r.Console.find(expected), std::string::npos) << r.Console;
+
+    auto set = probe_readings(r.Console, "set=412C");
+    EXPECT_EQ(hex(set, "set.ax"), 0x004Fu);
+    // 6639840 Hz, the clock the generator asked for: the setting nearest to it.
+    PllSetting setting{};
+    pll_search(6639840, setting);
+    auto card = probe_readings(r.Console, "card");
+    EXPECT_EQ(hex(card, PllCtrl0), pll_control_value(setting));
+    EXPECT_EQ(hex(card, VidScreenSize), 320u | 240u << 12);
+    auto vga = probe_readings(r.Console, "vga");
+    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
+    // HTotal 424, HDispEnd 320, syncs 336 to 368 (the blanking starts there) and
+    // HBlankEnd 416; VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.
+    expect_crtc(vga, {{0x00, 0x30}, {0x01, 0x27}, {0x02, 0x2A}, {0x03, 0x94}, {0x04, 0x2A}, {0x05, 0x8E},
+                      {0x06, 0x03}, {0x10, 0xF2}, {0x12, 0xEF}, {0x15, 0xF0}, {0x16, 0x04}});
+    EXPECT_EQ(hex(vga, crtc(0x11)) & 0x0F, 245u & 0x0F);
+
+    double clock = BochsReferenceHz * setting.N / (setting.M * setting.K);
+    double line = clock / 424;
+    char mhz[16], khz[16];
+    std::snprintf(mhz, sizeof mhz, "%.3f", clock / 1e6);
+    std::snprintf(khz, sizeof khz, "%.1f", line / 1e3);
+    auto section = bochs::log_section(r.Log, "[probe set=412C]");
+    expect_bochs_view(section, {mhz, khz, int(line / 261)});
+    EXPECT_EQ(std::string(mhz), "6.639");
+    EXPECT_EQ(std::string(khz), "15.7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, VoodooQvtune,
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+
+}  // namespace
+}  // namespace voodoo
