@@ -2,6 +2,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "resident/program_state.h"
+#include "resident/taken_calls.h"
 #include "resident/vbe_display.h"
 #include "resident/vbe_info.h"
 #include "resident/vga_mode_hook.h"
@@ -9,19 +10,40 @@
 namespace {
 
 constexpr uint16_t LastStandardModeSet = 0x0013;  // AH = 00h, AL = 00h to 13h
-constexpr uint8_t ModeSet = 0x00;                 // AH
+
+constexpr uint16_t vbe_bit(uint16_t function) { return uint16_t(1u << (function & 0xFF)); }
+static_assert(VBE_TAKEN_FUNCTIONS == (vbe_bit(VbeControllerInfo) | vbe_bit(VbeModeInfo) | vbe_bit(VbeSetMode) |
+                                      vbe_bit(VbeScanLineLength) | vbe_bit(VbeDisplayStart)),
+              "the entry takes the VBE functions that the dispatcher answers");
+static_assert((VbeControllerInfo >> 8) == VBE_FUNCTION_GROUP && (VbePmInterface & 0xFF) == VBE_PM_INTERFACE_FUNCTION,
+              "the VBE function numbers");
+static_assert((VbeDisplayStart & 0xFF) <= VBE_TAKEN_FUNCTIONS_LAST, "the taken functions fit the mask");
+static_assert((LastStandardModeSet >> 8) == MODE_SET_FUNCTION, "the standard mode sets are mode sets");
 
 }  // namespace
 
+bool video_call_taken(const ResidentOptions& options, uint16_t ax)
+{
+    if (options.Enabled == 0)
+        return false;
+    if (ax >> 8 == MODE_SET_FUNCTION)
+        return true;
+    if (ax >> 8 != VBE_FUNCTION_GROUP)
+        return false;
+    uint8_t function = uint8_t(ax);
+    if (function == VBE_PM_INTERFACE_FUNCTION)
+        return options.OwnProtectedModeInterface != 0;
+    return function <= VBE_TAKEN_FUNCTIONS_LAST && (VBE_TAKEN_FUNCTIONS >> function & 1) != 0;
+}
+
 uint16_t dispatch_video_call(RegisterFrame& frame)
 {
-    const ResidentOptions& options = program_state().Block.Options;
-    if (options.Enabled == 0)
-        return 0;
     uint16_t ax = frame_get(frame, Reg::AX);
+    if (!video_call_taken(program_state().Block.Options, ax))
+        return 0;
     // Every branch answers 1; calling them last keeps this level's frame off the
     // private stack while the deepest branch runs.
-    if (options.OwnProtectedModeInterface != 0 && ax == VbePmInterface)
+    if (ax == VbePmInterface)
         return handle_pm_interface(frame);
     if (ax == VbeControllerInfo)
         return handle_controller_info(frame);
@@ -35,8 +57,5 @@ uint16_t dispatch_video_call(RegisterFrame& frame)
         return handle_display_start(frame);
     if (ax <= LastStandardModeSet)
         return handle_vga_mode_set(frame);
-    if ((ax >> 8) == ModeSet)
-        return handle_other_mode_set(frame);
-    call_previous_video(frame);
-    return 1;
+    return handle_other_mode_set(frame);
 }

@@ -5,6 +5,12 @@
 #include "hw/asm_linkage.h"
 #include "hw/register_frame.h"
 
-// 1: handled, the frame holds the results; 0: the entry passes the call on unchanged.
-// Called from the assembly entry.
+#include "resident/resident_block.h"
+
+// 1: handled, the frame holds the results; 0: a call the service does not take, which
+// the entry passes on unchanged. Called from the assembly entry.
 ASM_LINKAGE uint16_t dispatch_video_call(RegisterFrame& frame);
+
+// Whether the service takes a call with this AX (resident/taken_calls.h). The real-mode
+// entry makes the same decision in assembly before it switches stacks.
+bool video_call_taken(const ResidentOptions& options, uint16_t ax);

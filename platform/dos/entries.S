@@ -10,8 +10,11 @@
 // popped over their low halves.
 
 #include "platform/dos/entry_layout.h"
+#include "resident/taken_calls.h"
 
 #define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
+#define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
+#define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
 
     .code16
 
@@ -25,13 +28,14 @@ PrivateStackArea:
 
     .balign 4
     .globl VideoChainTarget, SavedVideoStack, SavedTimerStack, StackOffset
-    .globl NestingDepth, TimerActive
+    .globl NestingDepth, TimerActive, PassedOnCalls
 VideoChainTarget: .skip 4   // offset, segment
 SavedVideoStack:  .skip 4   // SP, SS (the order LSS reads)
 SavedTimerStack:  .skip 4   // SP, SS
 StackOffset:      .skip 2
 NestingDepth:     .skip 1
 TimerActive:      .skip 1
+PassedOnCalls:    .skip 1   // calls passed on by the entry, still in the previous handler
 // Held only while interrupts are off and no handler of this program can run in
 // between, so one set serves both entries.
 ScratchEax:       .skip 4
@@ -144,10 +148,28 @@ ResidentLocatorRecord:
     .word program_state_data
     .word RESIDENT_BLOCK_SIZE
 
-// INT 10h.
+// INT 10h. A call the service does not take (resident/taken_calls.h, the dispatcher's
+// own rule) goes on at once: on the caller's stack, with its registers and x87 state,
+// and with its own flags back afterwards, as when the dispatcher declines a call.
     .globl video_service_entry
 video_service_entry:
     cli
+    cmpb $0, %cs:SERVICE_ENABLED
+    je .Lpass_on
+    cmpb $MODE_SET_FUNCTION, %ah
+    je .Ltaken
+    cmpb $VBE_FUNCTION_GROUP, %ah
+    jne .Lpass_on
+    cmpb $VBE_PM_INTERFACE_FUNCTION, %al
+    je .Lpm_interface
+    cmpb $VBE_TAKEN_FUNCTIONS_LAST, %al
+    ja .Lpass_on
+    pushw %cx
+    movzbw %al, %cx
+    btw %cx, %cs:VbeTakenFunctions
+    popw %cx
+    jnc .Lpass_on
+.Ltaken:
     cmpb $VIDEO_MAX_ACTIVE, %cs:NestingDepth
     jae .Lunserved
     incb %cs:NestingDepth
@@ -186,6 +208,23 @@ video_service_entry:
 // there, and its IRET returns straight to the caller.
 .Lunserved:
     ljmp *%cs:VideoChainTarget
+
+.Lpm_interface:
+    cmpb $0, %cs:OWN_PM_INTERFACE
+    jne .Ltaken
+
+// The count tells the timer tick that a video call is in progress, so that it leaves
+// the CRTC alone while the BIOS programs it. The previous handler returns with our
+// flags (interrupts off); the caller gets its own back from its stack.
+.Lpass_on:
+    incb %cs:PassedOnCalls
+    pushfw
+    lcallw *%cs:VideoChainTarget
+    decb %cs:PassedOnCalls
+    iret
+
+VbeTakenFunctions:
+    .word VBE_TAKEN_FUNCTIONS
 
 // INT 08h.
     .globl timer_entry

@@ -21,6 +21,7 @@ extern char video_service_entry[];
 extern char timer_entry[];
 extern FarAddress VideoChainTarget;
 extern volatile uint8_t NestingDepth;
+extern volatile uint8_t PassedOnCalls;
 }
 
 FarAddress video_entry_address()
@@ -37,7 +38,7 @@ FarAddress timer_entry_address()
 // where DS puts it.
 void set_video_chain_target(FarAddress address) { VideoChainTarget = address; }
 
-uint8_t video_service_active() { return NestingDepth != 0 ? 1 : 0; }
+uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }
 
 // The entry keeps the full registers right below the x87 area that lies below the frame.
 uint32_t caller_ecx(const RegisterFrame& frame)

@@ -86,6 +86,16 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
 {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
+    if (!video_call_taken(copy.state->Block.Options, frame_get(regs, Reg::AX))) {
+        // On the caller's stack; the previous handler returns with the entry's flags
+        // and the caller gets its own back.
+        ++entry.PassedOnCalls;
+        uint16_t own = pc.cpu_flags();
+        pc.call_handler(entry.VideoChainTarget, regs, own);
+        pc.set_interrupts_enabled(false);
+        --entry.PassedOnCalls;
+        return;
+    }
     if (entry.NestingDepth >= VIDEO_MAX_ACTIVE) {
         // No free slot: hand the call to the previous handler as a far jump would,
         // leaving this copy's bookkeeping as it is.
@@ -157,5 +167,6 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
 
 uint8_t video_service_active()
 {
-    return sim::current_pc().running_copy().entry.NestingDepth != 0 ? 1 : 0;
+    const sim::EntryBookkeeping& entry = sim::current_pc().running_copy().entry;
+    return (entry.NestingDepth | entry.PassedOnCalls) != 0 ? 1 : 0;
 }

@@ -35,6 +35,7 @@ struct EntryBookkeeping {
     FarAddress SavedTimerStack{0, 0};
     FarAddress VideoChainTarget{0, 0};
     bool TimerActive = false;
+    uint8_t PassedOnCalls = 0;  // calls passed on by the entry, still in the previous handler
 };
 
 struct ProgramCopy {

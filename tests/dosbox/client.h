@@ -54,3 +54,4 @@ void command_stacks(const char* const* args);
 void command_tick_log(const char* const* args);
 void command_store_key(const char* const* args);
 void command_keys_left(const char* const* args);
+void command_taken(const char* const* args);

@@ -35,6 +35,7 @@ const Command Commands[] = {
     {"ticklog", 0, command_tick_log},
     {"key", 1, command_store_key},
     {"keysleft", 0, command_keys_left},
+    {"taken", 1, command_taken},
 };
 
 bool same(const char* a, const char* b)

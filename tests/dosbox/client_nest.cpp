@@ -8,6 +8,7 @@
 #include "tests/dosbox/client_preserve.h"
 
 namespace {
+constexpr uint16_t HookReenter = 0x0013;  // a mode set, which the system takes
 constexpr uint16_t HookReenterHandled = 0xF700;
 constexpr uint16_t HookReenterChain = 0xF701;
 constexpr uint16_t HookGetLog = 0xF702;
@@ -71,7 +72,7 @@ void command_log(const char* const*) { print_log(); }
 void command_nest(const char* const*)
 {
     command_clear_log(nullptr);
-    prepare_call(HookReenterHandled, 0x1111, 0x2222, 0x3333, 0x0202);
+    prepare_call(HookReenter, HookReenterHandled, 0x2222, 0x3333, 0x0202);
     preserved_int10();
     report("f700", low_halves_as_set(true));
     print_log();
@@ -80,7 +81,7 @@ void command_nest(const char* const*)
 void command_chain(const char* const*)
 {
     command_clear_log(nullptr);
-    prepare_call(HookReenterChain, 0x1111, ChainDepth, 0x3333, 0x0202);
+    prepare_call(HookReenter, HookReenterChain, ChainDepth, 0x3333, 0x0202);
     preserved_int10();
     report("f701", low_halves_as_set(false));
     print_log();

@@ -1,10 +1,13 @@
 // HOOK10.COM: a resident INT 10h hook loaded before the program under test, so that
 // it is that program's previous handler. It logs every call it receives (AX, BX, CX,
 // DX and the SS:SP it was called on) and passes it on to the BIOS, except for four
-// private functions that a client uses:
-//   F700h  re-enters INT 10h with 4F01h for mode 122h (a handled call one level
-//          deeper); returns that call's AX and every other register as it came in
-//   F701h  CX = n: re-enters INT 10h with F701h and CX = n - 1 while n > 0
+// private functions that a client uses. The two that re-enter come as a mode 13h set,
+// which the system above takes and hands down with BX and CX as they were, so each
+// level of the chain runs on a slot of its own:
+//   AX 0013h, BX F700h  re-enters INT 10h with 4F01h for mode 122h (a handled call one
+//          level deeper); returns that call's AX and every other register as it came in
+//   AX 0013h, BX F701h, CX = n: re-enters INT 10h with the same AX and BX and CX = n - 1
+//          while n > 0; no mode is set
 //   F702h  returns ES:BX = the log, CX = the number of entries
 //   F703h  empties the log
 
@@ -44,11 +47,13 @@ handler:
     incw %cs:log_count
 1:
     popw %di
-    cmpw $0xF700, %ax
+    cmpw $0x0013, %ax
+    jne 2f
+    cmpw $0xF700, %bx
     je reenter_handled
-    cmpw $0xF701, %ax
+    cmpw $0xF701, %bx
     je reenter_chain
-    cmpw $0xF702, %ax
+2:  cmpw $0xF702, %ax
     je get_log
     cmpw $0xF703, %ax
     je clear_log

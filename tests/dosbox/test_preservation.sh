@@ -27,13 +27,13 @@ expect_line TICKS.TXT "across ticks: registers as set, caller state preserved"
 expect_crtc TICKS.TXT 1 00=6b 01=4f 02=50 09=00/9f
 
 expect_line NEST.TXT "f700: ax=4f, registers as expected, caller state preserved"
-expect_line NEST.TXT "hook got ax=f700 bx=1111 cx=2222 on video slot 1"
-expect_line NEST.TXT "hook got ax=4f01 bx=1111 cx=101 on video slot 2"
-expect_line NEST.TXT "f701: ax=f701, registers as expected, caller state preserved"
+expect_line NEST.TXT "hook got ax=13 bx=f700 cx=2222 on video slot 1"
+expect_line NEST.TXT "hook got ax=4f01 bx=f700 cx=101 on video slot 2"
+expect_line NEST.TXT "f701: ax=13, registers as expected, caller state preserved"
 for level in 1 2 3 4 5 6 7; do
-    expect_line NEST.TXT "hook got ax=f701 bx=1111 cx=$((9 - level)) on video slot $level"
+    expect_line NEST.TXT "hook got ax=13 bx=f701 cx=$((9 - level)) on video slot $level"
 done
-expect_line NEST.TXT "hook got ax=f701 bx=1111 cx=1 on video slot 7"
-expect_line NEST.TXT "hook got ax=f701 bx=1111 cx=0 on video slot 7"
+expect_line NEST.TXT "hook got ax=13 bx=f701 cx=1 on video slot 7"
+expect_line NEST.TXT "hook got ax=13 bx=f701 cx=0 on video slot 7"
 expect_line NEST.TXT "bookkeeping: depth 0, stack offset 0, saved video stack 0:0, timer active 0"
 finish

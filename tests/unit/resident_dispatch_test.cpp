@@ -1,5 +1,7 @@
 // Which INT 10h calls the service takes over, and how every other call passes through.
 #include "resident_fixture.h"
+#include "resident/dispatch.h"
+#include "tests/dosbox/taken_call_cases.h"
 
 namespace {
 
@@ -41,6 +43,38 @@ TEST_F(VideoDispatch, WithTheServiceOffEveryCallPassesThrough) {
     for (uint16_t ax : calls)
         expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
+}
+
+// The table that the real-mode entry's decision is checked against in DOSBox: a call
+// passed on reaches the previous handler at once, with no entry active; a taken one
+// from a private stack, or not at all.
+TEST_F(VideoDispatch, TakesTheCallsOfTheTableThatTheRealEntryIsCheckedAgainst) {
+    struct OptionState {
+        uint8_t Enabled, OwnPm;
+    };
+    for (OptionState state : {OptionState{1, 0}, OptionState{1, 1}, OptionState{0, 0}}) {
+        options().Enabled = state.Enabled;
+        options().OwnProtectedModeInterface = state.OwnPm;
+        for (const TakenCallCase& c : TakenCallCases) {
+            bool expected = state.Enabled != 0 && (state.OwnPm != 0 ? c.TakenWithOwnPm : c.Taken);
+            SCOPED_TRACE(testing::Message() << std::hex << c.AX << " enabled " << int(state.Enabled)
+                                            << " own pm " << int(state.OwnPm));
+            EXPECT_EQ(video_call_taken(options(), c.AX), expected);
+            std::vector<uint8_t> depths;
+            pc.install_handler(RecorderAddress, [&](RegisterFrame& regs, uint16_t&) {
+                depths.push_back(copy->entry.NestingDepth);
+                regs = chain_answer;
+            });
+            copy->entry.VideoChainTarget = RecorderAddress;
+            RegisterFrame regs = caller_registers(c.AX);
+            frame_set(regs, Reg::BX, c.BX);
+            frame_set(regs, Reg::CX, c.CX);
+            frame_set(regs, Reg::DX, c.DX);
+            pc.int10(regs);
+            bool passed_on = !depths.empty() && depths[0] == 0;
+            EXPECT_EQ(passed_on, !expected);
+        }
+    }
 }
 
 TEST_F(VideoDispatch, ModeSetWithoutClearingMemoryIsNotHooked) {

@@ -46,8 +46,9 @@ TEST_F(InterruptEntries, ACallLeavesTheBookkeepingAndTheCallersStackAsTheyWere) 
 }
 
 TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntact) {
-    const RegisterFrame outer = registers(0x4F05, 0x1000);
-    const RegisterFrame inner = registers(0x4F05, 0x2000);
+    // Mode sets, which the service takes and hands down to the previous handler.
+    const RegisterFrame outer = registers(0x0013, 0x1000);
+    const RegisterFrame inner = registers(0x0013, 0x2000);
     int level = 0;
     FarAddress level1_saved{};
     pc.install_handler(RecorderAddress, [&](RegisterFrame& regs, uint16_t&) {
@@ -124,7 +125,7 @@ TEST_F(InterruptEntries, HandlersRunWithInterruptsOffAndAsTheirOwnCopy) {
     });
     copy->entry.VideoChainTarget = RecorderAddress;
     pc.set_interrupts_enabled(true);
-    int10(0x4F05);
+    int10(0x0013);
     EXPECT_TRUE(ran);
     EXPECT_EQ(&pc.running_copy(), &program);
 }
