@@ -38,6 +38,9 @@ uint8_t video_service_active();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);
+// Any INT 10h call as a program makes it: the frame's nine registers go in and the
+// nine the chain returns come back into it.
+void video_call(RegisterFrame& frame);
 // INT 10h AX=4F00h into a block of the program's data (hw/vbe.h); returns AX.
 struct VbeInfoBlock;
 uint16_t vbe_controller_info(VbeInfoBlock& block);
@@ -81,7 +84,12 @@ uint8_t far_read8(FarAddress address);
 uint16_t far_read16(FarAddress address);
 void far_write16(FarAddress address, uint16_t value);
 void copy_far(FarAddress destination, FarAddress source, uint16_t count);
+// From the program's own data (a near buffer) to far memory.
+void copy_to_far(FarAddress destination, const void* source, uint16_t count);
 
 // Console: text as it stands (installer/console_print.h formats it), and the keyboard.
 void console_write(const char* text, uint16_t length);
 void wait_key();
+// The next key press: its character in the low byte, or 0 there and the scan code in
+// the high byte for a cursor or function key.
+uint16_t read_key();

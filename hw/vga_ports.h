@@ -13,6 +13,11 @@ constexpr uint16_t CrtcColourPort = 0x3D4;
 constexpr uint16_t CrtcMonoPort = 0x3B4;
 constexpr uint16_t InputStatus1Port = 0x3DA;  // a read resets the attribute flip-flop
 constexpr uint16_t InputStatus1MonoPort = 0x3BA;  // the same with monochrome addressing
+constexpr uint16_t GraphicsIndexPort = 0x3CE;
+constexpr uint16_t GraphicsDataPort = 0x3CF;
+constexpr uint16_t DacReadIndexPort = 0x3C7;
+constexpr uint16_t DacWriteIndexPort = 0x3C8;
+constexpr uint16_t DacDataPort = 0x3C9;     // red, green, blue in turn, 6 bits each
 
 // Attribute index bit that keeps the palette address source on (display enabled).
 constexpr uint8_t AttrPaletteSource = 0x20;

@@ -64,11 +64,11 @@ uint16_t apply_option(const char* text) {
     switch (letter) {
     case '1':
         value = option_value(text);
-        if (accepted(value, 0, 3, "Invalid -1 option\n")) options.HorizontalSyncDelay = value;
+        if (accepted(value, DelayMin, DelayMax, "Invalid -1 option\n")) options.HorizontalSyncDelay = value;
         return 1;
     case '2':
         value = option_value(text);
-        if (accepted(value, 0, 3, "Invalid -2 option\n")) options.HorizontalDispDelay = value;
+        if (accepted(value, DelayMin, DelayMax, "Invalid -2 option\n")) options.HorizontalDispDelay = value;
         return 1;
     case 'D':
         toggle(options.DbcsTextMode);
@@ -110,11 +110,11 @@ uint16_t apply_option(const char* text) {
         return 1;
     case 'X':
         value = option_value(text);
-        if (accepted(value, -16, 16, "Invalid -x option\n")) options.center_x = value;
+        if (accepted(value, CenterXMin, CenterXMax, "Invalid -x option\n")) options.center_x = value;
         return 1;
     case 'Y':
         value = option_value(text);
-        if (accepted(value, -8, 8, "Invalid -y option\n")) options.center_y = value;
+        if (accepted(value, CenterYMin, CenterYMax, "Invalid -y option\n")) options.center_y = value;
         return 1;
     default:
         console_print("Unknown option %c\n", letter);

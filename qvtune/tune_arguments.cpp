@@ -1,5 +1,6 @@
 #include "qvtune/tune_arguments.h"
 #include "timing/decimal_text.h"
+#include "timing/timing_record.h"
 
 namespace {
 
@@ -8,6 +9,16 @@ constexpr char DefaultMonitor[] = "generic_15";
 // Frame rates a request may name; the monitor's range narrows them further.
 constexpr double RefreshMin = 1;
 constexpr double RefreshMax = 200;
+
+constexpr uint32_t MaxModeNumber = 0x1FF;  // VBE mode numbers have nine bits
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    c = char(c & ~0x20);
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 bool is_option(const char* word) { return word[0] == '/' || word[0] == '-'; }
 
@@ -26,11 +37,33 @@ bool whole_decimal(const char* word, double& value)
     return end && *end == '\0';
 }
 
+// The mode of /T, in hexadecimal as the mode list shows it; nothing may follow it.
+const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequest& request)
+{
+    request.Action = TuneAction::TestPattern;
+    if (count == 0)
+        return nullptr;
+    uint32_t mode = 0;
+    const char* digit = words[0];
+    for (; *digit != '\0' && mode <= MaxModeNumber; ++digit) {
+        int value = hex_digit(*digit);
+        if (value < 0)
+            return "the mode is not a hexadecimal number";
+        mode = mode * 16 + uint32_t(value);
+    }
+    if (mode > MaxModeNumber)
+        return "the mode is not a hexadecimal number";
+    if (count > 1)
+        return "nothing may follow the mode of /T";
+    request.PatternMode = uint16_t(mode);
+    return nullptr;
+}
+
 }  // namespace
 
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request)
 {
-    request = TuneRequest{TuneAction::Make, 0, 0, DefaultRefresh, DefaultMonitor, 0};
+    request = TuneRequest{TuneAction::Make, 0, 0, DefaultRefresh, DefaultMonitor, 0, NoMode};
     uint16_t numbers = 0;
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
@@ -44,6 +77,8 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
                 request.Action = TuneAction::ListPresets;
                 return nullptr;
             }
+            if (letter == 'T' && word[2] == '\0')
+                return read_pattern_mode(count - i - 1, words + i + 1, request);
             if (letter == 'A' && word[2] == '\0') {
                 request.AddToResident = 1;
                 continue;

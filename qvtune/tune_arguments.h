@@ -1,8 +1,8 @@
-// QVTUNE's command line: W H [REFRESH] [/M:monitor] [/A], or /L, or /?.
+// QVTUNE's command line: W H [REFRESH] [/M:monitor] [/A], or /T [MODE], or /L, or /?.
 #pragma once
 #include <cstdint>
 
-enum class TuneAction : uint8_t { Make, ListPresets, Usage };
+enum class TuneAction : uint8_t { Make, ListPresets, Usage, TestPattern };
 
 struct TuneRequest {
     TuneAction Action;
@@ -11,6 +11,7 @@ struct TuneRequest {
     double Refresh;       // Hz
     const char* Monitor;  // a preset's name or the 16 fields
     uint8_t AddToResident;
+    uint16_t PatternMode;  // of /T, NoMode when none was given
 };
 
 // The largest picture side accepted.

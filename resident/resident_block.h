@@ -41,6 +41,11 @@ struct __attribute__((packed)) ResidentOptions {
 };
 static_assert(sizeof(ResidentOptions) == 16, "ResidentOptions layout");
 
+// The ranges of the picture position and the two delays, as the command line accepts them.
+constexpr int16_t CenterXMin = -16, CenterXMax = 16;
+constexpr int16_t CenterYMin = -8, CenterYMax = 8;
+constexpr int16_t DelayMin = 0, DelayMax = 3;
+
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
     uint16_t Signature;

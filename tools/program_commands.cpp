@@ -20,6 +20,19 @@
 #include "tools/sim_tool.h"
 
 namespace tool {
+
+std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
+                           sim::RunResult& result)
+{
+    pc.console().clear();
+    result = pc.run_program(args, main);
+    std::string output = pc.console();
+    pc.console().clear();
+    if (!output.empty() && output.back() != '\n')
+        output += '\n';
+    return output;
+}
+
 namespace {
 
 constexpr uint32_t ByteMax = 0xFF;
@@ -66,19 +79,6 @@ Block buffer_block(sim::Pc& pc)
 std::string status(const RegisterFrame& regs) { return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits); }
 
 bool succeeded(const RegisterFrame& regs) { return frame_get(regs, Reg::AX) == VbeSuccess; }
-
-// The program's console output, ended by a line end, for the result line to follow.
-std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
-                           sim::RunResult& result)
-{
-    pc.console().clear();
-    result = pc.run_program(args, main);
-    std::string output = pc.console();
-    pc.console().clear();
-    if (!output.empty() && output.back() != '\n')
-        output += '\n';
-    return output;
-}
 
 std::string run_program(sim::Pc& pc, const std::vector<std::string>& args)
 {

@@ -50,6 +50,11 @@ constexpr int WordDigits = 4;
 // the monitor's text; an InputError when it is neither.
 MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text);
 
+// Runs a program of the system on the PC with the words as its command line; returns
+// its console output, ended by a line end, for the result line to follow.
+std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
+                           sim::RunResult& result);
+
 // Formatting of result values.
 std::string hex(uint32_t value, int digits);
 std::string fixed(double value, int decimals);

@@ -20,7 +20,7 @@ void write_standard_output(const char* text, uint16_t length)
 }
 
 // The character of the next key, without echo.
-uint8_t read_key()
+uint8_t read_character()
 {
     BiosRegs regs = bios_regs();
     regs.EAX = uint32_t(DosInputNoEcho) << 8;
@@ -47,8 +47,10 @@ void console_write(const char* text, uint16_t length)
 
 // A cursor or function key arrives as two characters, a 0 and then its scan code:
 // both are taken, so that one wait is one key press.
-void wait_key()
+void wait_key() { read_key(); }
+
+uint16_t read_key()
 {
-    if (read_key() == 0)
-        read_key();
+    uint8_t character = read_character();
+    return character != 0 ? character : uint16_t(read_character() << 8);
 }

@@ -40,6 +40,11 @@ void copy_far(FarAddress destination, FarAddress source, uint16_t count)
         gs_write8(uint16_t(destination.Offset + i), fs_read8(uint16_t(source.Offset + i)));
 }
 
+void copy_to_far(FarAddress destination, const void* source, uint16_t count)
+{
+    copy_far(destination, far_address_of(source), count);
+}
+
 MemoryControlBlock memory_arena_walk(uint16_t paragraph)
 {
     set_fs(paragraph);

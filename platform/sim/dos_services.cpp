@@ -55,6 +55,27 @@ void Pc::wait_key()
         impl_->keys.pop_front();
 }
 
+uint16_t Pc::read_key()
+{
+    constexpr uint16_t Escape = 0x1B;
+    if (impl_->key_wait_hook)
+        impl_->key_wait_hook();
+    auto& keys = impl_->keys;
+    if (keys.empty()) {
+        ++impl_->unanswered_key_waits;
+        return Escape;
+    }
+    uint8_t character = uint8_t(keys.front());
+    keys.pop_front();
+    if (character != 0 || keys.empty())
+        return character;
+    uint8_t scan = uint8_t(keys.front());
+    keys.pop_front();
+    return uint16_t(scan << 8);
+}
+
+void Pc::set_key_wait_hook(KeyWaitHook hook) { impl_->key_wait_hook = std::move(hook); }
+
 size_t Pc::unanswered_key_waits() const { return impl_->unanswered_key_waits; }
 
 }  // namespace sim

@@ -180,6 +180,15 @@ public:
     void push_keys(const std::string& keys);
     size_t keys_waiting() const;
     void wait_key();                   // takes one key; with none left, counts the wait
+    // Takes one key press as the program reads it: a 0 and the next character are a
+    // cursor or function key, returned as that scan code in the high byte. With none
+    // left, a real PC would wait for ever: the simulation counts the wait and answers
+    // Esc, which ends every key loop of the programs.
+    uint16_t read_key();
+    // Runs each time a program asks read_key for a key, before it gets one: what a
+    // person sees on the screen before pressing the next key.
+    using KeyWaitHook = std::function<void()>;
+    void set_key_wait_hook(KeyWaitHook hook);
     size_t unanswered_key_waits() const;
     void dos_dbcs_table(FarAddress& table, uint8_t& status);
     [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);

@@ -40,6 +40,7 @@ struct Pc::Impl {
     std::string console;
     std::deque<char> keys;
     size_t unanswered_key_waits = 0;
+    Pc::KeyWaitHook key_wait_hook;
     uint8_t umb_linked = 0;
     uint8_t font_height[FontBlocks] = {};
     std::vector<LoadedCopy> copies;

@@ -78,6 +78,8 @@ uint32_t caller_ecx(const RegisterFrame& frame)
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }
 
+void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
+
 void video_set_mode(uint8_t mode)
 {
     RegisterFrame regs{};
@@ -156,6 +158,16 @@ void copy_far(FarAddress destination, FarAddress source, uint16_t count)
         pc.write8(linear(destination) + i, pc.read8(linear(source) + i));
 }
 
+void copy_to_far(FarAddress destination, const void* source, uint16_t count)
+{
+    sim::Pc& pc = sim::current_pc();
+    const uint8_t* bytes = static_cast<const uint8_t*>(source);
+    for (uint16_t i = 0; i < count; ++i)
+        pc.write8(linear(FarAddress{uint16_t(destination.Offset + i), destination.Segment}), bytes[i]);
+}
+
 void console_write(const char* text, uint16_t length) { sim::current_pc().console().append(text, length); }
 
 void wait_key() { sim::current_pc().wait_key(); }
+
+uint16_t read_key() { return sim::current_pc().read_key(); }

@@ -2,14 +2,12 @@
 // Port 0x3C8 sets it for writing and 0x3C7 for reading; the data port 0x3C9 then
 // takes or gives red, green and blue in turn and moves on to the next colour after
 // blue. Reading 0x3C7 tells which way the DAC was last set (3: reading, 0: writing).
+#include "hw/vga_ports.h"
 #include "platform/sim/vga_model.h"
 
 namespace sim {
 namespace {
 
-constexpr uint16_t DacReadIndexPort = 0x3C7;
-constexpr uint16_t DacWriteIndexPort = 0x3C8;
-constexpr uint16_t DacDataPort = 0x3C9;
 constexpr uint8_t ComponentMask = 0x3F;
 constexpr uint8_t StateReading = 0x03;
 constexpr uint8_t StateWriting = 0x00;

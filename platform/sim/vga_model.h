@@ -4,10 +4,6 @@
 
 namespace sim {
 
-// Ports the simulated VGA decodes besides those the system uses.
-constexpr uint16_t GraphicsIndexPort = 0x3CE;
-constexpr uint16_t GraphicsDataPort = 0x3CF;
-
 constexpr uint8_t SeqRegisterCount = 8;       // the sequencer decodes three index bits
 constexpr uint16_t CrtcRegisterCount = 256;   // the card decodes the whole index byte
 constexpr uint8_t GraphicsRegisterCount = 16;

@@ -1,0 +1,251 @@
+// QVTUNE /T on the simulated PC: the keys change the resident copy's settings one step
+// each and refuse a step past a range with a beep; Enter keeps them and prints the
+// QUORVEL line, Esc puts them back; the text screen comes back either way; and while
+// the pattern shows, its pixels are in video memory where the layout puts them.
+#include <gtest/gtest.h>
+#include "qvtune/qvtune.h"
+#include "qvtune/tune_arguments.h"
+#include "tests/unit/installer_run_fixture.h"
+
+namespace {
+
+// Cursor keys as DOS hands them over: a 0, then the scan code.
+const std::string Left("\0K", 2), Right("\0M", 2), Up("\0H", 2), Down("\0P", 2);
+const std::string PageUp("\0I", 2), PageDown("\0Q", 2);
+const std::string Enter = "\r", Escape = "\x1b";
+
+class QvtunePattern : public InstallerRun {
+protected:
+    sim::ProgramCopy* resident = nullptr;
+
+    void install_with(const std::vector<std::string>& words) { resident = &install(words); }
+
+    // Runs QVTUNE with the words and the keys; inspect runs at each key wait.
+    sim::RunResult qvtune(const std::vector<std::string>& words, const std::string& keys,
+                          sim::Pc::KeyWaitHook inspect = nullptr)
+    {
+        pc.push_keys(keys);
+        pc.set_key_wait_hook(std::move(inspect));
+        sim::RunResult result = run(words);
+        pc.set_key_wait_hook(nullptr);
+        return result;
+    }
+    sim::RunResult run(const std::vector<std::string>& words)
+    {
+        pc.console().clear();
+        return pc.run_program(words, qvtune_main);
+    }
+    const ResidentOptions& options() { return resident->state->Block.Options; }
+    uint8_t bios_mode() { return pc.read8(0x449); }
+};
+
+TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> install;
+        std::string keys;
+        int16_t x, y, sync, disp;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"right and up", {}, Right + Right + Right + Up + Up + Enter, -3, 2, 0, 0, "QUORVEL -x-3 -y2\n"},
+        {"left and down", {}, Left + Down + Enter, 1, -1, 0, 0, "QUORVEL -x1 -y-1\n"},
+        {"delays", {}, "112@" + Enter, 0, 0, 2, 0, "QUORVEL -x0 -y0 -12\n"},
+        {"delays back", {"-13", "-21"}, "!2" + Enter, 0, 0, 2, 2, "QUORVEL -x0 -y0 -12 -22\n"},
+        {"other keys", {"-x5"}, "q" + std::string("\0;", 2) + Enter, 5, 0, 0, 0, "QUORVEL -x5 -y0\n"},
+        {"past the ends", {"-x16", "-y-8", "-13"}, Left + Down + "1" + Right + Enter, 15, -8, 3, 0,
+         "\a\a\aQUORVEL -x15 -y-8 -13\n"},
+        {"lower ends", {"-x-16", "-y8"}, Right + Up + "!@" + Enter, -16, 8, 0, 0, "\a\a\a\aQUORVEL -x-16 -y8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        install_with(c.install);
+        sim::RunResult result = qvtune({"/T"}, c.keys);
+        EXPECT_EQ(result.exit_code, TuneDone);
+        EXPECT_EQ(pc.console(), c.output);
+        EXPECT_EQ(options().center_x, c.x);
+        EXPECT_EQ(options().center_y, c.y);
+        EXPECT_EQ(options().HorizontalSyncDelay, c.sync);
+        EXPECT_EQ(options().HorizontalDispDelay, c.disp);
+        EXPECT_EQ(bios_mode(), 0x03);
+        EXPECT_EQ(pc.keys_waiting(), 0u);
+        EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
+    }
+}
+
+// Each step is in the resident copy at once, and the mode is set again with it: the
+// monitor receives the moved pulses while the pattern is still up.
+TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack)
+{
+    install_with({"-x2", "-y1", "-11"});
+    std::vector<int> hsync, vsync;
+    sim::RunResult result = qvtune({"/T", "122"}, Right + Right + Right + Right + Right + Right + Right + Right + Right + Right + Up + "2" + Escape,
+                                   [&]() {
+                                       sim::MonitorView v = pc.monitor();
+                                       hsync.push_back(v.hsync_start);
+                                       vsync.push_back(v.vsync_start);
+                                   });
+    EXPECT_EQ(result.exit_code, TuneDone);
+    EXPECT_EQ(pc.console(), "");
+    ASSERT_EQ(hsync.size(), 13u);
+    // 640x200: the pulse at 768 + center_x pixels, counted in characters, and one
+    // character later for the sync delay of 1.
+    EXPECT_EQ(hsync[0], 776);           // -x2
+    EXPECT_EQ(hsync[2], 776);           // -x0
+    EXPECT_EQ(hsync[3], 768);           // -x-1
+    EXPECT_EQ(hsync[10], 768);          // -x-8
+    EXPECT_EQ(hsync[12], 768);          // the sync delay as it was
+    EXPECT_EQ(vsync[10], 222);          // -y1
+    EXPECT_EQ(vsync[11], 223);          // -y2
+    EXPECT_EQ(options().center_x, 2);
+    EXPECT_EQ(options().center_y, 1);
+    EXPECT_EQ(options().HorizontalSyncDelay, 1);
+    EXPECT_EQ(options().HorizontalDispDelay, 0);
+    EXPECT_EQ(bios_mode(), 0x03);
+}
+
+TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds)
+{
+    install_with({});
+    std::vector<uint32_t> formats;
+    qvtune({"/T"}, PageUp + PageDown + PageDown + Escape, [&]() {
+        formats.push_back(pc.card_reg(0x5C) >> 18 & 7);  // bytes per pixel less 1
+    });
+    EXPECT_EQ(pc.console(), "\a");
+    ASSERT_EQ(formats.size(), 4u);
+    EXPECT_EQ(formats[0], 0u);  // 122, 8 bits
+    EXPECT_EQ(formats[1], 0u);
+    EXPECT_EQ(formats[2], 1u);  // 123, 16 bits
+    EXPECT_EQ(formats[3], 0u);  // 124
+}
+
+TEST(QvtunePatternArguments, TheModeOfSlashTIsHexadecimal)
+{
+    struct Case {
+        std::vector<const char*> words;
+        uint16_t mode;  // NoMode: none given
+    };
+    const Case cases[] = {{{"/T"}, NoMode}, {{"/t", "122"}, 0x122}, {{"-T", "13"}, 0x13}, {{"/T", "1fF"}, 0x1FF}};
+    for (const Case& c : cases) {
+        TuneRequest request{};
+        EXPECT_EQ(read_tune_arguments(uint16_t(c.words.size()), c.words.data(), request), nullptr);
+        EXPECT_EQ(request.Action, TuneAction::TestPattern);
+        EXPECT_EQ(request.PatternMode, c.mode);
+    }
+    for (std::vector<const char*> words : {std::vector<const char*>{"/T", "200"}, {"/T", "12x"}, {"/T", "122", "/A"}}) {
+        TuneRequest request{};
+        EXPECT_NE(read_tune_arguments(uint16_t(words.size()), words.data(), request), nullptr) << words[1];
+    }
+}
+
+TEST_F(QvtunePattern, WithoutAResidentCopyOrWithAForeignModeItStops)
+{
+    EXPECT_EQ(run({"/T"}).exit_code, TuneRefused);
+    EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
+    install_with({});
+    for (const char* mode : {"101", "14", "0"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(run({"/T", mode}).exit_code, TuneBadInput);
+        EXPECT_NE(pc.console().find("is not one of QUORVEL's modes"), std::string::npos) << pc.console();
+    }
+    for (std::vector<std::string> words : {std::vector<std::string>{"/T", "12x"}, {"/T", "122", "123"}}) {
+        EXPECT_EQ(run(words).exit_code, TuneBadInput);
+        EXPECT_EQ(pc.console().rfind("QVTUNE: ", 0), 0u) << pc.console();
+    }
+}
+
+// The pattern of a 640x200 picture: cells of 40 x 16.67; the bars from x 80 to 560 in
+// row 7 (lines 117-132), the grey steps in row 8 (lines 134-149), the circle's radii
+// 160 and 66 around (320, 100).
+struct Probe {
+    int x, y;
+    uint8_t colour;  // the pattern's colour number: 7 white, 19 the grid's grey, 8-23 greys
+};
+const Probe Probes640x200[] = {
+    {0, 0, 7},     {639, 0, 7},   {0, 100, 7},  {639, 199, 7}, {1, 1, 0},     {40, 1, 19},
+    {1, 17, 19},   {320, 5, 19},  {2, 100, 19}, {80, 120, 7},  {145, 120, 6}, {445, 120, 1},
+    {505, 120, 0}, {80, 140, 8},  {535, 140, 23}, {480, 100, 7}, {160, 100, 7}, {320, 34, 7},
+    {320, 166, 7}, {470, 101, 0},
+};
+
+TEST_F(QvtunePattern, ThePatternIsInVideoMemoryAtEachDepth)
+{
+    install_with({});
+    struct Case {
+        const char* mode;
+        int bytes_per_pixel;
+    };
+    for (const Case& c : {Case{"122", 1}, Case{"123", 2}}) {
+        SCOPED_TRACE(c.mode);
+        bool looked = false;
+        qvtune({"/T", c.mode}, Escape, [&]() {
+            looked = true;
+            const uint8_t* memory = pc.video_memory();
+            for (const Probe& p : Probes640x200) {
+                SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+                size_t at = size_t(p.y * 640 + p.x) * size_t(c.bytes_per_pixel);
+                if (c.bytes_per_pixel == 1) {
+                    EXPECT_EQ(memory[at], p.colour);
+                    continue;
+                }
+                uint16_t word = uint16_t(memory[at] | memory[at + 1] << 8);
+                // Bars in full colours; greys in equal steps of the 6-bit level.
+                const uint16_t bars[8] = {0x0000, 0x001F, 0xF800, 0xF81F, 0x07E0, 0x07FF, 0xFFE0, 0xFFFF};
+                uint16_t expected = p.colour < 8 ? bars[p.colour] : 0;
+                if (p.colour >= 8) {
+                    int level = (p.colour - 8) * 63 / 15;
+                    expected = uint16_t((level >> 1) << 11 | level << 5 | (level >> 1));
+                }
+                EXPECT_EQ(word, expected);
+            }
+            // The caption in row 1, white on a black box.
+            int lit = 0;
+            for (int y = 17; y < 34; ++y)
+                for (int x = 200; x < 440; ++x)
+                    lit += memory[size_t(y * 640 + x) * size_t(c.bytes_per_pixel)] != 0;
+            EXPECT_GT(lit, 100);
+            if (c.bytes_per_pixel == 1) {
+                EXPECT_EQ(pc.dac(7, 0), 63);
+                EXPECT_EQ(pc.dac(6, 2), 0);
+            }
+        });
+        EXPECT_TRUE(looked);
+    }
+}
+
+// Mode 12h through the planes, mode 13h a byte a pixel, text as coloured cells.
+TEST_F(QvtunePattern, TheVgaModesGetThePatternInTheirOwnLayout)
+{
+    install_with({});
+    qvtune({"/T", "12"}, Escape, [&]() {
+        const uint8_t* memory = pc.video_memory();
+        auto plane = [&](int p, int address) { return memory[size_t(address) * 4 + size_t(p)]; };
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(plane(p, 0), 0xFF) << p;        // the top line, white
+            EXPECT_EQ(plane(p, 80), 0x80) << p;       // line 1: the left border alone
+            EXPECT_EQ(plane(p, 80 + 79), 0x01) << p;  // and the right one
+        }
+    });
+    qvtune({"/T", "13"}, Escape, [&]() {
+        const uint8_t* memory = pc.video_memory();
+        EXPECT_EQ(memory[0], 7);
+        EXPECT_EQ(memory[321], 0);
+        EXPECT_EQ(memory[320 + 20], 19);  // the grid's first column
+    });
+    qvtune({"/T", "3"}, Escape, [&]() {
+        const uint8_t* memory = pc.video_memory();
+        auto cell = [&](int column, int row) { return memory[size_t(row * 80 + column) * 2 * 4]; };
+        auto attribute = [&](int column, int row) { return memory[(size_t(row * 80 + column) * 2) * 4 + 1]; };
+        EXPECT_EQ(cell(0, 0), 0xDB);
+        EXPECT_EQ(attribute(0, 0), 0x0F);
+        EXPECT_EQ(cell(1, 1), ' ');
+        // The caption "03 80X25 15780HZ 60.00HZ", centred below the first grid line.
+        EXPECT_EQ(cell(28, 3), '0');
+        EXPECT_EQ(cell(29, 3), '3');
+        EXPECT_EQ(attribute(28, 3), 0x0F);
+    });
+    EXPECT_EQ(bios_mode(), 0x03);
+}
+
+}  // namespace
