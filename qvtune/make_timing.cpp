@@ -6,20 +6,27 @@
 #include "qvtune/tune_report.h"
 #include "timing/timing_generator.h"
 
+namespace {
+
+// QVTUNE runs once and alone: its records live in its data rather than on its 1 KB
+// stack, which interrupt handlers share.
+MonitorRange range;
+Modeline modeline;
+TimingRecord timing;
+
+}  // namespace
+
 int make_timing(const TuneRequest& request)
 {
-    MonitorRange range{};
     if (const char* problem = monitor_range_of(request.Monitor, range)) {
         console_print("QVTUNE: monitor %s: %s.\n", request.Monitor, problem);
         return TuneBadInput;
     }
-    Modeline modeline{};
     if (const char* problem = generate_modeline(request.Width, request.Height, request.Refresh, range, modeline)) {
         console_print("QVTUNE: no %dx%d timing for %s: %s.\n", request.Width, request.Height, request.Monitor,
                       problem);
         return TuneRefused;
     }
-    TimingRecord timing{};
     modeline_to_timing(modeline, timing);
     if (print_timing_against_range(timing, request.Monitor, range) == 0)
         return TuneRefused;

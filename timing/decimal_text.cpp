@@ -13,6 +13,14 @@ constexpr double PowersOfTen[MaxDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5, 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Past the blanks and an optional sign.
+const char* skip_sign(const char* text, bool& negative)
+{
+    text = skip_blanks(text);
+    negative = *text == '-';
+    return *text == '+' || *text == '-' ? text + 1 : text;
+}
+
 }  // namespace
 
 const char* skip_blanks(const char* text)
@@ -24,10 +32,8 @@ const char* skip_blanks(const char* text)
 
 const char* read_decimal(const char* text, double& value)
 {
-    text = skip_blanks(text);
     bool negative = false;
-    if (*text == '+' || *text == '-')
-        negative = *text++ == '-';
+    text = skip_sign(text, negative);
     double digits = 0;
     int significant = 0;
     int decimals = 0;
@@ -65,10 +71,8 @@ const char* read_decimal(const char* text, double& value)
 
 const char* read_integer(const char* text, int16_t& value)
 {
-    text = skip_blanks(text);
     bool negative = false;
-    if (*text == '+' || *text == '-')
-        negative = *text++ == '-';
+    text = skip_sign(text, negative);
     if (!is_digit(*text))
         return nullptr;
     int32_t magnitude = 0;

@@ -2,33 +2,16 @@
 // both builds: the operation runs on the x87 in extended precision (the host's long
 // double is the same x87 format) and its result is stored in a double variable, which
 // -ffloat-store makes a real store in the DOS build. A cast alone would not round
-// there: GCC's C++ keeps the excess precision of x87 registers across casts.
+// there: GCC's C++ keeps the excess precision of x87 registers across casts. They are
+// functions of their own, not inline: every stored temporary of an inlined step would
+// take a stack slot of its own in the caller, more than the program's stack holds.
 #pragma once
 #include <cstdint>
 
-inline double double_add(double a, double b)
-{
-    double sum = (long double)a + b;
-    return sum;
-}
-
-inline double double_sub(double a, double b)
-{
-    double difference = (long double)a - b;
-    return difference;
-}
-
-inline double double_mul(double a, double b)
-{
-    double product = (long double)a * b;
-    return product;
-}
-
-inline double double_div(double a, double b)
-{
-    double quotient = (long double)a / b;
-    return quotient;
-}
+double double_add(double a, double b);
+double double_sub(double a, double b);
+double double_mul(double a, double b);
+double double_div(double a, double b);
 
 // The largest integer not above x, and the smallest not below it, for |x| < 2^31.
 inline int32_t floor_to_int(double x)

@@ -15,6 +15,8 @@ const MonitorPreset MonitorPresets[] = {
     {nullptr, nullptr},
 };
 
+// The steps are functions of their own, not inlined: the doubles that -ffloat-store
+// keeps in memory would otherwise all take stack slots in one frame.
 namespace {
 
 // What the generator accepts as a monitor at all: rates a CRT can have, and a
@@ -38,20 +40,15 @@ bool same_name(const char* a, const char* b)
     return *a == '\0' && *b == '\0';
 }
 
-// One field and the separator after it; null once a field or separator is missing.
-const char* field(const char* text, double& value, char separator)
-{
-    if (text)
-        text = read_decimal(text, value);
-    if (!text || separator == '\0')
-        return text;
-    return *text == separator ? text + 1 : nullptr;
-}
+const char* read_value(const char* text, double& value) { return read_decimal(text, value); }
+const char* read_value(const char* text, int16_t& value) { return read_integer(text, value); }
 
-const char* field(const char* text, int16_t& value, char separator)
+// One field and the separator after it; null once a field or separator is missing.
+template <typename Value>
+[[gnu::noinline]] const char* field(const char* text, Value& value, char separator)
 {
     if (text)
-        text = read_integer(text, value);
+        text = read_value(text, value);
     if (!text || separator == '\0')
         return text;
     return *text == separator ? text + 1 : nullptr;
@@ -67,7 +64,7 @@ bool lines_fit(int16_t field_lines, const MonitorRange& r)
     return double_mul(frame_lines, r.VFreqMin) <= r.HFreqMax;
 }
 
-const char* range_problem(const MonitorRange& r)
+[[gnu::noinline]] const char* range_problem(const MonitorRange& r)
 {
     if (!within(r.HFreqMin, LineRateMin, LineRateMax) || !within(r.HFreqMax, r.HFreqMin, LineRateMax))
         return "line rate range out of bounds";
@@ -112,8 +109,8 @@ const MonitorPreset* find_monitor_preset(const char* name)
 
 const char* read_monitor_range(const char* text, MonitorRange& range)
 {
-    MonitorRange r{};
-    double vfront_ms = 0, vsync_ms = 0, vback_ms = 0;
+    MonitorRange& r = range;
+    r = MonitorRange{};
     text = field(text, r.HFreqMin, '-');
     text = field(text, r.HFreqMax, ',');
     text = field(text, r.VFreqMin, '-');
@@ -121,9 +118,9 @@ const char* read_monitor_range(const char* text, MonitorRange& range)
     text = field(text, r.HFrontPorch, ',');
     text = field(text, r.HSyncPulse, ',');
     text = field(text, r.HBackPorch, ',');
-    text = field(text, vfront_ms, ',');
-    text = field(text, vsync_ms, ',');
-    text = field(text, vback_ms, ',');
+    text = field(text, r.VFrontPorch, ',');
+    text = field(text, r.VSyncPulse, ',');
+    text = field(text, r.VBackPorch, ',');
     text = field(text, r.HSyncPositive, ',');
     text = field(text, r.VSyncPositive, ',');
     text = field(text, r.ProgressiveLinesMin, ',');
@@ -132,14 +129,11 @@ const char* read_monitor_range(const char* text, MonitorRange& range)
     text = field(text, r.InterlacedLinesMax, '\0');
     if (!text || *skip_blanks(text) != '\0')
         return "a monitor range is 16 fields: HfreqMin-HfreqMax, VfreqMin-VfreqMax, then 12 more";
-    r.VFrontPorch = double_div(vfront_ms, MillisecondsPerSecond);
-    r.VSyncPulse = double_div(vsync_ms, MillisecondsPerSecond);
-    r.VBackPorch = double_div(vback_ms, MillisecondsPerSecond);
+    r.VFrontPorch = double_div(r.VFrontPorch, MillisecondsPerSecond);
+    r.VSyncPulse = double_div(r.VSyncPulse, MillisecondsPerSecond);
+    r.VBackPorch = double_div(r.VBackPorch, MillisecondsPerSecond);
     r.VerticalBlank = double_add(double_add(r.VFrontPorch, r.VSyncPulse), r.VBackPorch);
-    if (const char* problem = range_problem(r))
-        return problem;
-    range = r;
-    return nullptr;
+    return range_problem(r);
 }
 
 const char* monitor_range_of(const char* preset_or_fields, MonitorRange& range)

@@ -28,8 +28,8 @@ extern const MonitorPreset MonitorPresets[];
 
 // The preset of that name, letters in either case; null when there is none.
 const MonitorPreset* find_monitor_preset(const char* name);
-// Reads the 16 fields and checks that they describe a monitor; null when they do,
-// else what is wrong with them.
+// Reads the 16 fields into range and checks that they describe a monitor; null when
+// they do, else what is wrong with them (range then holds what was read).
 const char* read_monitor_range(const char* text, MonitorRange& range);
 // A preset's name or the 16 fields.
 const char* monitor_range_of(const char* preset_or_fields, MonitorRange& range);

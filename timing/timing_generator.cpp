@@ -1,6 +1,9 @@
 #include "timing/timing_generator.h"
 #include "timing/double_steps.h"
 
+// Each step is a function of its own (not inlined): the doubles that -ffloat-store
+// keeps in memory would otherwise all take stack slots in one frame, more than the
+// DOS program's 1 KB stack holds.
 namespace {
 
 constexpr int16_t CharacterPixels = 8;
@@ -24,7 +27,7 @@ double magnitude(double x) { return x < 0 ? -x : x; }
 
 // The smallest whole multiple of rate that reaches low, if it does not pass high;
 // 0 when it does.
-int16_t rate_multiple(double rate, double low, double high)
+[[gnu::noinline]] int16_t rate_multiple(double rate, double low, double high)
 {
     int16_t multiple = 1;
     while (double_mul(rate, multiple) < low)
@@ -37,14 +40,14 @@ double blank_lines(double line_rate, const MonitorRange& r) { return round_near(
 
 // The fastest frame rate at which the picture's lines and the blanking fit the line
 // rate's maximum.
-double max_frame_rate(int16_t lines, const MonitorRange& r, double scan)
+[[gnu::noinline]] double max_frame_rate(int16_t lines, const MonitorRange& r, double scan)
 {
     return double_div(r.HFreqMax, double_add(double_div(lines, scan), blank_lines(r.HFreqMax, r)));
 }
 
 // Lines per field for the picture at the frame rate, blanking included, then raised
 // while the line rate stays below the range and one more line keeps it below the top.
-int32_t field_lines(int16_t lines, double frame_rate, const MonitorRange& r, double scan)
+[[gnu::noinline]] int32_t field_lines(int16_t lines, double frame_rate, const MonitorRange& r, double scan)
 {
     double picture_share = double_mul(scan, double_sub(1.0, double_mul(frame_rate, r.VerticalBlank)));
     double blank = round_near(double_mul(double_div(double_mul(frame_rate, lines), picture_share), r.VerticalBlank));
@@ -57,7 +60,7 @@ int32_t field_lines(int16_t lines, double frame_rate, const MonitorRange& r, dou
 
 // One interval in characters: it grows while shorter than its minimum, or while one
 // more character brings it nearer its target.
-bool grows(int16_t count, double char_time, double target)
+[[gnu::noinline]] bool grows(int16_t count, double char_time, double target)
 {
     double now = double_mul(count, char_time);
     double longer = double_mul(count + 1, char_time);
@@ -68,7 +71,7 @@ bool grows(int16_t count, double char_time, double target)
 // The front porch, sync pulse and back porch in characters, grown together until the
 // character time they give no longer changes. 0 when the line would pass what the
 // CRTC counts.
-uint16_t line_params(int16_t hactive, double line_rate, const MonitorRange& r, Modeline& m)
+[[gnu::noinline]] uint16_t line_params(int16_t hactive, double line_rate, const MonitorRange& r, Modeline& m)
 {
     double line_time = double_mul(double_div(1, line_rate), MicrosecondsPerSecond);
     int16_t picture = int16_t(hactive / CharacterPixels);
@@ -94,6 +97,23 @@ uint16_t line_params(int16_t hactive, double line_rate, const MonitorRange& r, M
     return 1;
 }
 
+// The frame's total, and its sync from the porches centred in what the blanking
+// leaves; 0 when the sync would end past the frame.
+[[gnu::noinline]] uint16_t vertical_params(double lines, double line_rate, double scan, const MonitorRange& r,
+                                           Modeline& m)
+{
+    double half_line = scan == Interlaced ? InterlaceHalfLine : 0;
+    m.VTotal = int16_t(double_mul(lines, scan));
+    double blank = double_add(blank_lines(line_rate, r), half_line);
+    double margin = double_div(double_sub(m.VTotal - m.VDisplay, double_mul(blank, scan)), 2);
+    double front_porch = double_add(double_add(margin, double_mul(double_mul(line_rate, r.VFrontPorch), scan)), half_line);
+    int32_t front = scan == Interlaced ? round_near_odd(front_porch) : round_near(front_porch);
+    int32_t sync = round_near(double_mul(double_mul(line_rate, r.VSyncPulse), scan));
+    m.VSyncStart = int16_t(m.VDisplay + (front > 1 ? front : 1));
+    m.VSyncEnd = int16_t(m.VSyncStart + (sync > 1 ? sync : 1));
+    return m.VSyncEnd <= m.VTotal ? 1 : 0;
+}
+
 }  // namespace
 
 const char* generate_modeline(int16_t width, int16_t height, double refresh, const MonitorRange& range,
@@ -110,13 +130,13 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh, con
         frame_rate = frame_rate < range.VFreqMin ? range.VFreqMin : range.VFreqMax;
         multiple = 1;
     }
-    double scan = Progressive;
-    if (range.ProgressiveLinesMin != 0 && height >= range.ProgressiveLinesMin && height <= range.ProgressiveLinesMax)
-        scan = Progressive;
-    else if (range.InterlacedLinesMin != 0 && height >= range.InterlacedLinesMin && height <= range.InterlacedLinesMax)
-        scan = Interlaced;
-    else
+    bool progressive =
+        range.ProgressiveLinesMin != 0 && height >= range.ProgressiveLinesMin && height <= range.ProgressiveLinesMax;
+    bool interlaced =
+        range.InterlacedLinesMin != 0 && height >= range.InterlacedLinesMin && height <= range.InterlacedLinesMax;
+    if (!progressive && !interlaced)
         return "the height fits neither the progressive nor the interlaced lines of the monitor";
+    double scan = progressive ? Progressive : Interlaced;
     double wanted_rate = double_mul(frame_rate, multiple);
     double fastest_rate = max_frame_rate(height, range, scan);
     frame_rate = wanted_rate < fastest_rate ? wanted_rate : fastest_rate;
@@ -133,15 +153,7 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh, con
         return "the dot clock would pass 135 MHz";
     m.ClockHz = int32_t(clock);
 
-    m.VTotal = int16_t(double_mul(lines, scan));
-    double blank = double_add(blank_lines(line_rate, range), half_line);
-    double margin = double_div(double_sub(m.VTotal - m.VDisplay, double_mul(blank, scan)), 2);
-    double front_porch = double_add(double_add(margin, double_mul(double_mul(line_rate, range.VFrontPorch), scan)), half_line);
-    int32_t front = scan == Interlaced ? round_near_odd(front_porch) : round_near(front_porch);
-    int32_t sync = round_near(double_mul(double_mul(line_rate, range.VSyncPulse), scan));
-    m.VSyncStart = int16_t(m.VDisplay + (front > 1 ? front : 1));
-    m.VSyncEnd = int16_t(m.VSyncStart + (sync > 1 ? sync : 1));
-    if (m.VSyncEnd > m.VTotal)
+    if (vertical_params(lines, line_rate, scan, range, m) == 0)
         return "the monitor's vertical porches do not fit the frame";
     m.HSyncPositive = range.HSyncPositive;
     m.VSyncPositive = range.VSyncPositive;

@@ -22,8 +22,9 @@ OUTPUT_ARCH(i386)
 ENTRY(_start)
 
 /* The installer's own stack: an installing run uses under 500 bytes; DOS calls run on
-   DOS's stacks and video calls on the private ones once the copy is installed. */
-PROGRAM_STACK_SIZE = 1024;
+   DOS's stacks and video calls on the private ones once the copy is installed. A
+   program that never stays resident may define a larger size in one of its objects. */
+PROGRAM_STACK_SIZE = DEFINED(PROGRAM_STACK_SIZE) ? PROGRAM_STACK_SIZE : 1024;
 
 SECTIONS
 {

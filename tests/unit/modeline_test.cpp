@@ -6,6 +6,7 @@
 #include "timing/frequency.h"
 #include "timing/modeline.h"
 #include "timing/range_check.h"
+#include "tests/unit/timing_expect.h"
 
 namespace {
 
@@ -31,20 +32,7 @@ TEST(ModelineText, ReadsTheClockTheValuesAndTheFlags)
     for (const ReadCase& c : cases) {
         Modeline m{};
         ASSERT_EQ(read_modeline(c.text, m), nullptr) << c.text;
-        const Modeline& e = c.expected;
-        EXPECT_EQ(m.ClockHz, e.ClockHz) << c.text;
-        EXPECT_EQ(m.HDisplay, e.HDisplay) << c.text;
-        EXPECT_EQ(m.HSyncStart, e.HSyncStart) << c.text;
-        EXPECT_EQ(m.HSyncEnd, e.HSyncEnd) << c.text;
-        EXPECT_EQ(m.HTotal, e.HTotal) << c.text;
-        EXPECT_EQ(m.VDisplay, e.VDisplay) << c.text;
-        EXPECT_EQ(m.VSyncStart, e.VSyncStart) << c.text;
-        EXPECT_EQ(m.VSyncEnd, e.VSyncEnd) << c.text;
-        EXPECT_EQ(m.VTotal, e.VTotal) << c.text;
-        EXPECT_EQ(m.HSyncPositive, e.HSyncPositive) << c.text;
-        EXPECT_EQ(m.VSyncPositive, e.VSyncPositive) << c.text;
-        EXPECT_EQ(m.Interlace, e.Interlace) << c.text;
-        EXPECT_EQ(m.DoubleScan, e.DoubleScan) << c.text;
+        expect_same_modeline(m, c.expected, c.text);
     }
 }
 
@@ -91,10 +79,7 @@ TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCou
     const TimingRecord expected = {776, 640, 640, 664, 720, 768, 262, 240, 240, 243, 246, 261, 640, 480, 0, 1, 0, 1,
                                    0, achieved, horizontal_frequency(achieved, 776),
                                    vertical_frequency(achieved, 776, 262, 1)};
-#define EXPECT_FIELD(type, field) EXPECT_EQ(t.field, expected.field) << #field;
-    TIMING_FIELDS(EXPECT_FIELD)
-    EXPECT_FIELD(int16_t, Width)
-    EXPECT_FIELD(int16_t, Height)
+    expect_same_timing(t, expected);
 
     Modeline doubled{};
     ASSERT_EQ(read_modeline("12.5875 320 336 384 400 200 206 207 262 doublescan", doubled), nullptr);

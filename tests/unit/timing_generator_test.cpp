@@ -5,6 +5,7 @@
 #include "hw/pll.h"
 #include "timing/frequency.h"
 #include "timing/timing_generator.h"
+#include "tests/unit/timing_expect.h"
 
 namespace {
 
@@ -67,20 +68,7 @@ TEST(TimingGenerator, AgreesWithThePeerGeneratorAtCharacterPrecision)
         ASSERT_EQ(monitor_range_of(c.monitor, range), nullptr) << c.monitor;
         Modeline m{};
         ASSERT_EQ(generate_modeline(c.width, c.height, c.refresh, range, m), nullptr) << name_of(c);
-        const Modeline& e = c.expected;
-        EXPECT_EQ(m.ClockHz, e.ClockHz) << name_of(c);
-        EXPECT_EQ(m.HDisplay, e.HDisplay) << name_of(c);
-        EXPECT_EQ(m.HSyncStart, e.HSyncStart) << name_of(c);
-        EXPECT_EQ(m.HSyncEnd, e.HSyncEnd) << name_of(c);
-        EXPECT_EQ(m.HTotal, e.HTotal) << name_of(c);
-        EXPECT_EQ(m.VDisplay, e.VDisplay) << name_of(c);
-        EXPECT_EQ(m.VSyncStart, e.VSyncStart) << name_of(c);
-        EXPECT_EQ(m.VSyncEnd, e.VSyncEnd) << name_of(c);
-        EXPECT_EQ(m.VTotal, e.VTotal) << name_of(c);
-        EXPECT_EQ(m.HSyncPositive, e.HSyncPositive) << name_of(c);
-        EXPECT_EQ(m.VSyncPositive, e.VSyncPositive) << name_of(c);
-        EXPECT_EQ(m.Interlace, e.Interlace) << name_of(c);
-        EXPECT_EQ(m.DoubleScan, 0) << name_of(c);
+        expect_same_modeline(m, c.expected, name_of(c));
     }
 }
 
@@ -135,10 +123,7 @@ TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
     const TimingRecord expected = {424, 320, 320, 336, 368, 416, 261, 240, 240, 242, 245, 260, 320, 240, 1, 1, 0, 0,
                                    0, achieved, horizontal_frequency(achieved, 424),
                                    vertical_frequency(achieved, 424, 261, 0)};
-#define EXPECT_FIELD(type, field) EXPECT_EQ(t.field, expected.field) << #field;
-    TIMING_FIELDS(EXPECT_FIELD)
-    EXPECT_FIELD(int16_t, Width)
-    EXPECT_FIELD(int16_t, Height)
+    expect_same_timing(t, expected);
 }
 
 TEST(TimingRecordOfAModeline, AnInterlacedFrameBecomesPerFieldValues)
