@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Links a DOS program into a .COM, with its ELF image and link map beside it.
 # usage: link_program.sh FILE.COM LINKER_SCRIPT ROOTS OBJECTS... -- ARCHIVES...
+#   FILE.COM: the flat image, a .COM or another (a boot sector, a loader).
 #   ROOTS: the resident part's entry symbols, comma separated, or - for a program
 #   that does not stay resident.
 # For a resident program a first link from the roots alone finds every input section
@@ -12,7 +13,7 @@ shift 3
 objects=()
 while [ "$1" != "--" ]; do objects+=("$1"); shift; done
 shift
-stem=${com%.COM}
+stem=${com%.*}
 lists=$stem.resident
 mkdir -p "$lists"
 : > "$lists/resident_loaded.ld"

@@ -1,5 +1,5 @@
-// Runs of QUORVEL.COM and the probe on Bochs's Voodoo3 and Banshee models, and the
-// figures that the tests compare: what the probe read back from the card and the
+// Runs of QUORVEL.COM and the tests' client on Bochs's Voodoo3 and Banshee models, and the
+// figures that the tests compare: what the client read back from the card and the
 // VGA, and what Bochs derived from the same registers in its log.
 #pragma once
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ inline void PrintTo(CardModel model, std::ostream* out) { *out << model_name(mod
 
 namespace voodoo {
 
-// The card's registers as the probe prints them.
+// The card's registers as the client prints them.
 constexpr const char* PllCtrl0 = "card.pllCtrl0";
 constexpr const char* VidProcCfg = "card.vidProcCfg";
 constexpr const char* VidScreenSize = "card.vidScreenSize";
@@ -62,14 +62,14 @@ struct BochsView {
 
 class VoodooRun : public ::testing::TestWithParam<bochs::CardModel> {
 protected:
-    // Runs the command lines with QUORVEL.COM, QVTUNE.COM and PROBE.COM on the floppy; every
+    // Runs the command lines with QUORVEL.COM, QVTUNE.COM and QCLIENT.COM on the floppy; every
     // key that a report waits for is answered.
     bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands) {
         bochs::RunSetup setup;
         setup.Card = GetParam();
         setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
                          {"QVTUNE.COM", bochs::read_binary(BOCHS_QVTUNE_COM)},
-                         {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
+                         {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
         setup.Commands = commands;
         setup.Keys = std::string(64, ' ');
         bochs::RunResult result = bochs::run_bochs(name + "_" + bochs::model_name(GetParam()), setup);

@@ -7,7 +7,7 @@ namespace voodoo {
 namespace {
 
 using bochs::hex;
-using bochs::probe_readings;
+using bochs::client_readings;
 
 // The PCI BIOS logs every device it does not find; the search goes 0009, 0005,
 // 0004, 0003 and stops at the first one present.
@@ -26,7 +26,7 @@ uint16_t segment_of(const std::string& far_address) { return uint16_t(std::stoul
 class VoodooInstall : public VoodooRun {};
 
 TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
-    auto r = run("install", {"PROBE vectors", "QUORVEL", "PROBE pci vectors arena"});
+    auto r = run("install", {"QCLIENT vectors", "QUORVEL", "QCLIENT pci vectors arena"});
     EXPECT_NE(r.Console.find("> QUORVEL.COM\nStatus:-\n"), std::string::npos) << r.Console;
     EXPECT_NE(r.Console.find("< exit=01 resident\n"), std::string::npos) << r.Console;
     EXPECT_EQ(r.Console.find("No Voodoo3/Banshee found!"), std::string::npos);
@@ -35,13 +35,13 @@ TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
     std::vector<std::string> expected_misses =
         banshee ? std::vector<std::string>{"0009", "0005", "0004"} : std::vector<std::string>{"0009"};
     EXPECT_EQ(ids_searched_in_vain(bochs::log_section(r.Log, "> QUORVEL.COM")), expected_misses);
-    auto pci = probe_readings(r.Console, "pci");
+    auto pci = client_readings(r.Console, "pci");
     EXPECT_EQ(hex(pci, "pci.device"), banshee ? 0x0003u : 0x0005u);
     EXPECT_EQ(hex(pci, "pci.config18"), 0x0000C101u);
 
-    auto before = probe_readings(r.Console, "vectors", 0);
-    auto after = probe_readings(r.Console, "vectors", 1);
-    // The resident copy's PSP: the block that the probe's chain walk names QUORVEL.
+    auto before = client_readings(r.Console, "vectors", 0);
+    auto after = client_readings(r.Console, "vectors", 1);
+    // The resident copy's PSP: the block that the client's chain walk names QUORVEL.
     uint16_t resident_psp = 0;
     for (const bochs::ArenaBlock& block : bochs::arena_blocks(r.Console))
         if (block.Name == "QUORVEL") resident_psp = uint16_t(block.Segment + 1);
@@ -53,8 +53,8 @@ TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
 }
 
 TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
-    auto r = run("vbe_info", {"PROBE info=105", "QUORVEL", "PROBE vbe info=122 info=12B info=12A info=105 info=101"});
-    auto vbe = probe_readings(r.Console, "vbe");
+    auto r = run("vbe_info", {"QCLIENT info 105", "QUORVEL", "QCLIENT vbe info 122 info 12B info 12A info 105 info 101"});
+    auto vbe = client_readings(r.Console, "vbe");
     EXPECT_EQ(hex(vbe, "vbe.status"), 0x004Fu);
     EXPECT_EQ(vbe["vbe.signature"], "VESA");
     EXPECT_EQ(hex(vbe, "vbe.memory"), 0x0100u);  // 16 MB in 64 KB units
@@ -72,7 +72,7 @@ TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
     for (const Expected& e : {Expected{"122", "640", "640", "200", "8", "63"},
                               Expected{"12B", "1280", "640", "480", "16", "26"},
                               Expected{"12A", "640", "640", "480", "8", "53"}}) {
-        auto info = probe_readings(r.Console, std::string("info=") + e.Mode);
+        auto info = client_readings(r.Console, std::string("info ") + e.Mode);
         SCOPED_TRACE(e.Mode);
         EXPECT_EQ(hex(info, "info.status"), 0x004Fu);
         EXPECT_EQ(info["info.pitch"], e.Pitch);
@@ -83,8 +83,8 @@ TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
     }
     // The card's own 1024 x 768 mode is passed through as its BIOS describes it;
     // the real mode under the added ones is not offered itself.
-    EXPECT_EQ(probe_readings(r.Console, "info=105", 1), probe_readings(r.Console, "info=105", 0));
-    EXPECT_EQ(hex(probe_readings(r.Console, "info=101"), "info.status"), 0x014Fu);
+    EXPECT_EQ(client_readings(r.Console, "info 105", 1), client_readings(r.Console, "info 105", 0));
+    EXPECT_EQ(hex(client_readings(r.Console, "info 101"), "info.status"), 0x014Fu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooInstall,
@@ -95,13 +95,13 @@ TEST(VoodooDetection, PlainVgaWithoutTheCardIsNotInstalled) {
     bochs::RunSetup setup;
     setup.Card = bochs::CardModel::None;
     setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
-                     {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)}};
-    setup.Commands = {"PROBE vectors", "QUORVEL", "PROBE vectors"};
+                     {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
+    setup.Commands = {"QCLIENT vectors", "QUORVEL", "QCLIENT vectors"};
     auto r = bochs::run_bochs("no_card", setup);
     EXPECT_TRUE(r.EndedCleanly) << r.ExitStatus << " " << r.Directory;
     EXPECT_NE(r.Console.find("> QUORVEL.COM\nNo Voodoo3/Banshee found!\n< exit="), std::string::npos) << r.Console;
     EXPECT_EQ(r.Console.find("resident"), std::string::npos);
-    EXPECT_EQ(probe_readings(r.Console, "vectors", 1), probe_readings(r.Console, "vectors", 0));
+    EXPECT_EQ(client_readings(r.Console, "vectors", 1), client_readings(r.Console, "vectors", 0));
     EXPECT_EQ(ids_searched_in_vain(bochs::log_section(r.Log, "> QUORVEL.COM")),
               (std::vector<std::string>{"0009", "0005", "0004", "0003"}));
 }

@@ -13,7 +13,7 @@ namespace voodoo {
 namespace {
 
 using bochs::hex;
-using bochs::probe_readings;
+using bochs::client_readings;
 
 // Bochs's models run the synthesiser from a 14.31818 MHz crystal.
 constexpr double BochsReferenceHz = 14318180;
@@ -31,21 +31,21 @@ std::string host_output(const std::vector<std::string>& words)
 class VoodooQvtune : public VoodooRun {};
 
 TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
-    auto r = run("qvtune", {"QUORVEL", "QVTUNE 320 240 /A", "PROBE set=412C card vga"});
+    auto r = run("qvtune", {"QUORVEL", "QVTUNE 320 240 /A", "QCLIENT set 412C card vga"});
     std::string expected = host_output({"320", "240", "/A"});
     ASSERT_NE(expected.find("QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 "), std::string::npos)
         << expected;
     EXPECT_NE(r.Console.find(expected), std::string::npos) << r.Console;
 
-    auto set = probe_readings(r.Console, "set=412C");
+    auto set = client_readings(r.Console, "set 412C");
     EXPECT_EQ(hex(set, "set.ax"), 0x004Fu);
     // 6639840 Hz, the clock the generator asked for: the setting nearest to it.
     PllSetting setting{};
     pll_search(6639840, setting);
-    auto card = probe_readings(r.Console, "card");
+    auto card = client_readings(r.Console, "card");
     EXPECT_EQ(hex(card, PllCtrl0), pll_control_value(setting));
     EXPECT_EQ(hex(card, VidScreenSize), 320u | 240u << 12);
-    auto vga = probe_readings(r.Console, "vga");
+    auto vga = client_readings(r.Console, "vga");
     EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
     // HTotal 424, HDispEnd 320, syncs 336 to 368 (the blanking starts there) and
     // HBlankEnd 416; VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.
@@ -58,7 +58,7 @@ TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
     char mhz[16], khz[16];
     std::snprintf(mhz, sizeof mhz, "%.3f", clock / 1e6);
     std::snprintf(khz, sizeof khz, "%.1f", line / 1e3);
-    auto section = bochs::log_section(r.Log, "[probe set=412C]");
+    auto section = bochs::log_section(r.Log, "[set 412C]");
     expect_bochs_view(section, {mhz, khz, int(line / 261)});
     EXPECT_EQ(std::string(mhz), "6.639");
     EXPECT_EQ(std::string(khz), "15.7");

@@ -10,7 +10,7 @@ namespace voodoo {
 namespace {
 
 using bochs::hex;
-using bochs::probe_readings;
+using bochs::client_readings;
 
 // A 512x224 user timing (modes 0x132 and 0x133) whose sync the centring moves to lines
 // 316 to 324 of a frame of 262.
@@ -18,31 +18,31 @@ constexpr const char* SyncPastTheTotal =
     "QUORVEL -# 664 512 512 560 608 656 262 224 224 244 2236 261 1 1 0 0 0 10454736 15745 6009";
 
 struct Display {
-    const char* Set;       // the probe's mode set
+    const char* Set;       // the client's mode set
     uint32_t StatusPort;   // input status 1 of the addressing
     bool RetraceShows;
 };
 
 const Display Displays[] = {
-    {"set=4122", 0x3DA, true},  // 640x200 at 15 kHz
-    {"set=4132", 0x3DA, false},
-    {"set=7", 0x3BA, true},     // monochrome addressing
+    {"set 4122", 0x3DA, true},  // 640x200 at 15 kHz
+    {"set 4132", 0x3DA, false},
+    {"set 7", 0x3BA, true},     // monochrome addressing
 };
 
 class VoodooRetrace : public VoodooRun {};
 
 TEST_P(VoodooRetrace, TheDisplayStartWaitReturnsWithOrWithoutARetrace) {
-    std::string probe = "PROBE";
-    for (const Display& d : Displays) probe += std::string(" ") + d.Set + " retrace=20000 start=80";
-    auto r = run("retrace", {SyncPastTheTotal, probe});
+    std::string client = "QCLIENT";
+    for (const Display& d : Displays) client += std::string(" ") + d.Set + " retracecount 20000 start 80";
+    auto r = run("retrace", {SyncPastTheTotal, client});
     for (size_t i = 0; i < sizeof Displays / sizeof Displays[0]; ++i) {
         const Display& d = Displays[i];
         SCOPED_TRACE(d.Set);
-        auto retrace = probe_readings(r.Console, "retrace=20000", int(i));
+        auto retrace = client_readings(r.Console, "retracecount 20000", int(i));
         EXPECT_EQ(hex(retrace, "retrace.port"), d.StatusPort);
         EXPECT_EQ(std::stoul(retrace.at("retrace.reads")) > 0, d.RetraceShows);
         EXPECT_EQ(hex(retrace, "retrace.other"), 0xFFu);
-        EXPECT_EQ(hex(probe_readings(r.Console, "start=80", int(i)), "start.ax"), 0x004Fu);
+        EXPECT_EQ(hex(client_readings(r.Console, "start 80", int(i)), "start.ax"), 0x004Fu);
     }
 }
 

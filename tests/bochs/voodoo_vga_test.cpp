@@ -7,7 +7,7 @@ namespace voodoo {
 namespace {
 
 using bochs::hex;
-using bochs::probe_readings;
+using bochs::client_readings;
 // The 640x200 timing as the CRTC holds it, with the timing's own blanking, and the
 // card's extension registers written from it: bit 6 of the blanking end, bit 5 of
 // the sync end.
@@ -23,20 +23,20 @@ class VoodooVgaModes : public VoodooRun {};
 // 28.322 MHz clock halved, so the synthesiser keeps what the VBE mode before left
 // in it. The ROM 8x8 font follows.
 TEST_P(VoodooVgaModes, TextModeUsesTheFixedClockHalved) {
-    auto r = run("mode03", {"QUORVEL", "PROBE set=4122 card set=3 card vga text"});
-    EXPECT_EQ(hex(probe_readings(r.Console, "card", 1), PllCtrl0), hex(probe_readings(r.Console, "card", 0), PllCtrl0));
-    EXPECT_EQ(hex(probe_readings(r.Console, "card", 1), VidProcCfg) & VideoProcessorOn, 0u);
-    auto vga = probe_readings(r.Console, "vga");
+    auto r = run("mode03", {"QUORVEL", "QCLIENT set 4122 card set 3 card vga text"});
+    EXPECT_EQ(hex(client_readings(r.Console, "card", 1), PllCtrl0), hex(client_readings(r.Console, "card", 0), PllCtrl0));
+    EXPECT_EQ(hex(client_readings(r.Console, "card", 1), VidProcCfg) & VideoProcessorOn, 0u);
+    auto vga = client_readings(r.Console, "vga");
     EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscFixed28MHz | MiscNegativeSyncs);
     EXPECT_EQ(hex(vga, "vga.seq01") & (EightDots | DotClockHalved), EightDots | DotClockHalved);
     expect_crtc(vga, Crtc640x200);
     EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 7u);
     EXPECT_EQ(hex(vga, crtc(0x13)), 0x28u);
-    auto text = probe_readings(r.Console, "text");
+    auto text = client_readings(r.Console, "text");
     EXPECT_EQ(hex(text, "text.mode"), 3u);
     EXPECT_EQ(hex(text, "text.readback"), 0x1F51u);
 
-    auto section = bochs::log_section(r.Log, "[probe set=3]");
+    auto section = bochs::log_section(r.Log, "[set 3]");
     EXPECT_TRUE(bochs::pll_clocks_mhz(section).empty());
     ASSERT_FALSE(bochs::video_clocks_mhz(section).empty());
     EXPECT_EQ(bochs::video_clocks_mhz(section).back(), 28.322);
@@ -48,36 +48,36 @@ TEST_P(VoodooVgaModes, TextModeUsesTheFixedClockHalved) {
 // Mode 12h gets the 640x480 interlaced timing: the synthesiser at 13633920 Hz with
 // the dot clock undivided, the timing's own blanking, and the line offset doubled.
 TEST_P(VoodooVgaModes, Mode12hGetsTheInterlacedTiming) {
-    auto r = run("mode12", {"QUORVEL", "PROBE set=12 card vga"});
-    auto card = probe_readings(r.Console, "card");
+    auto r = run("mode12", {"QUORVEL", "QCLIENT set 12 card vga"});
+    auto card = client_readings(r.Console, "card");
     EXPECT_EQ(hex(card, PllCtrl0), 0xB1B6u);
     EXPECT_EQ(hex(card, VidProcCfg) & (VideoProcessorOn | HalfMode), 0u);
-    auto vga = probe_readings(r.Console, "vga");
+    auto vga = client_readings(r.Console, "vga");
     EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
     EXPECT_EQ(hex(vga, "vga.seq01") & (EightDots | DotClockHalved), EightDots);
     expect_crtc(vga, {{0x00, 0x67}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8B}, {0x04, 0x5B}, {0x05, 0x85}, {0x06, 0x05},
                       {0x10, 0xF1}, {0x12, 0xEF}, {0x13, 0x50}, {0x15, 0xF0}, {0x16, 0x06}, {0x1A, 0xA0},
                       {0x1B, 0x00}});
     EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
-    expect_bochs_view(bochs::log_section(r.Log, "[probe set=12]"), {"13.633", "15.8", 59});
+    expect_bochs_view(bochs::log_section(r.Log, "[set 12]"), {"13.633", "15.8", 59});
 }
 
 // Mode 13h stays as the BIOS set it until the fifth timer tick; then the 640x200
 // picture that the CRTC shows (320 pixels of two dots, 400 lines of two) gets the
 // 640x200 timing, each pixel row scanned once.
 TEST_P(VoodooVgaModes, Mode13hIsRetimedAfterTheWaitFromTheCapturedPicture) {
-    auto r = run("mode13", {"QUORVEL", "PROBE set=13 ticks=3 vga ticks=5 vga card", "QUORVEL -i"});
-    auto early = probe_readings(r.Console, "vga", 0);
+    auto r = run("mode13", {"QUORVEL", "QCLIENT set 13 ticks 3 vga ticks 5 vga card", "QUORVEL -i"});
+    auto early = client_readings(r.Console, "vga", 0);
     EXPECT_EQ(hex(early, crtc(0x00)), 0x5Fu);
     EXPECT_EQ(hex(early, crtc(0x09)) & CharacterHeightBits, 1u);
-    auto late = probe_readings(r.Console, "vga", 1);
+    auto late = client_readings(r.Console, "vga", 1);
     expect_crtc(late, Crtc640x200);
     EXPECT_EQ(hex(late, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
     EXPECT_EQ(hex(late, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
     EXPECT_EQ(hex(late, "vga.seq01") & DotClockHalved, 0u);
-    EXPECT_EQ(hex(probe_readings(r.Console, "card"), PllCtrl0), 0x4D4Au);
-    EXPECT_TRUE(bochs::pll_clocks_mhz(bochs::log_section(r.Log, "[probe ticks=3]")).empty());
-    expect_bochs_view(bochs::log_section(r.Log, "[probe ticks=5]"), {"14.139", "15.8", 60});
+    EXPECT_EQ(hex(client_readings(r.Console, "card"), PllCtrl0), 0x4D4Au);
+    EXPECT_TRUE(bochs::pll_clocks_mhz(bochs::log_section(r.Log, "[ticks 3]")).empty());
+    expect_bochs_view(bochs::log_section(r.Log, "[ticks 5]"), {"14.139", "15.8", 60});
     // The resident copy kept what it captured.
     for (const char* line : {"Actual Width. 640\n", "Actual Height 200\n", "HTotal....... 800\n",
                              "HDispEnd..... 640\n", "VTotal....... 449\n", "VDispEnd..... 400\n"})
@@ -89,12 +89,12 @@ TEST_P(VoodooVgaModes, Mode13hIsRetimedAfterTheWaitFromTheCapturedPicture) {
 // 640x200 sets bit 6 of its blanking end there, which 320x200 must not have: the
 // blanking would end at character 117 of a 54-character line, that is never.
 TEST_P(VoodooVgaModes, RetimingAfterAVbeModeWritesTheExtensionRegistersOfItsTiming) {
-    auto r = run("mode0d", {"QUORVEL", "PROBE set=4122 vga set=D vga"});
-    EXPECT_EQ(hex(probe_readings(r.Console, "vga", 0), crtc(0x1A)), 0xA0u);
-    auto vga = probe_readings(r.Console, "vga", 1);
+    auto r = run("mode0d", {"QUORVEL", "QCLIENT set 4122 vga set D vga"});
+    EXPECT_EQ(hex(client_readings(r.Console, "vga", 0), crtc(0x1A)), 0xA0u);
+    auto vga = client_readings(r.Console, "vga", 1);
     expect_crtc(vga, {{0x00, 0x31}, {0x01, 0x27}, {0x02, 0x28}, {0x03, 0x95}, {0x04, 0x2D}, {0x05, 0x92},
                       {0x1A, 0x80}, {0x1B, 0x00}});
-    expect_bochs_view(bochs::log_section(r.Log, "[probe set=D]"), {"6.816", "15.8", 59});
+    expect_bochs_view(bochs::log_section(r.Log, "[set D]"), {"6.816", "15.8", 59});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVgaModes,

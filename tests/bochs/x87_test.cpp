@@ -78,14 +78,14 @@ TEST(X87, ExamplesAreBitIdenticalToTheHostsExtendedPrecisionResults) {
 TEST(X87, WithoutAnX87TheProgramSaysSoAndHooksNothing) {
     auto r = run("x87_absent",
                  {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
-                  {"PROBE.COM", bochs::read_binary(BOCHS_PROBE_COM)},
+                  {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)},
                   {"NOX87.COM", bochs::read_binary(BOCHS_NOX87_COM)}},
-                 {"PROBE vectors", "NOX87", "QUORVEL", "PROBE vectors"});
+                 {"QCLIENT vectors", "NOX87", "QUORVEL", "QCLIENT vectors"});
     EXPECT_NE(r.Console.find("> NOX87.COM\nx87 hidden\n< exit=00 resident\n"), std::string::npos) << r.Console;
     EXPECT_NE(r.Console.find("> QUORVEL.COM\nQuorvel needs a 386 or later with a floating-point unit.\n< exit=00\n"),
               std::string::npos)
         << r.Console;
-    EXPECT_EQ(bochs::probe_readings(r.Console, "vectors", 1), bochs::probe_readings(r.Console, "vectors", 0));
+    EXPECT_EQ(bochs::client_readings(r.Console, "vectors", 1), bochs::client_readings(r.Console, "vectors", 0));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ const char* const GuestModule = "BIOS";
 bool starts_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool starts_step(const std::string& line) {
-    return starts_with(line, "[probe ") || starts_with(line, "> ") || starts_with(line, "< ");
+    return starts_with(line, "[") || starts_with(line, "> ") || starts_with(line, "< ");
 }
 
 template <typename Value, typename Parse>
@@ -26,10 +26,10 @@ std::vector<Value> matches(const std::vector<LogLine>& section, const std::regex
 
 }  // namespace
 
-Readings probe_readings(const std::string& console, const std::string& word, int occurrence) {
+Readings client_readings(const std::string& console, const std::string& command, int occurrence) {
     std::istringstream in(console);
     std::string line;
-    std::string header = "[probe " + word + "]";
+    std::string header = "[" + command + "]";
     int seen = -1;
     while (std::getline(in, line) && seen < occurrence)
         if (line == header) ++seen;
@@ -53,7 +53,7 @@ std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence)
     std::vector<ArenaBlock> blocks;
     int seen = -1;
     while (std::getline(in, line)) {
-        if (line == "[probe arena]") {
+        if (line == "[arena]") {
             ++seen;
         } else if (seen == occurrence && starts_step(line)) {
             break;

@@ -1,4 +1,4 @@
-// Reading a run: the probe's readings on the guest console, the part of Bochs's
+// Reading a run: the client's readings on the guest console, the part of Bochs's
 // log that one step of a program caused, and what Bochs derived from the card's
 // registers there.
 #pragma once
@@ -12,13 +12,14 @@ namespace bochs {
 
 using Readings = std::map<std::string, std::string>;
 
-// The key=value lines that the occurrence-th (from 0) "[probe WORD]" step printed.
-Readings probe_readings(const std::string& console, const std::string& word, int occurrence = 0);
+// The key=value lines that the occurrence-th (from 0) client command printed, found by
+// its header "[NAME ARGUMENTS]"; command is "NAME ARGUMENTS".
+Readings client_readings(const std::string& console, const std::string& command, int occurrence = 0);
 // A hexadecimal reading; throws std::out_of_range when it was not printed.
 uint32_t hex(const Readings& readings, const std::string& key);
 
-// One memory control block of the chain that the occurrence-th "[probe arena]"
-// step walked, from its "arena=SEGMENT SIGNATURE OWNER SIZE NAME" line.
+// One memory control block of the chain that the occurrence-th "arena" command
+// walked, from its "arena=SEGMENT SIGNATURE OWNER SIZE NAME" line.
 struct ArenaBlock {
     uint16_t Segment;
     char Signature;
@@ -29,7 +30,7 @@ struct ArenaBlock {
 std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence = 0);
 
 // The log lines from the occurrence-th guest console line that starts with marker
-// up to the next guest line that starts a probe step or a command.
+// up to the next guest line that starts a client command or a loader command.
 std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence = 0);
 
 // "Setting VCLK #3 (pllCtrl0) = <MHz> MHz": the clock Bochs derives from each

@@ -2,7 +2,8 @@
 // a call it passes on reaches the hook at once, on the caller's stack; a call it takes
 // reaches the hook from a private stack or not at all.
 #include "hw/platform.h"
-#include "tests/dosbox/client.h"
+#include "installer/console_print.h"
+#include "tests/client/client.h"
 #include "tests/dosbox/taken_call_cases.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // whether the call is passed on or handled.
 #include "hw/platform.h"
 #include "platform/dos/segment_access.h"
-#include "tests/dosbox/client.h"
-#include "tests/dosbox/client_preserve.h"
+#include "tests/client/client.h"
+#include "tests/client/client_preserve.h"
 
 namespace {
 constexpr uint16_t FlagsMask = 0x0FD5;  // CF PF AF ZF SF TF IF DF OF

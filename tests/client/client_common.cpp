@@ -1,9 +1,10 @@
 // What the client's commands share: video calls, numbers, the BIOS tick count and the
 // resident copy's layout.
 #include "hw/platform.h"
+#include "hw/vga_ports.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 constexpr uint16_t BiosDataSegment = 0x0040;
@@ -30,6 +31,17 @@ int16_t stack_level(FarAddress stack)
     return -1;
 }
 
+uint16_t crtc_port()
+{
+    return (port_read8(MiscReadPort) & 1) != 0 ? CrtcColourPort : CrtcMonoPort;
+}
+
+uint8_t indexed_read(uint16_t index_port, uint8_t index)
+{
+    port_write8(index_port, index);
+    return port_read8(uint16_t(index_port + 1));
+}
+
 BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx)
 {
     BiosRegs regs = bios_regs();
@@ -41,15 +53,15 @@ BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx)
     return regs;
 }
 
-uint16_t parse_hex(const char* text)
+uint32_t parse_hex(const char* text)
 {
-    uint16_t value = 0;
+    uint32_t value = 0;
     for (; *text != '\0'; ++text) {
         char c = *text;
         uint16_t digit = c >= '0' && c <= '9' ? c - '0'
                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
                          : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
-        value = uint16_t(value << 4 | digit);
+        value = value << 4 | digit;
     }
     return value;
 }

@@ -4,8 +4,8 @@
 // it; the resident copy's bookkeeping must be idle again afterwards.
 #include "hw/platform.h"
 #include "platform/dos/segment_access.h"
-#include "tests/dosbox/client.h"
-#include "tests/dosbox/client_preserve.h"
+#include "tests/client/client.h"
+#include "tests/client/client_preserve.h"
 
 namespace {
 constexpr uint16_t HookReenter = 0x0013;  // a mode set, which the system takes

@@ -1,10 +1,12 @@
 // The client's command loop. The start-up code calls program_main, as in the
-// programs themselves.
+// programs themselves; an unknown command ends the run with exit code FFh.
 #include "hw/platform.h"
 #include "platform/dos/program_main.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
+constexpr int UnknownCommandExit = 0xFF;
+
 struct Command {
     const char* Name;
     int Arguments;
@@ -36,6 +38,26 @@ const Command Commands[] = {
     {"key", 1, command_store_key},
     {"keysleft", 0, command_keys_left},
     {"taken", 1, command_taken},
+    {"pci", 0, command_pci},
+    {"card", 0, command_card},
+    {"vga", 0, command_vga},
+    {"vbe", 0, command_vbe},
+    {"info", 1, command_info},
+    {"set", 1, command_set},
+    {"text", 0, command_text},
+    {"ticks", 1, command_ticks},
+    {"print", 0, command_print},
+    {"keys", 1, command_keys},
+    {"dbcs", 0, command_dbcs},
+    {"largest", 0, command_largest},
+    {"arena", 0, command_arena},
+    {"vectors", 0, command_vectors},
+    {"stay", 0, command_stay},
+    {"find", 0, command_find},
+    {"remove", 0, command_remove},
+    {"exit", 1, command_exit},
+    {"retracecount", 1, command_retrace_count},
+    {"start", 1, command_display_start},
 };
 
 bool same(const char* a, const char* b)
@@ -60,8 +82,12 @@ int program_main(int argc, const char* const* argv)
                 found = &command;
         if (found == nullptr || i + found->Arguments >= argc) {
             console_print("unknown command or missing arguments: %s\n", argv[i]);
-            return 1;
+            return UnknownCommandExit;
         }
+        console_print("[%s", argv[i]);
+        for (int a = 1; a <= found->Arguments; ++a)
+            console_print(" %s", argv[i + a]);
+        console_print("]\n");
         found->Run(argv + i + 1);
         i += 1 + found->Arguments;
     }

@@ -2,7 +2,7 @@
 // unload must give back.
 #include "hw/platform.h"
 #include "platform/dos/segment_access.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 extern "C" char __image_paragraphs[];  // from the linker script
 

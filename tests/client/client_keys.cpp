@@ -2,7 +2,7 @@
 // buffer as the keyboard would put it there, and the characters that DOS's standard
 // input still holds afterwards, taken and counted.
 #include "hw/platform.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 constexpr uint8_t KeyboardInterrupt = 0x16;

@@ -2,7 +2,7 @@
 // the ports; the BIOS tick count for waits; the font in plane 2.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 constexpr uint8_t CrtcLast = 0x18;
@@ -11,17 +11,6 @@ constexpr uint16_t GraphicsDataPort = 0x3CF;
 constexpr uint16_t VideoMemorySegment = 0xA000;
 constexpr uint16_t BytesPerGlyph = 32;  // each character's slot in plane 2
 constexpr uint8_t GlyphHeight = 8;
-
-uint16_t crtc_port()
-{
-    return (port_read8(MiscReadPort) & 1) != 0 ? CrtcColourPort : CrtcMonoPort;
-}
-
-uint8_t indexed_read(uint16_t index_port, uint8_t index)
-{
-    port_write8(index_port, index);
-    return port_read8(uint16_t(index_port + 1));
-}
 
 void indexed_write(uint16_t index_port, uint8_t index, uint8_t value)
 {

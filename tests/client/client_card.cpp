@@ -1,9 +1,9 @@
 // The card as an outside observer sees it: found through the PCI BIOS, its I/O
 // window read as 32-bit registers, and the VGA registers it shows on the ports.
-#include "client_console.h"
-#include "interrupt_call.h"
-#include "port_io.h"
-#include "probe.h"
+#include "hw/platform.h"
+#include "hw/vga_ports.h"
+#include "tests/client/client.h"
+#include "tests/client/client_fields.h"
 
 namespace {
 
@@ -23,14 +23,8 @@ constexpr CardRegister CardRegisters[] = {
     {"card.vidDesktopStartAddr", 0xE4}, {"card.vidDesktopOverlayStride", 0xE8},
 };
 
-constexpr uint16_t MiscOutputRead = 0x3CC;
-constexpr uint16_t SequencerIndex = 0x3C4;
-constexpr uint16_t ColourCrtcIndex = 0x3D4;
-constexpr uint16_t MonoCrtcIndex = 0x3B4;
-constexpr uint8_t MiscColourAddressing = 0x01;
-constexpr uint16_t ColourInputStatus = 0x3DA;
-constexpr uint16_t MonoInputStatus = 0x3BA;
-constexpr uint8_t VerticalRetrace = 0x08;
+constexpr uint8_t PciBiosInterrupt = 0x1A;
+constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 constexpr uint8_t SequencerRegisters = 5;
 constexpr uint8_t StandardCrtcRegisters = 0x19;
 constexpr uint8_t ExtensionCrtcRegisters[] = {0x1A, 0x1B};
@@ -45,30 +39,25 @@ struct PciCard {
 PciCard find_card() {
     PciCard card;
     for (uint16_t device : VoodooDevices) {
-        CpuRegisters r;
+        BiosRegs r = bios_regs();
         r.EAX = 0xB102;
         r.ECX = device;
         r.EDX = VoodooVendor;
         r.ESI = 0;
-        interrupt_1A(&r);
+        bios_interrupt(PciBiosInterrupt, &r);
         if (uint8_t(r.EAX >> 8) != 0) continue;
         card.Device = device;
         card.Handle = uint16_t(r.EBX);
-        CpuRegisters c;
+        BiosRegs c = bios_regs();
         c.EAX = 0xB10A;
         c.EBX = card.Handle;
         c.EDI = IoBaseRegister;
-        interrupt_1A(&c);
+        bios_interrupt(PciBiosInterrupt, &c);
         card.Found = uint8_t(c.EAX >> 8) == 0;
         card.Config18 = c.ECX;
         break;
     }
     return card;
-}
-
-uint8_t indexed_read(uint16_t index_port, uint8_t index) {
-    out8(index_port, index);
-    return in8(uint16_t(index_port + 1));
 }
 
 void out_indexed(const char* group, uint8_t index, uint8_t value) {
@@ -81,11 +70,11 @@ void out_indexed(const char* group, uint8_t index, uint8_t value) {
 
 }  // namespace
 
-void probe_pci(uint32_t) {
-    CpuRegisters r;
+void command_pci(const char* const*) {
+    BiosRegs r = bios_regs();
     r.EAX = 0xB101;
     r.EDI = 0;
-    interrupt_1A(&r);
+    bios_interrupt(PciBiosInterrupt, &r);
     out_field_hex("pci.signature", r.EDX, 8);
     PciCard card = find_card();
     out_field_hex("pci.found", card.Found, 1);
@@ -94,32 +83,32 @@ void probe_pci(uint32_t) {
     out_field_hex("pci.config18", card.Config18, 8);
 }
 
-void probe_card(uint32_t) {
+void command_card(const char* const*) {
     PciCard card = find_card();
-    if (!card.Found) return out_text("!probe: no card\r\n");
+    if (!card.Found) return out_text("!client: no card\n");
     uint16_t base = uint16_t(card.Config18 & IoBaseMask);
-    for (const CardRegister& reg : CardRegisters) out_field_hex(reg.Key, in32(uint16_t(base + reg.Offset)), 8);
+    for (const CardRegister& reg : CardRegisters) out_field_hex(reg.Key, port_read32(uint16_t(base + reg.Offset)), 8);
 }
 
-void probe_vga(uint32_t) {
-    uint8_t misc = in8(MiscOutputRead);
-    out_field_hex("vga.misc", misc, 2);
-    for (uint8_t i = 0; i < SequencerRegisters; ++i) out_indexed("vga.seq", i, indexed_read(SequencerIndex, i));
-    uint16_t crtc = (misc & MiscColourAddressing) ? ColourCrtcIndex : MonoCrtcIndex;
+void command_vga(const char* const*) {
+    out_field_hex("vga.misc", port_read8(MiscReadPort), 2);
+    for (uint8_t i = 0; i < SequencerRegisters; ++i) out_indexed("vga.seq", i, indexed_read(SeqIndexPort, i));
+    uint16_t crtc = crtc_port();
     for (uint8_t i = 0; i < StandardCrtcRegisters; ++i) out_indexed("vga.crtc", i, indexed_read(crtc, i));
     for (uint8_t i : ExtensionCrtcRegisters) out_indexed("vga.crtc", i, indexed_read(crtc, i));
 }
 
-// Reads input status 1 at the port of the current addressing as often as asked (in
-// hexadecimal) and counts the reads that show a vertical retrace; also what the port
-// of the other addressing reads.
-void probe_retrace(uint32_t reads) {
-    bool colour = in8(MiscOutputRead) & MiscColourAddressing;
-    uint16_t port = colour ? ColourInputStatus : MonoInputStatus;
+// Reads input status 1 at the port of the current addressing as often as asked and
+// counts the reads that show a vertical retrace; also what the port of the other
+// addressing reads.
+void command_retrace_count(const char* const* args) {
+    uint32_t reads = parse_hex(args[0]);
+    bool colour = crtc_port() == CrtcColourPort;
+    uint16_t port = colour ? InputStatus1Port : InputStatus1MonoPort;
     uint32_t in_retrace = 0;
     for (uint32_t i = 0; i < reads; ++i)
-        if (in8(port) & VerticalRetrace) ++in_retrace;
+        if (port_read8(port) & VerticalRetrace) ++in_retrace;
     out_field_hex("retrace.port", port, 4);
     out_field_dec("retrace.reads", in_retrace);
-    out_field_hex("retrace.other", in8(colour ? MonoInputStatus : ColourInputStatus), 2);
+    out_field_hex("retrace.other", port_read8(colour ? InputStatus1MonoPort : InputStatus1Port), 2);
 }

@@ -1,5 +1,8 @@
-// QCLIENT.COM, a DOS program that calls INT 10h as games do and prints what comes back,
-// for the system tests. Its command line is a list of commands run in order.
+// QCLIENT.COM, the system tests' DOS program in both emulators: it calls the video
+// BIOS, DOS and the PCI BIOS as games and other programs do, reads the registers, and
+// prints what it finds. Its command line is a list of commands run in order, each its
+// name and its hexadecimal arguments; each prints "[name arguments]" before its
+// readings, so that a harness can find the readings of one command.
 #pragma once
 #include <cstdint>
 #include "hw/far_address.h"
@@ -24,8 +27,12 @@ uint16_t resident_segment();
 // stack, -1 for none of the resident copy's.
 int16_t stack_level(FarAddress stack);
 
+// The CRTC's index port as the miscellaneous output register selects it (colour or
+// monochrome addressing), and a read of an indexed register.
+uint16_t crtc_port();
+uint8_t indexed_read(uint16_t index_port, uint8_t index);
 BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
-uint16_t parse_hex(const char* text);
+uint32_t parse_hex(const char* text);
 // Two hexadecimal digits, in a buffer that the next call reuses.
 const char* hex2(uint8_t value);
 uint32_t bios_ticks();
@@ -55,3 +62,26 @@ void command_tick_log(const char* const* args);
 void command_store_key(const char* const* args);
 void command_keys_left(const char* const* args);
 void command_taken(const char* const* args);
+// Readings as key=value lines: the card, the PCI BIOS and the VGA registers.
+void command_pci(const char* const* args);
+void command_card(const char* const* args);
+void command_vga(const char* const* args);
+void command_retrace_count(const char* const* args);
+// ...the video BIOS services.
+void command_vbe(const char* const* args);
+void command_info(const char* const* args);
+void command_set(const char* const* args);
+void command_display_start(const char* const* args);
+void command_text(const char* const* args);
+void command_ticks(const char* const* args);
+// ...DOS services and memory.
+void command_print(const char* const* args);
+void command_keys(const char* const* args);
+void command_dbcs(const char* const* args);
+void command_largest(const char* const* args);
+void command_arena(const char* const* args);
+void command_vectors(const char* const* args);
+void command_stay(const char* const* args);
+void command_find(const char* const* args);
+void command_remove(const char* const* args);
+void command_exit(const char* const* args);

@@ -2,7 +2,7 @@
 // information, mode set, display start with the retrace wait.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 uint8_t info[512];

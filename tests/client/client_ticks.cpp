@@ -2,7 +2,7 @@
 // system): on which stack the slow tick and the tick nested in it reached that
 // handler. The nested one must arrive on the interrupted stack, below the slow one.
 #include "hw/platform.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 constexpr uint16_t SlowTickGetLog = 0xF710;

@@ -2,7 +2,7 @@
 // at load, so the lowest byte that no longer holds the paint marks the high water.
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
-#include "tests/dosbox/client.h"
+#include "tests/client/client.h"
 
 namespace {
 uint16_t bytes_used(uint16_t segment, uint16_t bottom, uint16_t size)
