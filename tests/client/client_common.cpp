@@ -1,6 +1,7 @@
 // What the client's commands share: video calls, numbers, the BIOS tick count and the
 // resident copy's layout.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "hw/vga_ports.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"

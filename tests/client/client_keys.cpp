@@ -2,6 +2,7 @@
 // buffer as the keyboard would put it there, and the characters that DOS's standard
 // input still holds afterwards, taken and counted.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "tests/client/client.h"
 
 namespace {

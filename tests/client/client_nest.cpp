@@ -3,6 +3,7 @@
 // every slot and one call more. The hook's log tells on which stack each call reached
 // it; the resident copy's bookkeeping must be idle again afterwards.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
 #include "tests/client/client_preserve.h"

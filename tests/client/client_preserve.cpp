@@ -2,6 +2,7 @@
 // ESP's high word, FS, GS, its flags and its x87 state must come back as they went in,
 // whether the call is passed on or handled.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
 #include "tests/client/client_preserve.h"

@@ -1,6 +1,7 @@
 // The deepest use of each private stack of the resident copy: the stacks are painted
 // at load, so the lowest byte that no longer holds the paint marks the high water.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "platform/dos/entry_layout.h"
 #include "tests/client/client.h"
 

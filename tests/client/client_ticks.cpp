@@ -2,6 +2,7 @@
 // system): on which stack the slow tick and the tick nested in it reached that
 // handler. The nested one must arrive on the interrupted stack, below the slow one.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "tests/client/client.h"
 
 namespace {

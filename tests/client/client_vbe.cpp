@@ -1,6 +1,7 @@
 // VBE calls as a game makes them: controller information with its mode list, mode
 // information, mode set, display start with the retrace wait.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "hw/vga_ports.h"
 #include "tests/client/client.h"
 

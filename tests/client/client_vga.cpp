@@ -1,6 +1,7 @@
 // Standard mode sets and what the VGA registers hold afterwards, read back through
 // the ports; the BIOS tick count for waits; the font in plane 2.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "hw/vga_ports.h"
 #include "tests/client/client.h"
 

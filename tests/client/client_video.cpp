@@ -2,6 +2,7 @@
 // VBE controller and mode information, mode sets, text output, and waiting for
 // timer ticks.
 #include "hw/platform.h"
+#include "installer/console_print.h"
 #include "hw/vbe.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"

@@ -104,7 +104,7 @@ void dos_set_keys(const char* keys, uint16_t count) {
     keys_left = count;
 }
 
-extern "C" void dos_service(DosRegisters* registers) {
+ASM_LINKAGE void dos_service(DosRegisters* registers) {
     DosRegisters& r = *registers;
     switch (hi8(r.EAX)) {
     case 0x00:

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "hw/asm_linkage.h"
 
 // The caller's registers as the entry saves them: PUSHAL, then DS, ES and the flags
 // that its IRET restores.
@@ -15,4 +16,4 @@ static_assert(offsetof(DosRegisters, Flags) == 36, "the entry stores the flags t
 // are used up.
 void dos_set_keys(const char* keys, uint16_t count);
 
-extern "C" void dos_service(DosRegisters* registers);
+ASM_LINKAGE void dos_service(DosRegisters* registers);

@@ -10,6 +10,7 @@
 #include "loader_layout.h"
 #include "memory_arena.h"
 #include "program_exec.h"
+#include "hw/asm_linkage.h"
 
 extern "C" void int20_entry();
 extern "C" void int21_entry();
@@ -106,7 +107,7 @@ void run_commands(uint16_t length) {
 
 }  // namespace
 
-extern "C" [[noreturn]] void kernel_main(uint32_t drive) {
+ASM_LINKAGE [[noreturn]] void kernel_main(uint32_t drive) {
     console_text("\r\n==== loader start ====\r\n");
     floppy_init(uint8_t(drive));
     set_up_memory();

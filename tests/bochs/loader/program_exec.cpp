@@ -3,8 +3,9 @@
 #include "far_memory.h"
 #include "floppy.h"
 #include "memory_arena.h"
+#include "hw/asm_linkage.h"
 
-extern "C" void run_program(uint16_t psp, uint16_t stack_pointer);
+ASM_LINKAGE void run_program(uint16_t psp, uint16_t stack_pointer);
 extern "C" [[noreturn]] void return_to_kernel();
 extern "C" void int20_entry();
 
