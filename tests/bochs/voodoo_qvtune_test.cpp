@@ -18,11 +18,13 @@ using bochs::client_readings;
 // Bochs's models run the synthesiser from a 14.31818 MHz crystal.
 constexpr double BochsReferenceHz = 14318180;
 
-// What the same QVTUNE command prints on the simulated PC, run by the host build.
-std::string host_output(const std::vector<std::string>& words)
+// What the same QVTUNE command prints on the simulated PC, run by the host build,
+// with a resident QUORVEL or without one.
+std::string host_output(const std::vector<std::string>& words, bool resident = true)
 {
     sim::Pc pc;
-    pc.run_program({});
+    if (resident)
+        pc.run_program({});
     pc.console().clear();
     pc.run_program(words, qvtune_main);
     return pc.console();
@@ -62,6 +64,36 @@ TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
     expect_bochs_view(section, {mhz, khz, int(line / 261)});
     EXPECT_EQ(std::string(mhz), "6.639");
     EXPECT_EQ(std::string(khz), "15.7");
+}
+
+// The generator's arithmetic on a real 80-bit x87, for presets and sizes that take
+// each of its paths (interlace, a slowed frame, a clamped or doubled refresh, a
+// rounded width, a single-precision refresh): bit for bit the host build's, as the
+// printed clocks, rates and records show.
+TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"640", "480", "59.94", "/M:ntsc"}, {"720", "576", "50", "/M:pal"},   {"400", "256", "/M:arcade_15ex"},
+        {"320", "288"},                     {"336", "240", "55", "/M:k7000"}, {"640", "480", "50", "/M:h9110"},
+        {"320", "240", "120", "/M:polo"},   {"100", "200", "30"},             {"448", "224", "59.185", "/M:arcade_15"},
+        {"2048", "240", "/M:arcade_15"},    {"256", "240", "/M:ntsc"},        {"640", "576", "45"},
+    };
+    std::vector<std::string> commands;
+    for (const auto& words : cases) {
+        std::string command = "QVTUNE";
+        for (const std::string& word : words)
+            command += " " + word;
+        commands.push_back(command);
+    }
+    auto r = run("qvtune_x87", commands);
+    size_t from = 0;
+    for (const auto& words : cases) {
+        std::string expected = host_output(words, false);
+        size_t at = r.Console.find(expected, from);
+        EXPECT_NE(at, std::string::npos) << ::testing::PrintToString(words) << " should print\n" << expected
+                                         << "Bochs's console:\n" << r.Console.substr(from);
+        if (at != std::string::npos)
+            from = at + expected.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooQvtune,
