@@ -1,5 +1,6 @@
-// The pixel clock search against the exhaustive one: time per search, and the
-// candidate pairs (one extended-precision division each) that a search evaluates.
+// The pixel clock search against the exhaustive one: time per search, and the pairs
+// whose rounded error a search computes (one extended-precision division each): every
+// pair for the exhaustive search, only exactly tied ones for the integer search.
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <random>

@@ -4,52 +4,126 @@
 #include "hw/voodoo.h"
 #include "hw/voodoo_registers.h"
 
-// Candidates farther than this from the target are never taken.
-static constexpr double InitialBound = 2.5e8;
+// Candidates this far from the target or farther are never taken.
+static constexpr uint32_t InitialBoundHz = 250000000;
 static constexpr int32_t MaxDotClock = 135000000;
+// Bits of the quotient target / 14318000: a target below 2^31 gives at most 149.
+static constexpr uint16_t TargetQuotientBits = 8;
 
-// |target - N x 14318000 / M|: the quotient in extended precision rounded to double,
-// the difference in extended precision rounded to double.
+// |target - N x 14318000 / M| as the exhaustive search computes it: the quotient in
+// extended precision rounded to double, the difference in extended precision rounded
+// to double.
 static double pair_error(double target, int16_t n, int16_t m) {
     double candidate = double((long double)n * PllReferenceHz / m);
     double error = double((long double)target - candidate);
     return error < 0 ? -error : error;
 }
 
-static int16_t clip_n(int32_t n) { return int16_t(n < PllMinN ? PllMinN : n > PllMaxN ? PllMaxN : n); }
+namespace {
 
-// For one M the clock rises with N, so the error falls to the pair just below the
-// target and rises again from the pair just above it: the best N is one of those two,
-// or the end of the range nearest to them.
-uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
-    double wanted = target;
-    double best = InitialBound;
-    uint16_t evaluated = 0;
-    setting.N = 0;
-    setting.M = 0;
-    // The largest N whose exact clock N x 14318000 / M does not exceed the target, in
-    // 32-bit arithmetic: target = q x 14318000 + r gives q x M + floor(r x M / 14318000).
-    // Below zero every N lies above the target.
-    uint32_t positive = target > 0 ? uint32_t(target) : 0;
-    uint32_t quotient = positive / PllReferenceHz;
-    uint32_t remainder = positive % PllReferenceHz;
-    for (int16_t m = PllMinM; m <= PllMaxM; m++) {
-        int32_t below = int32_t(quotient * m + remainder * m / PllReferenceHz);
-        int16_t first = clip_n(below);
-        int16_t last = clip_n(below + 1);
-        for (int16_t n = first; n <= last; n++) {
-            double error = pair_error(wanted, n, m);
-            evaluated++;
-            // M rises through the loop, so an equal error from a later M wins only
-            // with a smaller N.
-            if (error < best || (error == best && n < setting.N)) {
-                best = error;
-                setting.N = n;
-                setting.M = m;
-            }
+// A pair and its exact distance from the target, Distance / M Hz.
+struct Candidate {
+    int16_t N, M;
+    uint32_t Distance;
+};
+
+// The exact distances of two pairs compared by cross-multiplication: below zero when
+// a lies nearer. Every product is below 2^32 x 65, so 64 bits hold it.
+int8_t compare(const Candidate& a, const Candidate& b) {
+    uint64_t left = uint64_t(a.Distance) * uint16_t(b.M);
+    uint64_t right = uint64_t(b.Distance) * uint16_t(a.M);
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
+// target = quotient x 14318000 + remainder, by shifts and subtractions.
+void divide_by_reference(uint32_t target, uint16_t& quotient, uint32_t& remainder) {
+    quotient = 0;
+    for (int16_t bit = TargetQuotientBits - 1; bit >= 0; bit--) {
+        uint32_t part = uint32_t(PllReferenceHz) << bit;
+        if (target >= part) {
+            target -= part;
+            quotient = uint16_t(quotient | 1u << bit);
         }
     }
-    return evaluated;
+    remainder = target;
+}
+
+}  // namespace
+
+// Distinct exact distances a1 / M1 and a2 / M2 differ by at least 1 / (M1 x M2), about
+// 2.4e-4 Hz, while the exhaustive search's rounded errors lie within about 5e-7 Hz of
+// the exact ones: comparing exact distances in integers makes the same choice. Only
+// exactly equal distances of two different clocks, one below and one above the
+// target, are told apart by their rounded errors, as the exhaustive search does; equal
+// clocks (12/3 and 16/4) go to the smaller N, met first there.
+//
+// For one M the clock rises with N, so the nearest pair is N = floor(target x M /
+// 14318000) or the N above it, clipped to the range. That quotient runs along with M:
+// each step adds target / 14318000 and carries the remainder. Once the quotient passes
+// the largest N, every further M only lowers the clock of N = 257 and moves it away.
+uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
+    setting.N = 0;
+    setting.M = 0;
+    uint16_t rounded = 0;
+    if (target <= 0) {
+        // Every clock lies above the target; the lowest is 3 x 14318000 / 65.
+        int64_t distance = int64_t(PllMinN) * PllReferenceHz - int64_t(target) * PllMaxM;
+        if (distance < int64_t(InitialBoundHz) * PllMaxM) {
+            setting.N = PllMinN;
+            setting.M = PllMaxM;
+        }
+        return rounded;
+    }
+    uint16_t step_quotient = 0;
+    uint32_t step_remainder = 0;
+    divide_by_reference(uint32_t(target), step_quotient, step_remainder);
+    Candidate best{0, 1, InitialBoundHz};
+    bool found = false;
+    uint16_t quotient = 0;
+    uint32_t remainder = 0;
+    for (int16_t m = 1; m <= PllMaxM; m++) {
+        quotient = uint16_t(quotient + step_quotient);
+        remainder += step_remainder;
+        if (remainder >= uint32_t(PllReferenceHz)) {
+            remainder -= PllReferenceHz;
+            quotient++;
+        }
+        if (m < PllMinM)
+            continue;
+        Candidate pairs[2];
+        uint16_t count = 0;
+        if (quotient >= uint16_t(PllMaxN)) {
+            pairs[count++] = {PllMaxN, m, (quotient - PllMaxN) * uint32_t(PllReferenceHz) + remainder};
+        } else if (quotient + 1 <= PllMinN) {
+            pairs[count++] = {PllMinN, m, (PllMinN - quotient) * uint32_t(PllReferenceHz) - remainder};
+        } else {
+            pairs[count++] = {int16_t(quotient), m, remainder};
+            pairs[count++] = {int16_t(quotient + 1), m, uint32_t(PllReferenceHz) - remainder};
+        }
+        for (uint16_t i = 0; i < count; i++) {
+            const Candidate& pair = pairs[i];
+            int8_t order = compare(pair, best);
+            if (order == 0 && found && int32_t(pair.N) * best.M != int32_t(best.N) * pair.M) {
+                double error = pair_error(target, pair.N, pair.M);
+                double held = pair_error(target, best.N, best.M);
+                rounded += 2;
+                order = error < held ? -1 : error > held ? 1 : 0;
+            }
+            // M rises through the loop, so an equal error from a later M wins only
+            // with a smaller N.
+            if (order < 0 || (order == 0 && found && pair.N < best.N)) {
+                best = pair;
+                found = true;
+            }
+        }
+        if (quotient >= uint16_t(PllMaxN))
+            break;
+    }
+    if (found) {
+        setting.N = best.N;
+        setting.M = best.M;
+    }
+    return rounded;
 }
 
 static int16_t post_divider(int32_t dot_clock) {

@@ -21,8 +21,10 @@ int32_t pll_search(int32_t dot_clock, PllSetting& setting);
 // that the pair search aims at, as a wrapping 32-bit product.
 int32_t pll_target(int32_t dot_clock, int16_t& k);
 // The pair N, M whose clock N x 14318000 / M lies nearest to target (the dot clock
-// times K), the smallest N and then the smallest M among equal distances. Leaves N
-// and M at 0 when no pair comes within 2.5e8 Hz. Returns the number of pairs evaluated.
+// times K), the smallest N and then the smallest M among equal distances, exactly as
+// the exhaustive search in extended precision chooses it. Leaves N and M at 0 when no
+// pair comes within 2.5e8 Hz. Returns the number of pairs whose rounded error it had to
+// compute (with an extended-precision division each), for clocks tied exactly.
 uint16_t pll_nearest_pair(int32_t target, PllSetting& setting);
 // The clock that a setting produces, in Hz, truncated.
 int32_t pll_clock(const PllSetting& setting);

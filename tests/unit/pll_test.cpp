@@ -147,14 +147,24 @@ TEST(PllEquivalence, Million) {
     for (unsigned w = 0; w < workers; w++) EXPECT_EQ(mismatches[w], 0u) << "first at " << first_mismatch[w];
 }
 
-// About two candidates per reference divider, fewer where N is pinned at its range's end.
-TEST(PllSearch, EvaluatesAtMostTwoPairsPerDivider) {
+// The integer search computes no rounded error unless two different clocks lie at
+// exactly the same distance from the target.
+TEST(PllSearch, AwayFromExactTiesNeedsNoExtendedPrecision) {
     for (int32_t clock : {0, 14138880, 25175000, 74999999, 135000000}) {
         int16_t k = 0;
         PllSetting s{};
-        uint16_t evaluated = pll_nearest_pair(pll_target(clock, k), s);
-        EXPECT_LE(evaluated, 2 * (PllMaxM - PllMinM + 1)) << clock;
-        EXPECT_GE(evaluated, PllMaxM - PllMinM + 1) << clock;
+        EXPECT_EQ(pll_nearest_pair(pll_target(clock, k), s), 0) << clock;
+    }
+}
+
+// Clocks exactly halfway between two neighbouring pair clocks (63/8 and 197/25 around
+// 112790045 Hz, for one): the rounded errors decide, as in the exhaustive search.
+TEST(PllSearch, ExactTiesAreDecidedAsTheExhaustiveSearchDecides) {
+    for (int32_t clock : {112790045, 116297955, 127108045, 130615955, 132369910}) {
+        int16_t k = 0;
+        PllSetting s{};
+        EXPECT_GT(pll_nearest_pair(pll_target(clock, k), s), 0) << clock;
+        EXPECT_TRUE(same_result(clock, reference_pll_search(clock))) << clock;
     }
 }
 
