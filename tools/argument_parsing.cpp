@@ -92,4 +92,19 @@ std::string decimal_text(int32_t scaled, int decimals)
     return std::to_string(scaled / unit) + "." + fraction;
 }
 
+MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text)
+{
+    if (first < args.size()) {
+        text.clear();
+        for (size_t i = first; i < args.size(); ++i)
+            text += (text.empty() ? "" : " ") + args[i];
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
+    }
+    MonitorRange range{};
+    if (const char* problem = monitor_range_of(text.c_str(), range))
+        throw InputError("monitor \"" + text + "\": " + problem);
+    return range;
+}
+
 }  // namespace tool

@@ -75,25 +75,6 @@ std::string modeline(sim::Pc&, const std::vector<std::string>& args)
     return line_of("modeline", record, monitor_argument({}, 0, monitor));
 }
 
-}  // namespace
-
-MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text)
-{
-    if (first < args.size()) {
-        text.clear();
-        for (size_t i = first; i < args.size(); ++i)
-            text += (text.empty() ? "" : " ") + args[i];
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-            text = text.substr(1, text.size() - 2);
-    }
-    MonitorRange range{};
-    if (const char* problem = monitor_range_of(text.c_str(), range))
-        throw InputError("monitor \"" + text + "\": " + problem);
-    return range;
-}
-
-namespace {
-
 CommandEntry timing_entry("timing", TimingUsage, timing);
 CommandEntry modeline_entry("modeline", ModelineUsage, modeline);
 
