@@ -84,7 +84,9 @@ TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
     // The card's own 1024 x 768 mode is passed through as its BIOS describes it;
     // the real mode under the added ones is not offered itself.
     EXPECT_EQ(client_readings(r.Console, "info 105", 1), client_readings(r.Console, "info 105", 0));
-    EXPECT_EQ(hex(client_readings(r.Console, "info 101"), "info.status"), 0x014Fu);
+    auto refused = client_readings(r.Console, "info 101");
+    EXPECT_EQ(hex(refused, "info.status"), 0x014Fu);
+    EXPECT_EQ(refused["info.buffer"], "untouched");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooInstall,

@@ -1,76 +1,94 @@
 // VBE calls as a game makes them: controller information with its mode list, mode
-// information, mode set, display start with the retrace wait.
+// information, mode set, display start with the retrace wait. The information comes
+// back as key=value lines.
 #include "hw/platform.h"
-#include "installer/console_print.h"
+#include "hw/vbe.h"
 #include "hw/vga_ports.h"
+#include "installer/console_print.h"
 #include "tests/client/client.h"
+#include "tests/client/client_fields.h"
 
 namespace {
-uint8_t info[512];
-uint8_t mode_info[256];
+constexpr uint16_t MaxListedModes = 128;
+constexpr uint16_t ModeListEnd = 0xFFFF;
+// What 4F01h's buffer holds before the call: a refused mode must leave it so.
 constexpr uint8_t Untouched = 0xEE;
+constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 
-uint16_t word_at(const uint8_t* block, uint16_t offset)
-{
-    return uint16_t(block[offset] | block[offset + 1] << 8);
-}
-
-uint16_t buffer_offset(const void* buffer) { return uint16_t(uintptr_t(buffer)); }
+VbeInfoBlock controller_info;
+ModeInfoBlock mode_info;
 
 BiosRegs video_call_es_di(uint16_t ax, uint16_t cx, void* buffer)
 {
     BiosRegs regs = bios_regs();
     regs.EAX = ax;
     regs.ECX = cx;
-    regs.EDI = buffer_offset(buffer);
-    bios_interrupt(0x10, &regs);
+    regs.EDI = uint16_t(uintptr_t(buffer));
+    bios_interrupt(VideoInterrupt, &regs);
     return regs;
 }
 }
 
-void command_vbe_info(const char* const*)
+void command_vbe(const char* const*)
 {
-    for (uint8_t& byte : info)
-        byte = 0;
-    BiosRegs regs = video_call_es_di(0x4F00, 0, info);
-    console_print("4f00 ax=%x signature=%c%c%c%c total memory=%x\n", uint16_t(regs.EAX),
-                  info[0], info[1], info[2], info[3], word_at(info, 18));
-    FarAddress list{word_at(info, 14), word_at(info, 16)};
-    console_print("modes");
-    for (uint16_t i = 0; i < 128; ++i) {
+    controller_info = VbeInfoBlock{};
+    BiosRegs r = video_call_es_di(VbeControllerInfo, 0, &controller_info);
+    out_field_hex("vbe.status", uint16_t(r.EAX), 4);
+    if (uint16_t(r.EAX) != VbeSuccess)
+        return;
+    const char* s = controller_info.VbeSignature;
+    console_print("vbe.signature=%c%c%c%c\n", s[0], s[1], s[2], s[3]);
+    out_field_hex("vbe.version", controller_info.VbeVersion, 4);
+    out_field_hex("vbe.memory", controller_info.TotalMemory, 4);
+    FarAddress list = controller_info.VideoModePtr;
+    out_text("vbe.modes=");
+    for (uint16_t i = 0; i < MaxListedModes; ++i) {
         uint16_t mode = far_read16(FarAddress{uint16_t(list.Offset + 2 * i), list.Segment});
-        if (mode == 0xFFFF)
+        if (i != 0)
+            out_text(" ");
+        out_hex(mode, 4);
+        if (mode == ModeListEnd)
             break;
-        console_print(" %x", mode);
     }
-    console_print("\n");
+    out_end_line();
 }
 
-void command_mode_info(const char* const* args)
+void command_info(const char* const* args)
 {
-    uint16_t mode = parse_hex(args[0]);
-    for (uint8_t& byte : mode_info)
-        byte = Untouched;
-    BiosRegs regs = video_call_es_di(0x4F01, mode, mode_info);
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&mode_info);
+    for (uint16_t i = 0; i < sizeof mode_info; ++i)
+        bytes[i] = Untouched;
+    BiosRegs r = video_call_es_di(VbeModeInfo, uint16_t(parse_hex(args[0])), &mode_info);
+    out_field_hex("info.status", uint16_t(r.EAX), 4);
     bool untouched = true;
-    for (uint8_t byte : mode_info)
-        untouched = untouched && byte == Untouched;
+    for (uint16_t i = 0; i < sizeof mode_info; ++i)
+        untouched = untouched && bytes[i] == Untouched;
     if (untouched) {
-        console_print("4f01 %x ax=%x buffer untouched\n", mode, uint16_t(regs.EAX));
+        out_text("info.buffer=untouched\n");
         return;
     }
-    console_print("4f01 %x ax=%x size %dx%d bpp %d bytes per line %d pages %d\n", mode,
-                  uint16_t(regs.EAX), word_at(mode_info, 0x12), word_at(mode_info, 0x14),
-                  mode_info[0x19], word_at(mode_info, 0x10), mode_info[0x1D]);
+    out_field_hex("info.attributes", mode_info.ModeAttributes, 4);
+    out_field_dec("info.pitch", mode_info.BytesPerScanLine);
+    out_field_dec("info.width", mode_info.XResolution);
+    out_field_dec("info.height", mode_info.YResolution);
+    out_field_dec("info.bpp", mode_info.BitsPerPixel);
+    out_field_dec("info.pages", mode_info.NumberOfImagePages);
 }
 
 void command_set_vbe_mode(const char* const* args)
 {
-    uint16_t request = parse_hex(args[0]);
-    BiosRegs set = video_call(0x4F02, request, 0, 0);
+    uint16_t request = uint16_t(parse_hex(args[0]));
+    BiosRegs set = video_call(VbeSetMode, request, 0, 0);
     BiosRegs current = video_call(0x4F03, 0, 0, 0);
     console_print("4f02 %x ax=%x bx=%x, current mode %x\n", request, uint16_t(set.EAX),
                   uint16_t(set.EBX), uint16_t(current.EBX));
+}
+
+// VBE 4F07h with the subfunction in BL.
+void command_display_start(const char* const* args)
+{
+    BiosRegs r = video_call(VbeDisplayStart, uint16_t(parse_hex(args[0])), 0, 0);
+    out_field_hex("start.ax", uint16_t(r.EAX), 4);
 }
 
 // 4F07h with BL=80h returns once the next vertical retrace has begun: called outside
@@ -80,10 +98,10 @@ void command_retrace(const char* const*)
     const uint16_t tries = 8;
     uint16_t in_retrace = 0;
     for (uint16_t i = 0; i < tries; ++i) {
-        while (port_read8(InputStatus1Port) & 0x08)
+        while (port_read8(InputStatus1Port) & VerticalRetrace)
             continue;
-        video_call(0x4F07, 0x0080, 0, 0);
-        if (port_read8(InputStatus1Port) & 0x08)
+        video_call(VbeDisplayStart, 0x0080, 0, 0);
+        if (port_read8(InputStatus1Port) & VerticalRetrace)
             ++in_retrace;
     }
     console_print("4f07 80: in retrace on return %d of %d times\n", in_retrace, tries);

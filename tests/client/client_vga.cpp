@@ -1,5 +1,5 @@
 // Standard mode sets and what the VGA registers hold afterwards, read back through
-// the ports; the BIOS tick count for waits; the font in plane 2.
+// the ports; the font in plane 2.
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "hw/vga_ports.h"
@@ -46,17 +46,6 @@ void command_registers(const char* const*)
         console_print(" %s", hex2(indexed_read(port, index)));
     console_print("\nmisc %s", hex2(port_read8(MiscReadPort)));
     console_print(" seq01 %s\n", hex2(indexed_read(SeqIndexPort, SeqClockingMode)));
-}
-
-void command_wait_ticks(const char* const* args)
-{
-    uint16_t count = parse_hex(args[0]);
-    for (uint16_t i = 0; i < count; ++i) {
-        uint32_t start = bios_ticks();
-        while (bios_ticks() == start)
-            continue;
-    }
-    console_print("waited %x ticks\n", count);
 }
 
 // Compares the first character rows of every glyph in plane 2 with the ROM's 8x8

@@ -129,6 +129,39 @@ expect_same() {
     fi
 }
 
+# reading FILE COMMAND KEY [N]: what the N-th (from 1) client command COMMAND of the
+# file ("info 122" for "[info 122]") printed for KEY, from its line KEY=VALUE.
+reading() {
+    tr -d '\r' < "$drive/$1" 2>/dev/null | awk -v header="[$2]" -v key="$3=" -v nth="${4:-1}" '
+        $0 == header { seen++; next }
+        seen == nth && /^\[/ { exit }
+        seen == nth && index($0, key) == 1 { print substr($0, length(key) + 1); exit }'
+}
+
+# expect_reading FILE COMMAND KEY VALUE: the first client command COMMAND of the file
+# printed KEY=VALUE.
+expect_reading() {
+    local got
+    got=$(reading "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1: [$2] printed $3=${got:-(nothing)}, expected $4"
+}
+
+# expect_mode_info FILE MODE STATUS [WIDTH HEIGHT BPP PITCH PAGES]: what the client's
+# "info MODE" read from 4F01h; without the sizes, the buffer is left untouched.
+expect_mode_info() {
+    local file=$1 mode=$2
+    expect_reading "$file" "info $mode" info.status "$3"
+    if [ $# -eq 3 ]; then
+        expect_reading "$file" "info $mode" info.buffer untouched
+        return
+    fi
+    expect_reading "$file" "info $mode" info.width "$4"
+    expect_reading "$file" "info $mode" info.height "$5"
+    expect_reading "$file" "info $mode" info.bpp "$6"
+    expect_reading "$file" "info $mode" info.pitch "$7"
+    expect_reading "$file" "info $mode" info.pages "$8"
+}
+
 # The offset of a symbol of a program, in lower-case hexadecimal without leading zeros.
 symbol() {
     local value

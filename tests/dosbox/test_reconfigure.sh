@@ -15,20 +15,22 @@ session_run "PCISHIM > NUL" \
     "QUORVEL > NUL" \
     "QUORVEL -x4 > MOVED.TXT" \
     "QUORVEL -e > OFF.TXT" \
-    "QCLIENT vbeinfo > VBE_OFF.TXT" \
+    "QCLIENT vbe > VBE_OFF.TXT" \
     "QUORVEL -e > ON.TXT" \
-    "QCLIENT vbeinfo > VBE_ON.TXT" \
+    "QCLIENT vbe > VBE_ON.TXT" \
     "QUORVEL $record -l < KEYS.TXT > RECORD.TXT" \
     "QUORVEL -l < KEYS.TXT > LATER.TXT" \
-    "QCLIENT modeinfo 132 modeinfo 133 > INFO.TXT"
+    "QCLIENT info 132 info 133 > INFO.TXT"
 expect_text MOVED.TXT status_text cx=4
 expect_text OFF.TXT status_text cx=4 enabled=off
 expect_text ON.TXT status_text cx=4
-expect_line VBE_OFF.TXT "4f00 ax=4f signature=VESA total memory=20"
-expect_no_line VBE_OFF.TXT "^modes.* 122"
-expect_line VBE_ON.TXT "modes 105 117 122 123 124 125 126 127 128 129 12a 12b 12c 12d 12e 12f 130 131"
+expect_reading VBE_OFF.TXT vbe vbe.status 004F
+expect_reading VBE_OFF.TXT vbe vbe.signature VESA
+expect_reading VBE_OFF.TXT vbe vbe.memory 0020
+expect_no_line VBE_OFF.TXT "^vbe.modes=.* 0122"
+expect_reading VBE_ON.TXT vbe vbe.modes "0105 0117 0122 0123 0124 0125 0126 0127 0128 0129 012A 012B 012C 012D 012E 012F 0130 0131 FFFF"
 expect_text RECORD.TXT list_with_record
 expect_text LATER.TXT list_with_record
-expect_line INFO.TXT "4f01 132 ax=4f size 720x240 bpp 8 bytes per line 720 pages 11"
-expect_line INFO.TXT "4f01 133 ax=4f size 720x240 bpp 16 bytes per line 1440 pages 5"
+expect_mode_info INFO.TXT 132 004F 720 240 8 720 11
+expect_mode_info INFO.TXT 133 004F 720 240 16 1440 5
 finish

@@ -11,18 +11,18 @@ margin=256
 modes="mode 0 mode 1 mode 2 mode 3 mode 4 mode 5 mode 6 mode 7 mode d mode e mode f mode 10 mode 11 mode 12"
 vbe="setvbe 4122 setvbe 123 setvbe 124 setvbe 125 setvbe 126 setvbe 127 setvbe 128 setvbe 129"
 vbe2="setvbe 12a setvbe 12b setvbe 12c setvbe 12d setvbe 12e setvbe 12f setvbe 130 setvbe 131"
-info="vbeinfo modeinfo 122 modeinfo 12b modeinfo 131 modeinfo 105 int10 4f06 0 320 0 retrace"
+info="vbe info 122 info 12b info 131 info 105 int10 4f06 0 320 0 retrace"
 
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT $modes > HEAVY1.TXT" \
     "QCLIENT $vbe $vbe2 setvbe 105 setvbe 117 > HEAVY2.TXT" \
-    "QCLIENT $info mode 13 wait 8 > HEAVY3.TXT" \
+    "QCLIENT $info mode 13 ticks 8 > HEAVY3.TXT" \
     "QCLIENT $(client_layout) nest chain preserve mode 3 > HEAVY4.TXT" \
     "QCLIENT $(client_layout) stacks resident bookkeeping > STACKS.TXT"
 
 tr -d '\r' < "$drive/STACKS.TXT"
-expect_line HEAVY3.TXT "waited 8 ticks"
+expect_reading HEAVY3.TXT "ticks 8" ticks.waited 8
 expect_line STACKS.TXT "bookkeeping: depth 0, stack offset 0, saved video stack 0:0, timer active 0"
 # within_budget NAME USED SIZE: used, and with the margin left.
 within_budget() {

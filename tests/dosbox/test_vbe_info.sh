@@ -8,16 +8,18 @@ source "$here/session.sh"
 session_begin
 session_run "PCISHIM > NUL" \
     "QUORVEL -m16 > NUL" \
-    "QCLIENT vbeinfo modeinfo 122 modeinfo c122 modeinfo 12b modeinfo 126 modeinfo 101 > INFO.TXT" \
+    "QCLIENT vbe info 122 info c122 info 12b info 126 info 101 > INFO.TXT" \
     "QUORVEL -o > NUL" \
-    "QCLIENT vbeinfo modeinfo 105 > NO_VESA.TXT"
-expect_line INFO.TXT "4f00 ax=4f signature=VESA total memory=100"
-expect_line INFO.TXT "modes 105 117 122 123 124 125 126 127 128 129 12a 12b 12c 12d 12e 12f 130 131"
-expect_line INFO.TXT "4f01 122 ax=4f size 640x200 bpp 8 bytes per line 640 pages 63"
-expect_line INFO.TXT "4f01 c122 ax=4f size 640x200 bpp 8 bytes per line 640 pages 63"
-expect_line INFO.TXT "4f01 12b ax=4f size 640x480 bpp 16 bytes per line 1280 pages 26"
-expect_line INFO.TXT "4f01 126 ax=4f size 320x200 bpp 8 bytes per line 320 pages 63"
-expect_line INFO.TXT "4f01 101 ax=14f buffer untouched"
-expect_line NO_VESA.TXT "modes 122 123 124 125 126 127 128 129 12a 12b 12c 12d 12e 12f 130 131"
-expect_line NO_VESA.TXT "4f01 105 ax=14f buffer untouched"
+    "QCLIENT vbe info 105 > NO_VESA.TXT"
+expect_reading INFO.TXT vbe vbe.status 004F
+expect_reading INFO.TXT vbe vbe.signature VESA
+expect_reading INFO.TXT vbe vbe.memory 0100
+expect_reading INFO.TXT vbe vbe.modes "0105 0117 0122 0123 0124 0125 0126 0127 0128 0129 012A 012B 012C 012D 012E 012F 0130 0131 FFFF"
+expect_mode_info INFO.TXT 122 004F 640 200 8 640 63
+expect_mode_info INFO.TXT c122 004F 640 200 8 640 63
+expect_mode_info INFO.TXT 12b 004F 640 480 16 1280 26
+expect_mode_info INFO.TXT 126 004F 320 200 8 320 63
+expect_mode_info INFO.TXT 101 014F
+expect_reading NO_VESA.TXT vbe vbe.modes "0122 0123 0124 0125 0126 0127 0128 0129 012A 012B 012C 012D 012E 012F 0130 0131 FFFF"
+expect_mode_info NO_VESA.TXT 105 014F
 finish

@@ -18,7 +18,7 @@ session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT $(client_layout) clearlog mode 3 regs font log > M3.TXT" \
     "QCLIENT mode 0 regs mode 4 regs mode 12 regs > OTHERS.TXT" \
-    "QCLIENT mode 13 regs wait 8 regs > M13.TXT" \
+    "QCLIENT mode 13 regs ticks 8 regs > M13.TXT" \
     "QUORVEL -i < KEYS.TXT > MODEX.TXT" \
     "QUORVEL -w0 > NUL" \
     "QCLIENT mode 13 regs > M13NOW.TXT" \

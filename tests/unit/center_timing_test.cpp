@@ -43,25 +43,25 @@ TEST(CenterTiming, Vertical) {
 // Without an offset only the far limits hold: a pulse past them is pulled back, one
 // too close to the picture stays.
 TEST(CenterTiming, ZeroOffsetEnforcesOnlyTheFarLimits) {
-    TimingRecord t = DefaultTiming;
-    t.HSyncStart = 860;
-    t.HSyncEnd = 890;
-    t.VSyncStart = 260;
-    t.VSyncEnd = 263;
-    center_timing(t, 0, 0);
-    EXPECT_EQ(t.HSyncStart, 850);
-    EXPECT_EQ(t.HSyncEnd, 880);
-    EXPECT_EQ(t.VSyncStart, 258);
-    EXPECT_EQ(t.VSyncEnd, 261);
-
-    t = DefaultTiming;
-    t.HSyncStart = 640;
-    t.HSyncEnd = 700;
-    t.VSyncStart = 200;
-    t.VSyncEnd = 202;
-    center_timing(t, 0, 0);
-    EXPECT_EQ(t.HSyncStart, 640);
-    EXPECT_EQ(t.VSyncStart, 200);
+    struct Sync { int16_t hstart, hend, vstart, vend; };
+    struct Case { const char* name; Sync in, out; };
+    const Case cases[] = {
+        {"past the far limits", {860, 890, 260, 263}, {850, 880, 258, 261}},
+        {"close to the picture", {640, 700, 200, 202}, {640, 700, 200, 202}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimingRecord t = DefaultTiming;
+        t.HSyncStart = c.in.hstart;
+        t.HSyncEnd = c.in.hend;
+        t.VSyncStart = c.in.vstart;
+        t.VSyncEnd = c.in.vend;
+        center_timing(t, 0, 0);
+        EXPECT_EQ(t.HSyncStart, c.out.hstart);
+        EXPECT_EQ(t.HSyncEnd, c.out.hend);
+        EXPECT_EQ(t.VSyncStart, c.out.vstart);
+        EXPECT_EQ(t.VSyncEnd, c.out.vend);
+    }
 }
 
 TEST(CenterTiming, LeavesBlankingAndTotals) {

@@ -44,12 +44,17 @@ protected:
         return 0;
     }
 
-    void replace_640x200(int32_t dot_clock) {
+    // A user timing in the table, as the command line puts it there.
+    void add_timing(const TimingRecord& t) {
         ModeEntry entry{};
-        TimingRecord t = DefaultTiming;
-        t.DotClockHZ = dot_clock;
         timing_to_mode_entry(entry, t);
         ASSERT_EQ(mode_table_add(entry), 1);
+    }
+
+    void replace_640x200(int32_t dot_clock) {
+        TimingRecord t = DefaultTiming;
+        t.DotClockHZ = dot_clock;
+        add_timing(t);
     }
 };
 
@@ -172,14 +177,12 @@ TEST_F(Retime, VbeModeMonitorForEveryBuiltInTiming) {
 
 // The blanking follows the moved sync pulse and the totals, whatever the record holds.
 TEST_F(Retime, VbeModeRederivesBlanking) {
-    ModeEntry entry{};
     TimingRecord t = DefaultTiming;
     t.HBlankStart = 656;
     t.HBlankEnd = 872;
     t.VBlankStart = 204;
     t.VBlankEnd = 250;
-    timing_to_mode_entry(entry, t);
-    ASSERT_EQ(mode_table_add(entry), 1);
+    add_timing(t);
     bios_mode(0x4F02, 0x101);
     retime_vbe_mode(640, 200, 16, 8, 0, 0);
     EXPECT_EQ(pc.crtc(0x04), 784 / 8);
@@ -216,12 +219,10 @@ TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
 // Double scan goes to the video processor in VBE modes and to both the CRTC and the
 // video processor in VGA graphics modes.
 TEST_F(Retime, DoubleScanTiming) {
-    ModeEntry entry{};
     TimingRecord t = DefaultTiming;
     t.Height = 100;
     t.DoubleScan = 1;
-    timing_to_mode_entry(entry, t);
-    ASSERT_EQ(mode_table_add(entry), 1);
+    add_timing(t);
 
     bios_mode(0x4F02, 0x101);
     retime_vbe_mode(640, 100, 0, 0, 0, 0);
