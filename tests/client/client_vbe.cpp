@@ -73,6 +73,7 @@ void command_info(const char* const* args)
     out_field_dec("info.height", mode_info.YResolution);
     out_field_dec("info.bpp", mode_info.BitsPerPixel);
     out_field_dec("info.pages", mode_info.NumberOfImagePages);
+    out_field_dec("info.granularity", mode_info.WinGranularity);
 }
 
 void command_set_vbe_mode(const char* const* args)

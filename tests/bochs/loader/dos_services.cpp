@@ -40,7 +40,48 @@ void fail(DosRegisters& r, uint16_t error) {
     r.Flags |= CarryFlag;
 }
 
+// A look at the screen, as a person takes before the next key: the marker in the
+// key script, then a window granule (a word), an offset in the window (a word) and a
+// count (a byte). The bytes of video memory there are printed as "[look GGGG:OOOO]"
+// and the bytes in hexadecimal; the window goes back to where the program had it.
+constexpr uint8_t LookMarker = 0xFF;
+constexpr uint16_t LookBytes = 6;
+constexpr uint16_t VbeWindow = 0x4F05;
+constexpr uint16_t GetWindow = 0x0100;  // BX: get window A's position
+constexpr uint16_t WindowSegment = 0xA000;
+
+uint16_t script_word(const char* at) { return uint16_t(uint8_t(at[0]) | uint8_t(at[1]) << 8); }
+
+uint16_t window_call(uint16_t bx, uint16_t dx) {
+    uint16_t ax = VbeWindow;
+    asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+d"(dx) : : "memory", "cc");
+    return dx;
+}
+
+void look(const char* request) {
+    uint16_t granule = script_word(request + 1), offset = script_word(request + 3);
+    uint8_t count = uint8_t(request[5]);
+    uint16_t before = window_call(GetWindow, 0);
+    window_call(0, granule);
+    console_text("[look ");
+    console_hex(granule, 4);
+    console_char(':');
+    console_hex(offset, 4);
+    console_char(']');
+    for (uint8_t i = 0; i < count; ++i) {
+        console_char(' ');
+        console_hex(far::read8(WindowSegment, uint16_t(offset + i)), 2);
+    }
+    console_text("\r\n");
+    window_call(0, before);
+}
+
 char next_key() {
+    while (keys_left >= LookBytes && uint8_t(*key_script) == LookMarker) {
+        look(key_script);
+        key_script += LookBytes;
+        keys_left = uint16_t(keys_left - LookBytes);
+    }
     if (keys_left == 0) return '\r';
     --keys_left;
     return *key_script++;
