@@ -33,8 +33,6 @@ uint16_t crtc_port();
 uint8_t indexed_read(uint16_t index_port, uint8_t index);
 BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
 uint32_t parse_hex(const char* text);
-// Two hexadecimal digits, in a buffer that the next call reuses.
-const char* hex2(uint8_t value);
 uint32_t bios_ticks();
 
 // The commands; each takes its arguments from `args`.
@@ -43,7 +41,6 @@ void command_resident(const char* const* args);
 void command_int10(const char* const* args);
 void command_set_vbe_mode(const char* const* args);
 void command_set_mode(const char* const* args);
-void command_registers(const char* const* args);
 void command_font(const char* const* args);
 void command_retrace(const char* const* args);
 void command_preservation(const char* const* args);

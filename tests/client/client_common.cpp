@@ -11,7 +11,6 @@ namespace {
 constexpr uint16_t BiosDataSegment = 0x0040;
 constexpr uint16_t BiosTickCount = 0x006C;
 ResidentLayout layout;
-char hex_text[3];
 }
 
 ResidentLayout& resident_layout() { return layout; }
@@ -65,14 +64,6 @@ uint32_t parse_hex(const char* text)
         value = value << 4 | digit;
     }
     return value;
-}
-
-const char* hex2(uint8_t value)
-{
-    const char* digits = "0123456789abcdef";
-    hex_text[0] = digits[value >> 4];
-    hex_text[1] = digits[value & 0xF];
-    return hex_text;
 }
 
 uint32_t bios_ticks()

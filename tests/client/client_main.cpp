@@ -20,7 +20,6 @@ const Command Commands[] = {
     {"int10", 4, command_int10},
     {"setvbe", 1, command_set_vbe_mode},
     {"mode", 1, command_set_mode},
-    {"regs", 0, command_registers},
     {"font", 0, command_font},
     {"retrace", 0, command_retrace},
     {"preserve", 0, command_preservation},

@@ -1,12 +1,10 @@
-// Standard mode sets and what the VGA registers hold afterwards, read back through
-// the ports; the font in plane 2.
+// Standard mode sets, and the font they load into plane 2.
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "hw/vga_ports.h"
 #include "tests/client/client.h"
 
 namespace {
-constexpr uint8_t CrtcLast = 0x18;
 constexpr uint16_t GraphicsIndexPort = 0x3CE;
 constexpr uint16_t GraphicsDataPort = 0x3CF;
 constexpr uint16_t VideoMemorySegment = 0xA000;
@@ -36,16 +34,6 @@ void command_set_mode(const char* const* args)
     uint16_t mode = parse_hex(args[0]);
     BiosRegs regs = video_call(mode & 0xFF, 0x1234, 0, 0);
     console_print("mode %x ax=%x bx=%x\n", mode, uint16_t(regs.EAX), uint16_t(regs.EBX));
-}
-
-void command_registers(const char* const*)
-{
-    uint16_t port = crtc_port();
-    console_print("crtc");
-    for (uint8_t index = 0; index <= CrtcLast; ++index)
-        console_print(" %s", hex2(indexed_read(port, index)));
-    console_print("\nmisc %s", hex2(port_read8(MiscReadPort)));
-    console_print(" seq01 %s\n", hex2(indexed_read(SeqIndexPort, SeqClockingMode)));
 }
 
 // Compares the first character rows of every glyph in plane 2 with the ROM's 8x8

@@ -178,9 +178,20 @@ client_layout() {
          "$(symbol QUORVEL __stack_top)"
 }
 
-# The register values of a "crtc" line of the client, one per index (hex).
+# The CRTC values 00h to 18h that the N-th "vga" command of the file read, in order
+# of their index (hex).
 crtc_values() {
-    tr -d '\r' < "$drive/$1" | grep '^crtc ' | sed -n "${2:-1}p" | cut -d' ' -f2-
+    tr -d '\r' < "$drive/$1" 2>/dev/null | awk -v nth="${2:-1}" '
+        $0 == "[vga]" { seen++; next }
+        seen == nth && /^\[/ { exit }
+        seen == nth && /^vga\.crtc/ { split(substr($0, 9), f, "="); value[f[1]] = f[2] }
+        END {
+            for (i = 0; i <= 24; i++) {
+                k = sprintf("%02X", i)
+                if (k in value) printf "%s%s", (i ? " " : ""), value[k]
+            }
+            print ""
+        }'
 }
 
 # expect_crtc FILE N INDEX=VALUE[/MASK]...: the N-th register dump of the file holds
@@ -201,10 +212,9 @@ expect_crtc() {
     done
 }
 
-# The hexadecimal value after "NAME " in the client's "misc .. seq01 .." line.
-register_value() {
-    tr -d '\r' < "$drive/$1" | grep '^misc ' | sed -n "${3:-1}p" | sed -E "s/.*$2 ([0-9a-f]+).*/\1/"
-}
+# register_value FILE NAME [N]: the register (misc, seq01, crtc11) that the N-th "vga"
+# command of the file read (hex).
+register_value() { reading "$1" vga "vga.$2" "${3:-1}"; }
 
 finish() {
     if [ "$failures" -ne 0 ]; then

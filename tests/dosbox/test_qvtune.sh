@@ -25,7 +25,7 @@ session_run "PCISHIM > NUL" \
     "QVTUNE 320 240 /A > ADD.TXT" \
     "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT" \
     "QVTUNE 640 480 /M:ntsc > NTSC.TXT" \
-    "QCLIENT setvbe 412c regs > SET.TXT" \
+    "QCLIENT setvbe 412c vga > SET.TXT" \
     "QUORVEL -l < KEYS.TXT > LIST2.TXT"
 expect_text USAGE.TXT sim_qvtune "/?"
 expect_text LIST.TXT sim_qvtune "/l"

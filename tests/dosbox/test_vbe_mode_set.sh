@@ -9,10 +9,10 @@ source "$here/session.sh"
 
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
-    "QCLIENT $(client_layout) clearlog setvbe 4122 regs int10 4f06 1 0 0 log retrace > SET.TXT" \
+    "QCLIENT $(client_layout) clearlog setvbe 4122 vga int10 4f06 1 0 0 log retrace > SET.TXT" \
     "QCLIENT setvbe 123 int10 4f06 1 0 0 > SET16.TXT" \
-    "QCLIENT mode 3 clearlog setvbe 101 log regs > REFUSED.TXT" \
-    "QCLIENT setvbe 105 regs int10 4f06 1 0 0 > ORIGINAL.TXT"
+    "QCLIENT mode 3 clearlog setvbe 101 log vga > REFUSED.TXT" \
+    "QCLIENT setvbe 105 vga int10 4f06 1 0 0 > ORIGINAL.TXT"
 
 expect_line SET.TXT "4f02 4122 ax=4f bx=4101, current mode 4101"
 # The 640x200 timing: HTotal 896, HDispEnd 640, HSyncStart 768 (also the blanking start),
@@ -32,5 +32,5 @@ expect_line REFUSED.TXT "4f02 101 ax=14f bx=101, current mode 3"
 expect_no_line REFUSED.TXT "^hook got ax=4f02"
 expect_line ORIGINAL.TXT "4f02 105 ax=4f bx=105, current mode 105"
 expect_line ORIGINAL.TXT "int 10h ax=4f06 bx=1 cx=0 dx=0: ax=4f bx=400 cx=400 dx=800"
-expect_no_line ORIGINAL.TXT "^crtc 6b 4f"
+[ "$(crtc_values ORIGINAL.TXT 1 | cut -d' ' -f1-2)" != "6B 4F" ] || fail "ORIGINAL.TXT: mode 105h has the 640x200 timing"
 finish

@@ -16,16 +16,16 @@ captured() {
 
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
-    "QCLIENT $(client_layout) clearlog mode 3 regs font log > M3.TXT" \
-    "QCLIENT mode 0 regs mode 4 regs mode 12 regs > OTHERS.TXT" \
-    "QCLIENT mode 13 regs ticks 8 regs > M13.TXT" \
+    "QCLIENT $(client_layout) clearlog mode 3 vga font log > M3.TXT" \
+    "QCLIENT mode 0 vga mode 4 vga mode 12 vga > OTHERS.TXT" \
+    "QCLIENT mode 13 vga ticks 8 vga > M13.TXT" \
     "QUORVEL -i < KEYS.TXT > MODEX.TXT" \
     "QUORVEL -w0 > NUL" \
-    "QCLIENT mode 13 regs > M13NOW.TXT" \
+    "QCLIENT mode 13 vga > M13NOW.TXT" \
     "QUORVEL -w5 -d > NUL" \
-    "QCLIENT mode 3 regs font > M3DBCS.TXT" \
+    "QCLIENT mode 3 vga font > M3DBCS.TXT" \
     "QUORVEL -d -v > NUL" \
-    "QCLIENT mode 3 regs > M3OFF.TXT"
+    "QCLIENT mode 3 vga > M3OFF.TXT"
 
 text80="00=6b 01=4f 02=50 03=8f 04=60 05=8a 06=05 07=01/ef 09=07/bf 10=dd 11=8f/8f 12=c7 15=c8 16=06"
 expect_line M3.TXT "mode 3 ax=3 bx=1234"
