@@ -110,14 +110,21 @@ TEST(TimingGenerator, PorchesLongerThanTheLineAreRefused)
     EXPECT_NE(generate_modeline(320, 240, 60, range, m), nullptr);
 }
 
-TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
+// The record of a size generated at 60 Hz for generic_15.
+TimingRecord generated_record(int16_t width, int16_t height)
 {
     MonitorRange range{};
-    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
+    EXPECT_EQ(monitor_range_of("generic_15", range), nullptr);
     Modeline m{};
-    ASSERT_EQ(generate_modeline(320, 240, 60, range, m), nullptr);
+    EXPECT_EQ(generate_modeline(width, height, 60, range, m), nullptr) << width << "x" << height;
     TimingRecord t{};
     modeline_to_timing(m, t);
+    return t;
+}
+
+TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
+{
+    TimingRecord t = generated_record(320, 240);
     PllSetting setting{};
     int32_t achieved = pll_search(6639840, setting);
     const TimingRecord expected = {424, 320, 320, 336, 368, 416, 261, 240, 240, 242, 245, 260, 320, 240, 1, 1, 0, 0,
@@ -128,12 +135,7 @@ TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
 
 TEST(TimingRecordOfAModeline, AnInterlacedFrameBecomesPerFieldValues)
 {
-    MonitorRange range{};
-    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
-    Modeline m{};
-    ASSERT_EQ(generate_modeline(640, 480, 60, range, m), nullptr);
-    TimingRecord t{};
-    modeline_to_timing(m, t);
+    TimingRecord t = generated_record(640, 480);
     // Frame 480, 483, 489, 523: halved and rounded down; the CRTC adds the half line.
     EXPECT_EQ(t.VTotal, 261);
     EXPECT_EQ(t.VDispEnd, 240);
