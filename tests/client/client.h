@@ -39,8 +39,6 @@ uint32_t bios_ticks();
 void command_memory(const char* const* args);
 void command_resident(const char* const* args);
 void command_int10(const char* const* args);
-void command_set_vbe_mode(const char* const* args);
-void command_set_mode(const char* const* args);
 void command_font(const char* const* args);
 void command_retrace(const char* const* args);
 void command_preservation(const char* const* args);

@@ -18,8 +18,6 @@ const Command Commands[] = {
     {"mem", 0, command_memory},
     {"resident", 0, command_resident},
     {"int10", 4, command_int10},
-    {"setvbe", 1, command_set_vbe_mode},
-    {"mode", 1, command_set_mode},
     {"font", 0, command_font},
     {"retrace", 0, command_retrace},
     {"preserve", 0, command_preservation},

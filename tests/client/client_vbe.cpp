@@ -1,5 +1,5 @@
 // VBE calls as a game makes them: controller information with its mode list, mode
-// information, mode set, display start with the retrace wait. The information comes
+// information, display start with the retrace wait. The information comes
 // back as key=value lines.
 #include "hw/platform.h"
 #include "hw/vbe.h"
@@ -74,15 +74,6 @@ void command_info(const char* const* args)
     out_field_dec("info.bpp", mode_info.BitsPerPixel);
     out_field_dec("info.pages", mode_info.NumberOfImagePages);
     out_field_dec("info.granularity", mode_info.WinGranularity);
-}
-
-void command_set_vbe_mode(const char* const* args)
-{
-    uint16_t request = uint16_t(parse_hex(args[0]));
-    BiosRegs set = video_call(VbeSetMode, request, 0, 0);
-    BiosRegs current = video_call(0x4F03, 0, 0, 0);
-    console_print("4f02 %x ax=%x bx=%x, current mode %x\n", request, uint16_t(set.EAX),
-                  uint16_t(set.EBX), uint16_t(current.EBX));
 }
 
 // VBE 4F07h with the subfunction in BL.

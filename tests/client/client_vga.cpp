@@ -29,13 +29,6 @@ void select_font_plane(bool on)
 }
 }
 
-void command_set_mode(const char* const* args)
-{
-    uint16_t mode = parse_hex(args[0]);
-    BiosRegs regs = video_call(mode & 0xFF, 0x1234, 0, 0);
-    console_print("mode %x ax=%x bx=%x\n", mode, uint16_t(regs.EAX), uint16_t(regs.EBX));
-}
-
 // Compares the first character rows of every glyph in plane 2 with the ROM's 8x8
 // character set (INT 10h AX=1130h, BH=03h gives its first 128 characters).
 void command_font(const char* const*)

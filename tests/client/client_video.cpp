@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint16_t FirstVbeMode = 0x100;
+constexpr uint16_t StandardSetMark = 0x1234;
+constexpr uint16_t VbeCurrentMode = 0x4F03;
 
 constexpr uint16_t TextSegment = 0xB800;
 constexpr uint8_t TextProbeCharacter = 'Q';
@@ -16,11 +18,15 @@ constexpr uint8_t TextProbeAttribute = 0x1F;
 
 }  // namespace
 
+// A standard mode (below 100h) through AH=00h, with a mark in BX that must come back;
+// a VBE mode through 4F02h, and then the mode that 4F03h reports as current.
 void command_set(const char* const* args) {
-    uint16_t mode = parse_hex(args[0]);
-    BiosRegs r = video_call(mode < FirstVbeMode ? mode : VbeSetMode, mode, 0, 0);
+    uint16_t mode = uint16_t(parse_hex(args[0]));
+    bool vbe = mode >= FirstVbeMode;
+    BiosRegs r = video_call(vbe ? VbeSetMode : mode, vbe ? mode : StandardSetMark, 0, 0);
     out_field_hex("set.ax", uint16_t(r.EAX), 4);
     out_field_hex("set.bx", uint16_t(r.EBX), 4);
+    if (vbe) out_field_hex("set.current", uint16_t(video_call(VbeCurrentMode, 0, 0, 0).EBX), 4);
 }
 
 // Writes one character with its attribute at the top left through the BIOS and

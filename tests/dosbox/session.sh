@@ -162,6 +162,14 @@ expect_mode_info() {
     expect_reading "$file" "info $mode" info.pages "$8"
 }
 
+# expect_vbe_set FILE MODE AX BX CURRENT: what the client's "set MODE" of a VBE mode got
+# back from 4F02h, and the mode 4F03h then reported.
+expect_vbe_set() {
+    expect_reading "$1" "set $2" set.ax "$3"
+    expect_reading "$1" "set $2" set.bx "$4"
+    expect_reading "$1" "set $2" set.current "$5"
+}
+
 # The offset of a symbol of a program, in lower-case hexadecimal without leading zeros.
 symbol() {
     local value

@@ -12,7 +12,7 @@ source "$here/session.sh"
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT preserve > ON.TXT" \
-    "QCLIENT mode 13 tickpreserve vga > TICKS.TXT" \
+    "QCLIENT set 13 tickpreserve vga > TICKS.TXT" \
     "QCLIENT $(client_layout) nest chain bookkeeping > NEST.TXT" \
     "QUORVEL -e > NUL" \
     "QCLIENT preserve > OFF.TXT"

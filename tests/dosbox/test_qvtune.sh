@@ -25,7 +25,7 @@ session_run "PCISHIM > NUL" \
     "QVTUNE 320 240 /A > ADD.TXT" \
     "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT" \
     "QVTUNE 640 480 /M:ntsc > NTSC.TXT" \
-    "QCLIENT setvbe 412c vga > SET.TXT" \
+    "QCLIENT set 412c vga > SET.TXT" \
     "QUORVEL -l < KEYS.TXT > LIST2.TXT"
 expect_text USAGE.TXT sim_qvtune "/?"
 expect_text LIST.TXT sim_qvtune "/l"
@@ -40,7 +40,7 @@ expect_line ADD_RC.TXT "found"
 sim_added() { printf 'run\nqvtune 320 240 /A\n' | "$QUORVEL_SIM" | sed '1,/^run exit=/d;$d'; }
 expect_text ADD.TXT sim_added
 expect_text NTSC.TXT sim_qvtune 640 480 /M:ntsc
-expect_line SET.TXT "4f02 412c ax=4f bx=4101, current mode 4101"
+expect_vbe_set SET.TXT 412c 004F 4101 4101
 # The generated 320x240 in the real QUORVEL's CRTC: HTotal 424, HDispEnd 320, both
 # syncs 336 to 368 (the VBE sequence starts the blanking there) and HBlankEnd 416;
 # VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.

@@ -8,17 +8,17 @@ here=$(dirname "$0")
 source "$here/session.sh"
 
 margin=256
-modes="mode 0 mode 1 mode 2 mode 3 mode 4 mode 5 mode 6 mode 7 mode d mode e mode f mode 10 mode 11 mode 12"
-vbe="setvbe 4122 setvbe 123 setvbe 124 setvbe 125 setvbe 126 setvbe 127 setvbe 128 setvbe 129"
-vbe2="setvbe 12a setvbe 12b setvbe 12c setvbe 12d setvbe 12e setvbe 12f setvbe 130 setvbe 131"
+modes="set 0 set 1 set 2 set 3 set 4 set 5 set 6 set 7 set d set e set f set 10 set 11 set 12"
+vbe="set 4122 set 123 set 124 set 125 set 126 set 127 set 128 set 129"
+vbe2="set 12a set 12b set 12c set 12d set 12e set 12f set 130 set 131"
 info="vbe info 122 info 12b info 131 info 105 int10 4f06 0 320 0 retrace"
 
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT $modes > HEAVY1.TXT" \
-    "QCLIENT $vbe $vbe2 setvbe 105 setvbe 117 > HEAVY2.TXT" \
-    "QCLIENT $info mode 13 ticks 8 > HEAVY3.TXT" \
-    "QCLIENT $(client_layout) nest chain preserve mode 3 > HEAVY4.TXT" \
+    "QCLIENT $vbe $vbe2 set 105 set 117 > HEAVY2.TXT" \
+    "QCLIENT $info set 13 ticks 8 > HEAVY3.TXT" \
+    "QCLIENT $(client_layout) nest chain preserve set 3 > HEAVY4.TXT" \
     "QCLIENT $(client_layout) stacks resident bookkeeping > STACKS.TXT"
 
 tr -d '\r' < "$drive/STACKS.TXT"

@@ -8,7 +8,7 @@ source "$here/session.sh"
 
 session_begin
 session_run "SLOWTICK > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
-    "QCLIENT mode 13 ticks 10 vga $(client_layout) ticklog bookkeeping > TICKS.TXT"
+    "QCLIENT set 13 ticks 10 vga $(client_layout) ticklog bookkeeping > TICKS.TXT"
 expect_reading TICKS.TXT "ticks 10" ticks.waited 16
 expect_line TICKS.TXT "slow tick on the timer stack"
 expect_line TICKS.TXT "nested tick on the timer stack, below the slow tick"

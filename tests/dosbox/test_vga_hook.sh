@@ -16,19 +16,20 @@ captured() {
 
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
-    "QCLIENT $(client_layout) clearlog mode 3 vga font log > M3.TXT" \
-    "QCLIENT mode 0 vga mode 4 vga mode 12 vga > OTHERS.TXT" \
-    "QCLIENT mode 13 vga ticks 8 vga > M13.TXT" \
+    "QCLIENT $(client_layout) clearlog set 3 vga font log > M3.TXT" \
+    "QCLIENT set 0 vga set 4 vga set 12 vga > OTHERS.TXT" \
+    "QCLIENT set 13 vga ticks 8 vga > M13.TXT" \
     "QUORVEL -i < KEYS.TXT > MODEX.TXT" \
     "QUORVEL -w0 > NUL" \
-    "QCLIENT mode 13 vga > M13NOW.TXT" \
+    "QCLIENT set 13 vga > M13NOW.TXT" \
     "QUORVEL -w5 -d > NUL" \
-    "QCLIENT mode 3 vga font > M3DBCS.TXT" \
+    "QCLIENT set 3 vga font > M3DBCS.TXT" \
     "QUORVEL -d -v > NUL" \
-    "QCLIENT mode 3 vga > M3OFF.TXT"
+    "QCLIENT set 3 vga > M3OFF.TXT"
 
 text80="00=6b 01=4f 02=50 03=8f 04=60 05=8a 06=05 07=01/ef 09=07/bf 10=dd 11=8f/8f 12=c7 15=c8 16=06"
-expect_line M3.TXT "mode 3 ax=3 bx=1234"
+expect_reading M3.TXT "set 3" set.ax 0003
+expect_reading M3.TXT "set 3" set.bx 1234
 expect_crtc M3.TXT 1 $text80
 misc=$(register_value M3.TXT misc)
 seq=$(register_value M3.TXT seq01)
