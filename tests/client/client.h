@@ -35,6 +35,9 @@ BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
 uint32_t parse_hex(const char* text);
 uint32_t bios_ticks();
 
+// The card's I/O window as the PCI BIOS reports it; 0 without a card.
+uint16_t card_io_base();
+
 // The commands; each takes its arguments from `args`.
 void command_memory(const char* const* args);
 void command_resident(const char* const* args);
@@ -77,3 +80,5 @@ void command_stay(const char* const* args);
 void command_find(const char* const* args);
 void command_remove(const char* const* args);
 void command_exit(const char* const* args);
+// ...the VESA client (tests/vesa_client), with a driver and its options.
+void command_vesa(const char* const* args);

@@ -83,6 +83,11 @@ void command_pci(const char* const*) {
     out_field_hex("pci.config18", card.Config18, 8);
 }
 
+uint16_t card_io_base() {
+    PciCard card = find_card();
+    return card.Found ? uint16_t(card.Config18 & IoBaseMask) : 0;
+}
+
 void command_card(const char* const*) {
     PciCard card = find_card();
     if (!card.Found) return out_text("!client: no card\n");

@@ -53,6 +53,7 @@ const Command Commands[] = {
     {"exit", 1, command_exit},
     {"retracecount", 1, command_retrace_count},
     {"start", 1, command_display_start},
+    {"vesa", 1, command_vesa},
 };
 
 bool same(const char* a, const char* b)

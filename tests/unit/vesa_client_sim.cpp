@@ -50,16 +50,13 @@ void int10(ClientRegisters& r)
 FarAddress buffer() { return ClientBuffer; }
 uint8_t far_read8(FarAddress at) { return sim::current_pc().read8(far_linear(at)); }
 void far_write8(FarAddress at, uint8_t value) { sim::current_pc().write8(far_linear(at), value); }
-uint8_t phys_read8(uint32_t address) { return sim::current_pc().physical_read8(address); }
-uint16_t phys_read16(uint32_t address)
+void phys_read(uint32_t address, uint8_t* bytes, uint16_t count)
 {
-    return uint16_t(phys_read8(address) | phys_read8(address + 1) << 8);
+    for (uint16_t i = 0; i < count; ++i) bytes[i] = sim::current_pc().physical_read8(address + i);
 }
-void phys_write8(uint32_t address, uint8_t value) { sim::current_pc().physical_write8(address, value); }
-void phys_write16(uint32_t address, uint16_t value)
+void phys_write(uint32_t address, const uint8_t* bytes, uint16_t count)
 {
-    phys_write8(address, uint8_t(value));
-    phys_write8(address + 1, uint8_t(value >> 8));
+    for (uint16_t i = 0; i < count; ++i) sim::current_pc().physical_write8(address + i, bytes[i]);
 }
 uint8_t in8(uint16_t port) { return sim::current_pc().in8(port); }
 void out8(uint16_t port, uint8_t value) { sim::current_pc().out8(port, value); }

@@ -8,6 +8,7 @@
 #include <string>
 #include "platform/sim/pc.h"
 #include "tests/vesa_client/vesa_client.h"
+#include "tests/vesa_client/vesa_expected.h"
 #include "vesa_client_sim.h"
 
 namespace {
@@ -27,45 +28,34 @@ Readings parse(const std::string& text)
     return readings;
 }
 
-struct OfferedMode {
-    uint16_t Mode;
-    uint16_t Width, Height;
-    uint8_t Bytes;
-    bool Interlaced;   // the card fetches every other picture line for a field
-};
-constexpr OfferedMode Offered[] = {
-    {0x105, 1024, 768, 1, false}, {0x117, 1024, 768, 2, false}, {0x122, 640, 200, 1, false},
-    {0x123, 640, 200, 2, false},  {0x124, 640, 476, 1, true},   {0x125, 640, 476, 2, true},
-    {0x126, 320, 200, 1, false},  {0x127, 320, 200, 2, false},  {0x128, 640, 240, 1, false},
-    {0x129, 640, 240, 2, false},  {0x12A, 640, 480, 1, true},   {0x12B, 640, 480, 2, true},
-    {0x12C, 320, 240, 1, false},  {0x12D, 320, 240, 2, false},  {0x12E, 384, 224, 1, false},
-    {0x12F, 384, 224, 2, false},  {0x130, 256, 240, 1, false},  {0x131, 256, 240, 2, false},
-};
-
 struct DriverCase {
     const char* Name;
+    uint16_t BiosVersion;
     VesaRun Run;
     bool Linear;
 };
+// A VBE 3.0 card BIOS as the card's own, and one before VBE 3.0 for the library's
+// VBE 2.0 linear driver, which reads the VBE 1.2 line length.
 const DriverCase Drivers[] = {
-    {"vbe3_linear", {VesaDriver::Vesa3, false, false}, true},
-    {"vbe3_linear_wide", {VesaDriver::Vesa3, true, false}, true},
-    {"vbe2_banked_wide", {VesaDriver::Vesa2Banked, true, false}, false},
-    {"vbe1_banked", {VesaDriver::Vesa1, false, false}, false},
+    {"vbe3_linear", 0x0300, {VesaDriver::Vesa3, false, false, false}, true},
+    {"vbe3_linear_wide", 0x0300, {VesaDriver::Vesa3, true, false, false}, true},
+    {"vbe2_banked_wide", 0x0300, {VesaDriver::Vesa2Banked, true, false, false}, false},
+    {"vbe1_banked", 0x0300, {VesaDriver::Vesa1, false, false, false}, false},
+    {"vbe2_bios_vbe2_linear", 0x0200, {VesaDriver::Vesa2Linear, false, false, false}, true},
 };
 
 void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.Name; }
 
-std::string key(uint16_t mode, const std::string& what)
+sim::PcConfig bios_of(const DriverCase& c)
 {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, "%03x.", mode);
-    return prefix + what;
+    sim::PcConfig config;
+    config.vbe_version = c.BiosVersion;
+    return config;
 }
 
 class VesaClientSim : public ::testing::TestWithParam<DriverCase> {
 protected:
-    sim::Pc pc;
+    sim::Pc pc{bios_of(GetParam())};
 
     Readings run_client() {
         EXPECT_TRUE(pc.run_program({}).resident);
@@ -77,35 +67,13 @@ protected:
 
 TEST_P(VesaClientSim, EveryModeShowsEachPageWhereTheClientDrewIt) {
     Readings r = run_client();
-    EXPECT_EQ(r["000.version"], 0x0300u);
-    for (const OfferedMode& m : Offered) {
-        SCOPED_TRACE(key(m.Mode, ""));
-        auto at = [&](const std::string& what) {
-            auto it = r.find(key(m.Mode, what));
-            EXPECT_NE(it, r.end()) << "no " << what;
-            return it == r.end() ? 0xDEADu : it->second;
-        };
-        EXPECT_EQ(at("found"), m.Mode);
-        EXPECT_EQ(at("set.ax"), 0x004Fu);
-        EXPECT_EQ(at("linear"), GetParam().Linear ? 1u : 0u);
-        uint32_t pitch = uint32_t(m.Width + (GetParam().Run.VirtualWidth ? 32 : 0)) * m.Bytes;
-        EXPECT_EQ(at("pitch"), pitch);
-        uint32_t page1 = pitch * m.Height;
-        uint32_t lines = m.Interlaced ? m.Height / 2u : m.Height;
-        for (const char* flip : {"flip0", "flip1", "flip2"}) {
-            SCOPED_TRACE(flip);
-            std::string f = std::string(flip) + ".";
-            uint32_t start = std::string(flip) == "flip1" ? 0 : page1;
-            EXPECT_EQ(at(f + "ax"), 0x004Fu);
-            EXPECT_EQ(at(f + "start"), start);
-            EXPECT_EQ(at(f + "pm") * 4, start) << "the protected-mode routine's address rule";
-            EXPECT_EQ(at(f + "stride"), m.Interlaced ? 2 * pitch : pitch);
-            EXPECT_EQ(at(f + "shown"), lines);
-            EXPECT_EQ(at(f + "bad"), 0u) << "first bad scanned line " << at(f + "firstbad");
-        }
-        EXPECT_NE(at("flip2.flipped"), 0u);
-        if (m.Bytes == 1) EXPECT_EQ(at("palette.wrong"), 0u);
-    }
+    EXPECT_EQ(r["000.version"], GetParam().BiosVersion);
+    vesa_expected::expect_every_mode_shown(
+        [&](const std::string& k) -> std::optional<uint32_t> {
+            auto it = r.find(k);
+            return it == r.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+        },
+        {GetParam().Linear, GetParam().Run.VirtualWidth});
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, VesaClientSim, ::testing::ValuesIn(Drivers),

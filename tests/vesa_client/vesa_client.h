@@ -20,6 +20,11 @@ struct VesaRun {
     VesaDriver Driver;
     bool VirtualWidth;       // ask 4F06h for lines a little wider than the screen
     bool WithoutPmTable;     // go on when 4F0Ah fails, as programs that stay in real mode do
+    // Sets the modes with BX bit 15, so that the BIOS does not clear video memory: an
+    // emulator's BIOS clearing 16 MB through the window at every mode set costs more
+    // than all the drawing. The pattern carries the mode number, so what an earlier
+    // mode left is never taken for this one's.
+    bool KeepMemory;
 };
 
 // Every 8- and 16-bit mode of the 4F00h list in turn: searched, set, drawn on two

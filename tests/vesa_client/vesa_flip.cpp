@@ -5,8 +5,7 @@
 // same address in double words; the client reports that value beside the start the
 // card holds. After each flip every line that the video processor fetches (its
 // screen height, halved in half mode, from the start address in strides) is placed
-// on the page, and sampled pixels of the lines that land on it are compared with
-// the pattern.
+// on the page, and the lines that land on it are compared with the pattern.
 #include "vesa_internal.h"
 
 namespace {
@@ -20,7 +19,6 @@ constexpr uint32_t StrideMask = 0x7FFF;
 constexpr uint32_t HeightShift = 12;
 constexpr uint32_t HeightMask = 0xFFF;
 constexpr uint32_t HalfModeBit = 4;
-constexpr uint16_t SampleStep = 5;
 constexpr uint16_t MaxStatusPolls = 1000;
 constexpr uint16_t NoLine = 0xFFFF;
 
@@ -31,20 +29,17 @@ struct Flip {
 };
 constexpr Flip Flips[] = {{"flip0", 0x00, 1}, {"flip1", 0x80, 0}, {"flip2", 0x02, 1}};
 
-uint16_t scanned_pixel(const Screen& screen, uint32_t offset)
-{
-    uint32_t at = screen.FrameBuffer + offset;
-    return screen.BytesPerPixel == 1 ? machine::phys_read8(at) : machine::phys_read16(at);
-}
-
+// The whole fetched line, read through the linear frame buffer.
 bool line_matches(const Screen& screen, uint32_t offset, uint8_t page, uint16_t line)
 {
-    for (uint16_t x = 0; x < screen.Width; x = uint16_t(x + SampleStep)) {
-        if (scanned_pixel(screen, offset + uint32_t(x) * screen.BytesPerPixel) != pattern_pixel(page, line, x, screen.BytesPerPixel))
-            return false;
-    }
-    uint16_t last = uint16_t(screen.Width - 1);
-    return scanned_pixel(screen, offset + uint32_t(last) * screen.BytesPerPixel) == pattern_pixel(page, line, last, screen.BytesPerPixel);
+    static uint8_t expected[MaxLineBytes];
+    static uint8_t seen[MaxLineBytes];
+    uint16_t count = uint16_t(screen.Width * screen.BytesPerPixel);
+    pattern_line(screen, page, line, expected);
+    machine::phys_read(screen.FrameBuffer + offset, seen, count);
+    for (uint16_t i = 0; i < count; ++i)
+        if (seen[i] != expected[i]) return false;
+    return true;
 }
 
 // Report keys are "<flip>.<what>"; the buffer holds one.
@@ -137,7 +132,7 @@ void flip_and_check(const Screen& screen)
 
 void vesa_client_run(const VesaRun& run)
 {
-    ControllerInfo info;
+    static ControllerInfo info;
     if (!read_controller_info(info)) {
         report(0, "info", 0);
         return;
@@ -145,10 +140,10 @@ void vesa_client_run(const VesaRun& run)
     report(0, "version", info.Version);
     report(0, "memory", info.MemoryBytes);
     for (uint16_t i = 0; i < info.ModeCount; ++i) {
-        ModeInfoBlock m;
+        static ModeInfoBlock m;
         if (!read_mode_info(info.Modes[i], m) || (m.BitsPerPixel != 8 && m.BitsPerPixel != 16))
             continue;
-        Screen screen;
+        static Screen screen;
         if (!open_screen(run, info, info.Modes[i], screen))
             continue;
         draw_page(screen, 0);

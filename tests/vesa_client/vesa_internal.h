@@ -1,5 +1,6 @@
 // The VESA client's parts: the controller and mode information, the mode search,
-// the screen it sets up, drawing, flips and the reports.
+// the screen it sets up, drawing, flips and the reports. It runs on a DOS program's
+// small stack, so its information blocks and line buffers are static.
 #pragma once
 #include <cstdint>
 #include "hw/vbe.h"
@@ -45,8 +46,10 @@ uint16_t find_mode(const ControllerInfo& info, uint16_t width, uint16_t height, 
 
 // Sets the mode up as the driver does; reports and returns false where it gives up.
 bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t mode, Screen& screen);
-// The pattern value of a pixel of a page, at the mode's depth.
-uint16_t pattern_pixel(uint8_t page, uint16_t line, uint16_t x, uint8_t bytes_per_pixel);
+// Longest line the client draws: 2048 pixels of two bytes.
+constexpr uint16_t MaxLineBytes = 4096;
+// A line of a page's pattern at the mode's depth, into bytes.
+void pattern_line(const Screen& screen, uint8_t page, uint16_t line, uint8_t* bytes);
 void draw_page(const Screen& screen, uint8_t page);
 void set_palette(const Screen& screen);
 // Flips between the pages with 4F07h and checks what the card scans after each flip.

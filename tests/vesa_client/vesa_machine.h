@@ -19,11 +19,10 @@ void int10(ClientRegisters& regs);
 FarAddress buffer();
 uint8_t far_read8(FarAddress at);
 void far_write8(FarAddress at, uint8_t value);
-// Flat physical addresses (the linear frame buffer and the A000h window alike).
-uint8_t phys_read8(uint32_t address);
-uint16_t phys_read16(uint32_t address);
-void phys_write8(uint32_t address, uint8_t value);
-void phys_write16(uint32_t address, uint16_t value);
+// Runs of bytes at flat physical addresses (the linear frame buffer and the A000h
+// window alike).
+void phys_read(uint32_t address, uint8_t* bytes, uint16_t count);
+void phys_write(uint32_t address, const uint8_t* bytes, uint16_t count);
 uint8_t in8(uint16_t port);
 void out8(uint16_t port, uint8_t value);
 // The card's 32-bit registers at offsets of its I/O window.

@@ -62,7 +62,7 @@ bool read_controller_info(ControllerInfo& info)
     r.ES = buffer.Segment;
     r.EDI = buffer.Offset;
     machine::int10(r);
-    VbeInfoBlock block;
+    static VbeInfoBlock block;
     read_buffer(&block, sizeof block);
     if (status_of(r) != VbeStatusOk)
         return false;
@@ -101,7 +101,7 @@ uint16_t find_mode(const ControllerInfo& info, uint16_t width, uint16_t height, 
 {
     const Layout& want = depth == 8 ? Layout8 : Layout16;
     for (uint16_t i = 0; i < info.ModeCount; ++i) {
-        ModeInfoBlock m;
+        static ModeInfoBlock m;
         if (read_mode_info(info.Modes[i], m) && fits(m, width, height, want, driver_version))
             return info.Modes[i];
     }

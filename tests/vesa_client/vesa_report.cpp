@@ -27,7 +27,6 @@ void report(uint16_t mode, const char* key, uint32_t value)
     while (*key && at < line + LineBytes - 16) *at++ = *key++;
     *at++ = '=';
     at = put_hex(at, value, 1);
-    *at++ = '\r';
     *at++ = '\n';
     *at = 0;
     machine::print(line);

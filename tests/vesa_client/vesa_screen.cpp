@@ -9,6 +9,7 @@
 namespace {
 
 constexpr uint16_t LinearRequest = 0x4000;   // 4F02h BX bit 14
+constexpr uint16_t KeepMemoryRequest = 0x8000;
 constexpr uint16_t VbeWindowControl = 0x4F05;
 constexpr uint16_t VbePaletteData = 0x4F09;
 constexpr uint16_t ExtraVirtualPixels = 32;
@@ -55,7 +56,7 @@ void palette_colour(uint8_t i, uint8_t rgb[3])
 
 bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed, Screen& screen)
 {
-    ModeInfoBlock listed_info;
+    static ModeInfoBlock listed_info;
     read_mode_info(listed, listed_info);
     uint8_t depth = listed_info.BitsPerPixel == 8 ? 8 : 16;
     uint8_t version = driver_version(run.Driver);
@@ -86,7 +87,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
 
     ClientRegisters set;
     set.EAX = VbeSetMode;
-    set.EBX = uint16_t(mode | (linear ? LinearRequest : 0));
+    set.EBX = uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? KeepMemoryRequest : 0));
     machine::int10(set);
     report(listed, "set.ax", uint16_t(set.EAX));
     if (status_of(set) != VbeStatusOk)
@@ -146,41 +147,51 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
     return true;
 }
 
-uint16_t pattern_pixel(uint8_t page, uint16_t line, uint16_t x, uint8_t bytes_per_pixel)
+void pattern_line(const Screen& screen, uint8_t page, uint16_t line, uint8_t* bytes)
 {
-    uint16_t key = uint16_t(line * 0x9E37u + x * 0x0101u + page * 0x5A5Bu + 1);
-    return bytes_per_pixel == 1 ? uint8_t(key ^ (key >> 8)) : key;
+    uint16_t key = uint16_t(line * 0x9E37u + page * 0x5A5Bu + screen.Mode * 0x03F1u + 1);
+    for (uint16_t x = 0; x < screen.Width; ++x, key = uint16_t(key + 0x0101u)) {
+        if (screen.BytesPerPixel == 1) {
+            bytes[x] = uint8_t(key ^ (key >> 8));
+        } else {
+            bytes[2 * x] = uint8_t(key);
+            bytes[2 * x + 1] = uint8_t(key >> 8);
+        }
+    }
 }
 
+// A banked line goes out in pieces that end where the window's granule does.
 void draw_page(const Screen& screen, uint8_t page)
 {
+    static uint8_t bytes[MaxLineBytes];
+    uint16_t line_bytes = uint16_t(screen.Width * screen.BytesPerPixel);
     uint32_t bank = 0xFFFFFFFF;
     uint16_t window_errors = 0;
     for (uint16_t y = 0; y < screen.Height; ++y) {
-        uint32_t line = (uint32_t(page) * screen.Height + y) * screen.Pitch;
-        for (uint16_t x = 0; x < screen.Width; ++x) {
-            uint32_t offset = line + uint32_t(x) * screen.BytesPerPixel;
-            uint32_t address;
-            if (screen.Linear) {
-                address = screen.FrameBuffer + offset;
-            } else {
-                uint32_t wanted = offset / screen.Granularity;
-                if (wanted != bank) {
-                    ClientRegisters w;
-                    w.EAX = VbeWindowControl;
-                    w.EBX = screen.Window;
-                    w.EDX = wanted;
-                    machine::int10(w);
-                    if (status_of(w) != VbeStatusOk) ++window_errors;
-                    bank = wanted;
-                }
-                address = screen.WindowBase + (offset - bank * screen.Granularity);
+        pattern_line(screen, page, y, bytes);
+        uint32_t offset = (uint32_t(page) * screen.Height + y) * screen.Pitch;
+        if (screen.Linear) {
+            machine::phys_write(screen.FrameBuffer + offset, bytes, line_bytes);
+            continue;
+        }
+        for (uint16_t done = 0; done < line_bytes;) {
+            uint32_t at = offset + done;
+            uint32_t wanted = at / screen.Granularity;
+            if (wanted != bank) {
+                ClientRegisters w;
+                w.EAX = VbeWindowControl;
+                w.EBX = screen.Window;
+                w.EDX = wanted;
+                machine::int10(w);
+                if (status_of(w) != VbeStatusOk) ++window_errors;
+                bank = wanted;
             }
-            uint16_t value = pattern_pixel(page, y, x, screen.BytesPerPixel);
-            if (screen.BytesPerPixel == 1)
-                machine::phys_write8(address, uint8_t(value));
-            else
-                machine::phys_write16(address, value);
+            uint32_t in_window = at - bank * screen.Granularity;
+            uint32_t piece = screen.Granularity - in_window;
+            if (piece > uint32_t(line_bytes - done))
+                piece = uint32_t(line_bytes - done);
+            machine::phys_write(screen.WindowBase + in_window, bytes + done, uint16_t(piece));
+            done = uint16_t(done + piece);
         }
     }
     if (!screen.Linear)
