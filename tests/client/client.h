@@ -38,38 +38,29 @@ uint32_t bios_ticks();
 // The card's I/O window as the PCI BIOS reports it; 0 without a card.
 uint16_t card_io_base();
 
-// The commands; each takes its arguments from `args`.
-void command_memory(const char* const* args);
-void command_resident(const char* const* args);
-void command_int10(const char* const* args);
-void command_font(const char* const* args);
-void command_retrace(const char* const* args);
-void command_preservation(const char* const* args);
-void command_tick_preservation(const char* const* args);
+// The commands, by the file that defines each; every one takes its arguments, the
+// words after its name, from `args`.
+// client_common.cpp: the layout of the resident copy, and any INT 10h call.
 void command_layout(const char* const* args);
-void command_nest(const char* const* args);
-void command_chain(const char* const* args);
-void command_clear_log(const char* const* args);
-void command_log(const char* const* args);
-void command_bookkeeping(const char* const* args);
-void command_stacks(const char* const* args);
-void command_tick_log(const char* const* args);
-void command_store_key(const char* const* args);
-void command_keys_left(const char* const* args);
-void command_taken(const char* const* args);
-// Readings as key=value lines: the card, the PCI BIOS and the VGA registers.
+void command_int10(const char* const* args);
+// client_card.cpp: the PCI BIOS, the card's registers, the VGA registers, input status.
 void command_pci(const char* const* args);
 void command_card(const char* const* args);
 void command_vga(const char* const* args);
 void command_retrace_count(const char* const* args);
-// ...the video BIOS services.
-void command_vbe(const char* const* args);
-void command_info(const char* const* args);
+// client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
-void command_display_start(const char* const* args);
 void command_text(const char* const* args);
 void command_ticks(const char* const* args);
-// ...DOS services and memory.
+// client_vbe.cpp: VBE information, display start, the retrace wait.
+void command_vbe(const char* const* args);
+void command_info(const char* const* args);
+void command_display_start(const char* const* args);
+void command_retrace(const char* const* args);
+// client_font.cpp
+void command_font(const char* const* args);
+// client_dos.cpp: DOS output and input, the DBCS table, memory blocks, vectors, and
+// staying resident.
 void command_print(const char* const* args);
 void command_keys(const char* const* args);
 void command_dbcs(const char* const* args);
@@ -80,5 +71,23 @@ void command_stay(const char* const* args);
 void command_find(const char* const* args);
 void command_remove(const char* const* args);
 void command_exit(const char* const* args);
-// ...the VESA client (tests/vesa_client), with a driver and its options.
+// client_memory.cpp: what an unload must give back.
+void command_memory(const char* const* args);
+void command_resident(const char* const* args);
+// client_keys.cpp
+void command_store_key(const char* const* args);
+void command_keys_left(const char* const* args);
+// client_preserve.cpp, client_nest.cpp, client_stacks.cpp, client_ticks.cpp,
+// client_taken.cpp: the resident copy's entries.
+void command_preservation(const char* const* args);
+void command_tick_preservation(const char* const* args);
+void command_nest(const char* const* args);
+void command_chain(const char* const* args);
+void command_clear_log(const char* const* args);
+void command_log(const char* const* args);
+void command_bookkeeping(const char* const* args);
+void command_stacks(const char* const* args);
+void command_tick_log(const char* const* args);
+void command_taken(const char* const* args);
+// client_vesa.cpp: the VESA client (tests/vesa_client), with a driver and its options.
 void command_vesa(const char* const* args);

@@ -1,4 +1,4 @@
-// Standard mode sets, and the font they load into plane 2.
+// The font a mode set loads into plane 2, against the ROM's character set.
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "hw/vga_ports.h"
