@@ -23,7 +23,6 @@ constexpr CardRegister CardRegisters[] = {
     {"card.vidDesktopStartAddr", 0xE4}, {"card.vidDesktopOverlayStride", 0xE8},
 };
 
-constexpr uint8_t PciBiosInterrupt = 0x1A;
 constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 constexpr uint8_t SequencerRegisters = 5;
 constexpr uint8_t StandardCrtcRegisters = 0x19;
@@ -39,22 +38,11 @@ struct PciCard {
 PciCard find_card() {
     PciCard card;
     for (uint16_t device : VoodooDevices) {
-        BiosRegs r = bios_regs();
-        r.EAX = 0xB102;
-        r.ECX = device;
-        r.EDX = VoodooVendor;
-        r.ESI = 0;
-        bios_interrupt(PciBiosInterrupt, &r);
-        if (uint8_t(r.EAX >> 8) != 0) continue;
+        uint16_t handle = 0;
+        if (pci_find_device(device, VoodooVendor, 0, handle) != 0) continue;
         card.Device = device;
-        card.Handle = uint16_t(r.EBX);
-        BiosRegs c = bios_regs();
-        c.EAX = 0xB10A;
-        c.EBX = card.Handle;
-        c.EDI = IoBaseRegister;
-        bios_interrupt(PciBiosInterrupt, &c);
-        card.Found = uint8_t(c.EAX >> 8) == 0;
-        card.Config18 = c.ECX;
+        card.Handle = handle;
+        card.Found = pci_read_config32(card.Handle, IoBaseRegister, card.Config18) == 0;
         break;
     }
     return card;
@@ -71,11 +59,7 @@ void out_indexed(const char* group, uint8_t index, uint8_t value) {
 }  // namespace
 
 void command_pci(const char* const*) {
-    BiosRegs r = bios_regs();
-    r.EAX = 0xB101;
-    r.EDI = 0;
-    bios_interrupt(PciBiosInterrupt, &r);
-    out_field_hex("pci.signature", r.EDX, 8);
+    out_field_hex("pci.signature", pci_bios_present(), 8);
     PciCard card = find_card();
     out_field_hex("pci.found", card.Found, 1);
     out_field_hex("pci.device", card.Device, 4);
