@@ -167,4 +167,31 @@ TEST(SimTool, RunsLeaveNoFilesInTheTemporaryFolder) {
         EXPECT_FALSE(std::filesystem::exists(base + suffix)) << base + suffix;
 }
 
+// pattern runs QVTUNE /T with the named keys, takes the pictures where the script
+// says, and reports the resident copy's settings after it.
+TEST(SimTool, PatternRunsTheTestPatternWithAKeyScript) {
+    ScratchFile before_png("_before.png"), after_png("_after.png");
+    const std::string &before = before_png.path(), &after = after_png.path();
+    ToolRun r = run_sim_tool("run\npattern 122 picture=" + before + " right right up ! 1 picture=" + after + " enter\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\aQUORVEL -x-2 -y1 -11\npattern exit=0 center_x=-2 center_y=1 sync_delay=1 disp_delay=0\n"),
+              std::string::npos) << r.out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, after.c_str())) << image.message;
+    EXPECT_EQ(image.width, 896u);
+    png_image_free(&image);
+    EXPECT_NE(before_png.text(), after_png.text());
+
+    ToolRun none = run_sim_tool("pattern esc\n");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "No resident QUORVEL found: run QUORVEL first.\npattern exit=1\n");
+    for (const char* line : {"pattern sideways", "pattern 122 picture=/nonexistent/folder/p.png esc"}) {
+        SCOPED_TRACE(line);
+        ToolRun bad = run_sim_tool(std::string("run\n") + line + "\n");
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.err.find(":2: "), std::string::npos) << bad.err;
+    }
+}
+
 }  // namespace
