@@ -54,6 +54,7 @@ inline void expect_every_mode_shown(const Lookup& lookup, const Expectation& e) 
         EXPECT_EQ(at("found"), m.Mode);
         EXPECT_EQ(at("set.ax"), 0x004Fu);
         EXPECT_EQ(at("linear"), e.Linear ? 1u : 0u);
+        EXPECT_EQ(at("triple"), 0u) << "neither card BIOS tested offers hardware triple buffering";
         uint32_t pitch = uint32_t(m.Width + (e.VirtualWidth ? 32 : 0)) * m.Bytes;
         EXPECT_EQ(at("pitch"), pitch);
         uint32_t page1 = pitch * m.Height;

@@ -144,6 +144,9 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
     }
     report(listed, "linear", linear);
     report(listed, "attributes", m.ModeAttributes);
+    // The library schedules flips (4F07h BL = 02h, 04h) only where the mode says the
+    // hardware triple-buffers.
+    report(listed, "triple", version >= 3 && (m.ModeAttributes & TripleBufferAttribute) != 0);
     return true;
 }
 
