@@ -1,14 +1,12 @@
 #include "qvtune/tune_arguments.h"
 #include "timing/decimal_text.h"
+#include "timing/timing_generator.h"
 #include "timing/timing_record.h"
 
 namespace {
 
 constexpr double DefaultRefresh = 60;
 constexpr char DefaultMonitor[] = "generic_15";
-// Frame rates a request may name; the monitor's range narrows them further.
-constexpr double RefreshMin = 1;
-constexpr double RefreshMax = 200;
 
 constexpr uint32_t MaxModeNumber = 0x1FF;  // VBE mode numbers have nine bits
 
@@ -103,7 +101,7 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
         return "a width and a height are needed";
     if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 || request.Height > MaxPictureSide)
         return "width and height must be 1 to 2048";
-    if (!(request.Refresh >= RefreshMin && request.Refresh <= RefreshMax))
+    if (!(request.Refresh >= MinRefreshHz && request.Refresh <= MaxRefreshHz))
         return "the refresh rate must be 1 to 200 Hz";
     return nullptr;
 }

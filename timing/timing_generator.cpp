@@ -2,8 +2,8 @@
 #include "timing/double_steps.h"
 
 // Each step is a function of its own (not inlined): the doubles that -ffloat-store
-// keeps in memory would otherwise all take stack slots in one frame, more than the
-// DOS program's 1 KB stack holds.
+// keeps in memory would otherwise all take stack slots in one frame, some 1.6 KB in
+// the DOS build.
 namespace {
 
 constexpr int16_t CharacterPixels = 8;
@@ -121,6 +121,8 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh, con
 {
     if (width < 1 || width > MaxModelineSide || height < 1 || height > MaxModelineSide)
         return "width and height must be 1 to 2048";
+    if (!(refresh >= MinRefreshHz && refresh <= MaxRefreshHz))
+        return "the refresh rate must be 1 to 200 Hz";
     Modeline m{};
     // The generator takes the refresh rate as a single-precision number.
     float single_refresh = float(refresh);

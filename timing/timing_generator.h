@@ -9,6 +9,10 @@
 #include "timing/modeline.h"
 #include "timing/monitor_range.h"
 
+// The refresh rates a request may name, in Hz; the monitor's range narrows them.
+constexpr double MinRefreshHz = 1;
+constexpr double MaxRefreshHz = 200;
+
 // The modeline for a picture of width x height at the refresh rate (Hz) on the
 // monitor: null when there is one, else why not. The width is rounded up to whole
 // characters; the refresh rate becomes the nearest the range allows (its integer

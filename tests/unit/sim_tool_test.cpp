@@ -51,6 +51,7 @@ TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
         "int10 AX0003", "monitor now", "regs all",
         "timing", "timing 320", "timing 0 240", "timing 320 2049", "timing 320x 240", "timing 320 240 nosuch",
         "timing 320 240 60 \"15625-15750, 49.50-65.00\"", "timing 320 100", "timing 320 240 60 pal ntsc",
+        "timing 320 240 0", "timing 320 240 -60", "timing 320 240 200.5",
         "modeline", "modeline 6.6 320", "modeline 6.639840 320 336 368 424 240 242 245 261 +csync",
         "modeline 6.639840 320 300 368 424 240 242 245 261", "monitor generic_15 x",
     };

@@ -97,6 +97,13 @@ TEST(TimingGenerator, RefusesWhatNoLineRangeHoldsAsItStands)
         EXPECT_NE(generate_modeline(c.width, c.height, 60, range, m), nullptr)
             << c.monitor << " " << c.width << "x" << c.height;
     }
+    // Refresh rates no monitor has (a rate of 0 would never reach a range).
+    MonitorRange range{};
+    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
+    for (double refresh : {0.0, -60.0, 0.5, 200.5}) {
+        Modeline m{};
+        EXPECT_NE(generate_modeline(320, 240, refresh, range, m), nullptr) << refresh;
+    }
 }
 
 // A custom range whose porches add up to more than a line never settles; the
