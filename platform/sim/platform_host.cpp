@@ -155,7 +155,7 @@ void copy_far(FarAddress destination, FarAddress source, uint16_t count)
 {
     sim::Pc& pc = sim::current_pc();
     for (uint16_t i = 0; i < count; ++i)
-        pc.write8(linear(destination) + i, pc.read8(linear(source) + i));
+        pc.write8(linear(far_advance(destination, i)), pc.read8(linear(far_advance(source, i))));
 }
 
 void copy_to_far(FarAddress destination, const void* source, uint16_t count)

@@ -36,7 +36,7 @@ void store(Pc& pc, FarAddress buffer, const Block& block)
 {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&block);
     for (uint16_t i = 0; i < sizeof block; ++i)
-        pc.write8(far_linear(buffer) + i, bytes[i]);
+        pc.write8(far_linear(far_advance(buffer, i)), bytes[i]);
 }
 
 }  // namespace

@@ -65,14 +65,13 @@ uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
     uint16_t first = frame_get(regs, Reg::DX);
     if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) || first + count > DacColours)
         return VbeFailed;
-    uint32_t table = far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)});
+    FarAddress table{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     VgaRegisters& vga = pc.impl().vga;
     for (uint16_t i = 0; i < count; ++i) {
         uint8_t* colour = vga.dac[first + i];
-        uint32_t entry = table + uint32_t(i) * EntryBytes;
         for (uint8_t c = 0; c < DacComponents; ++c) {
             // The entry runs blue, green, red; the DAC red, green, blue.
-            uint32_t at = entry + (DacComponents - 1 - c);
+            uint32_t at = far_linear(far_advance(table, uint16_t(i * EntryBytes + DacComponents - 1 - c)));
             if (sub == GetPalette)
                 pc.write8(at, colour[c]);
             else

@@ -105,4 +105,40 @@ TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
     EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)), std::vector<uint8_t>(sizeof(ModeInfoBlock), 0xAA));
 }
 
+// A buffer that runs past the end of its segment goes on at the segment's start, as
+// real-mode offsets wrap: the card's block, the service's fields in it and the mode
+// information copied out all land there, and nothing past the segment changes.
+TEST_F(VbeInfo, ABufferRunningPastItsSegmentsEndWrapsToItsStart) {
+    constexpr uint16_t Segment = 0x8000, Offset = 0xFFF0;
+    const uint32_t base = uint32_t(Segment) << 4, next_segment = base + 0x10000;
+    auto word_at = [&](uint16_t field) {
+        return uint16_t(pc.read8(base + uint16_t(Offset + field)) | pc.read8(base + uint16_t(Offset + field + 1)) << 8);
+    };
+    struct Case {
+        uint16_t ax, cx;
+    };
+    for (const Case& c : {Case{VbeControllerInfo, 0}, Case{VbeModeInfo, 0x122}}) {
+        SCOPED_TRACE(c.ax);
+        std::memset(pc.memory() + base, 0, 0x20000);
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, c.ax);
+        frame_set(regs, Reg::CX, c.cx);
+        frame_set(regs, Reg::ES, Segment);
+        frame_set(regs, Reg::DI, Offset);
+        pc.int10(regs);
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        if (c.ax == VbeControllerInfo) {
+            EXPECT_EQ(pc.read8(base + Offset), 'V');
+            EXPECT_EQ(word_at(offsetof(VbeInfoBlock, TotalMemory)), SixteenMegabytes >> 16);
+            FarAddress list{word_at(offsetof(VbeInfoBlock, VideoModePtr)), word_at(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
+            EXPECT_EQ(far_linear(list), far_linear(far_address_of(state().ModeNumberList)));
+        } else {
+            EXPECT_EQ(word_at(offsetof(ModeInfoBlock, XResolution)), 640);
+            EXPECT_EQ(word_at(offsetof(ModeInfoBlock, YResolution)), 200);
+        }
+        for (uint32_t a = next_segment; a < next_segment + 0x200; ++a)
+            ASSERT_EQ(pc.read8(a), 0) << std::hex << a;
+    }
+}
+
 }  // namespace
