@@ -7,12 +7,12 @@
 
 #define CR0_EMULATE 0x04
 #define DEVICE_NOT_AVAILABLE 0x07
-#define PSP_ENVIRONMENT 0x2C
 #define MODRM_MOD 0xC0
 #define MODRM_MOD_DISP8 0x40
 #define MODRM_MOD_DISP16 0x80
 #define MODRM_MOD_RM 0xC7
 #define MODRM_DIRECT_ADDRESS 0x06   // mod 0, r/m 6: a 16-bit address, no base register
+#include "tests/dosbox/stay_resident.inc"
 
     .code16
     .section .startup, "ax"
@@ -77,15 +77,7 @@ install:
     movl %cr0, %eax
     orb $CR0_EMULATE, %al
     movl %eax, %cr0
-    movb $0x09, %ah
-    movw $installed, %dx
-    int $0x21
-    movw PSP_ENVIRONMENT, %es
-    movb $0x49, %ah
-    int $0x21
-    movw $0x3100, %ax
-    movw $(0x100 + resident_end - _start + 15) / 16, %dx   // paragraphs from the PSP
-    int $0x21
+    STAY_RESIDENT installed
 
 installed:
     .ascii "x87 hidden\r\n$"

@@ -14,6 +14,14 @@ protected:
         ASSERT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeSuccess);
         chain_to_recorder();
     }
+    // 4F06h's answer: success, and the bytes per line, pixels per line and lines that
+    // the video memory holds, in BX, CX and DX.
+    void expect_lengths(const RegisterFrame& regs, uint32_t bytes, uint32_t pixels, uint32_t lines) {
+        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(frame_get(regs, Reg::BX), bytes);
+        EXPECT_EQ(frame_get(regs, Reg::CX), pixels);
+        EXPECT_EQ(frame_get(regs, Reg::DX), lines);
+    }
     void expect_nothing_changed(const DisplayState& before) {
         EXPECT_EQ(display().BitsPerPixel, before.BitsPerPixel);
         EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
@@ -25,32 +33,21 @@ protected:
 TEST_F(VbeScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
     set_mode(0x123);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0000, 800);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 1600);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 800);
-    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1600);
+    expect_lengths(regs, 1600, 800, SixteenMegabytes / 1600);
     EXPECT_EQ(pc.card_reg(VidDesktopStride), 1600u);
 
     regs = int10(VbeScanLineLength, 0x0002, 1001);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 1001);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 500);
-    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1001);
+    expect_lengths(regs, 1001, 500, SixteenMegabytes / 1001);
 
     regs = int10(VbeScanLineLength, 0x0001);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 1001);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 500);
-    EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 1001);
+    expect_lengths(regs, 1001, 500, SixteenMegabytes / 1001);
     EXPECT_TRUE(chained.empty());
 }
 
 TEST_F(VbeScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
     set_mode(0x122);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0003, 0, 0x1234);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0x7FFF);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 32767);
-    EXPECT_EQ(frame_get(regs, Reg::DX), 0x1234);
+    expect_lengths(regs, 0x7FFF, 32767, 0x1234);
     set_mode(0x123);
     EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::CX), 16383);
 }
@@ -82,10 +79,7 @@ TEST_F(VbeScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
         EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 640), Reg::AX), VbeFailure) << bx;
     EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0001, 5, 5);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
-    EXPECT_EQ(frame_get(regs, Reg::DX), 0);
+    expect_lengths(regs, 0, 0, 0);
     expect_nothing_changed(before);
     EXPECT_TRUE(pc.port_log().empty());
     EXPECT_TRUE(chained.empty());
@@ -98,10 +92,7 @@ TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
     for (uint16_t bx : {0x0002, 0x0000}) {
         SCOPED_TRACE(bx);
         RegisterFrame regs = int10(VbeScanLineLength, bx, 0);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-        EXPECT_EQ(frame_get(regs, Reg::BX), 0);
-        EXPECT_EQ(frame_get(regs, Reg::CX), 0);
-        EXPECT_EQ(frame_get(regs, Reg::DX), 0);
+        expect_lengths(regs, 0, 0, 0);
         EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
 
         regs = int10(VbeScanLineLength, 0x0003);
@@ -110,10 +101,7 @@ TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
         EXPECT_EQ(frame_get(regs, Reg::CX), 32767);
 
         regs = int10(VbeScanLineLength, 0x0002, 0x0280);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-        EXPECT_EQ(frame_get(regs, Reg::BX), 640);
-        EXPECT_EQ(frame_get(regs, Reg::CX), 640);
-        EXPECT_EQ(frame_get(regs, Reg::DX), SixteenMegabytes / 640);
+        expect_lengths(regs, 640, 640, SixteenMegabytes / 640);
         EXPECT_EQ(pc.card_reg(VidDesktopStride), 640u);
         EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeSuccess);
     }
