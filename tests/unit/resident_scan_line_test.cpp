@@ -183,7 +183,9 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         EXPECT_EQ(log.back().port, 0x3DA);
         EXPECT_NE(log.back().value & 0x08, 0u);
         EXPECT_EQ(pc.card_reg(VidDesktopStart), c.writes ? 640u : 0u);
-        if (c.bl == 0x0004) EXPECT_NE(frame_get(regs, Reg::CX), 0);
+        if (c.bl == 0x0004) {
+            EXPECT_NE(frame_get(regs, Reg::CX), 0);
+        }
     }
 }
 
