@@ -22,6 +22,7 @@ constexpr uint8_t SeqMapMask = 0x02;
 constexpr uint8_t GrEnableSetReset = 0x01, GrRotate = 0x03, GrMode = 0x05, GrBitMask = 0x08;
 constexpr uint8_t AllPlanes = 0x0F;
 constexpr uint8_t FullBlock = 0xDB;
+constexpr uint8_t GridAcross = 0xC4, GridDown = 0xB3;  // the code page's single lines
 constexpr uint8_t BlankCell = ' ', BlankAttribute = 0x07, CaptionAttribute = 0x0F;
 
 // The pattern colours in 6-bit red, green, blue; the grey steps follow.
@@ -155,6 +156,20 @@ void write_planar_line(PatternScreen& s, int16_t y)
     }
 }
 
+// A text cell of the line: blank where the pattern is black, a line-drawing character
+// for the crosshatch (across where the grid runs on to a neighbour, else down), a
+// full block in its colour for everything else.
+uint8_t text_cell(const PatternScreen& s, int16_t x)
+{
+    uint8_t colour = line_colours[x];
+    if (colour == ColourBlack)
+        return BlankCell;
+    if (colour != GridColour)
+        return FullBlock;
+    bool across = (x > 0 && line_colours[x - 1] == GridColour) || (x + 1 < s.Width && line_colours[x + 1] == GridColour);
+    return across ? GridAcross : GridDown;
+}
+
 void write_line(PatternScreen& s, int16_t y)
 {
     uint16_t count = uint16_t(s.Width);
@@ -168,8 +183,8 @@ void write_line(PatternScreen& s, int16_t y)
             line_bytes[2 * x] = uint8_t(value);
             line_bytes[2 * x + 1] = uint8_t(value >> 8);
             break;
-        default:  // a text cell: a block in the colour, or a blank
-            line_bytes[2 * x] = line_colours[x] == ColourBlack ? BlankCell : FullBlock;
+        default:
+            line_bytes[2 * x] = text_cell(s, x);
             line_bytes[2 * x + 1] = line_colours[x] == ColourBlack ? BlankAttribute : uint8_t(value);
             break;
         }
