@@ -1,7 +1,6 @@
 // The video BIOS services as a program uses them, read back as key=value lines: mode
 // sets, text output, and waiting for timer ticks.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "hw/vbe.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
@@ -13,8 +12,8 @@ constexpr uint16_t StandardSetMark = 0x1234;
 constexpr uint16_t VbeCurrentMode = 0x4F03;
 
 constexpr uint16_t TextSegment = 0xB800;
-constexpr uint8_t TextProbeCharacter = 'Q';
-constexpr uint8_t TextProbeAttribute = 0x1F;
+constexpr uint8_t TextCheckCharacter = 'Q';
+constexpr uint8_t TextCheckAttribute = 0x1F;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void command_text(const char* const*) {
     out_field_hex("text.mode", uint8_t(state.EAX), 2);
     out_field_dec("text.columns", uint8_t(state.EAX >> 8));
     video_call(0x0200, 0, 0, 0);
-    video_call(0x0900 | TextProbeCharacter, TextProbeAttribute, 1, 0);
+    video_call(0x0900 | TextCheckCharacter, TextCheckAttribute, 1, 0);
     BiosRegs read = video_call(0x0800, 0, 0, 0);
     out_field_hex("text.readback", uint16_t(read.EAX), 4);
     out_field_hex("text.memory", far_read16(FarAddress{0, TextSegment}), 4);
