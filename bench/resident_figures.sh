@@ -38,10 +38,10 @@ echo "private stacks: $(( $(symbol_value VideoStackTop) - $(symbol_value Private
 echo "== DOSBox: resident size from the memory control blocks, deepest stack use"
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
-    "QCLIENT mode 0 mode 3 mode 4 mode 6 mode d mode 12 > NUL" \
-    "QCLIENT setvbe 4122 setvbe 12a setvbe 131 setvbe 105 modeinfo 122 vbeinfo > NUL" \
-    "QCLIENT mode 13 wait 8 > NUL" \
-    "QCLIENT $(client_layout) nest chain mode 3 > NUL" \
+    "QCLIENT set 0 set 3 set 4 set 6 set d set 12 > NUL" \
+    "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe > NUL" \
+    "QCLIENT set 13 ticks 8 > NUL" \
+    "QCLIENT $(client_layout) nest chain set 3 > NUL" \
     "QCLIENT $(client_layout) stacks resident > STACKS.TXT"
 tr -d '\r' < "$drive/STACKS.TXT"
 
@@ -49,9 +49,9 @@ echo "== Bochs (Voodoo3 model): deepest stack use"
 printf 'c\nquit\n' > "$work/run.rc"
 dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" \
     "$DOS_BUILD/QCLIENT.COM" "$DOS_BUILD/HOOK10.COM" -- "HOOK10" "QUORVEL" \
-    "QCLIENT mode 0 mode 3 mode 4 mode 6 mode d mode 12" \
-    "QCLIENT setvbe 4122 setvbe 12a setvbe 131 setvbe 105 modeinfo 122 vbeinfo" \
-    "QCLIENT mode 13 wait 8" "QCLIENT $(client_layout) nest chain mode 3" \
+    "QCLIENT set 0 set 3 set 4 set 6 set d set 12" \
+    "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe" \
+    "QCLIENT set 13 ticks 8" "QCLIENT $(client_layout) nest chain set 3" \
     "QCLIENT $(client_layout) stacks resident")
 tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|installing run|resident )'
 

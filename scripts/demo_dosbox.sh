@@ -21,13 +21,13 @@ session_begin
 session_run "PCISHIM > SHIM.TXT" \
     "QUORVEL > INSTALL.TXT" \
     "QUORVEL -l < KEYS.TXT > LIST.TXT" \
-    "QCLIENT setvbe 4122 regs int10 4f06 1 0 0 > CLIENT.TXT" \
+    "QCLIENT set 4122 vga int10 4f06 1 0 0 > CLIENT.TXT" \
     "QUORVEL > STATUS.TXT" \
     "QUORVEL -u > UNLOAD.TXT"
 echo "DOSBox session (the files are in $drive):"
 show "PCISHIM" SHIM.TXT
 show "QUORVEL" INSTALL.TXT
 show "QUORVEL -l   (keys from KEYS.TXT)" LIST.TXT
-show "QCLIENT setvbe 4122 regs int10 4f06 1 0 0   (mode 0x122, CRTC 00h-18h, scan line)" CLIENT.TXT
+show "QCLIENT set 4122 vga int10 4f06 1 0 0   (mode 0x122, the VGA registers, scan line)" CLIENT.TXT
 show "QUORVEL" STATUS.TXT
 show "QUORVEL -u" UNLOAD.TXT
