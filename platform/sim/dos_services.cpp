@@ -45,15 +45,8 @@ void Pc::push_keys(const std::string& keys) { impl_->keys.insert(impl_->keys.end
 
 size_t Pc::keys_waiting() const { return impl_->keys.size(); }
 
-void Pc::wait_key()
-{
-    // With no key left a real PC would wait for ever; the simulation notes the wait
-    // and goes on as if a key had been pressed.
-    if (impl_->keys.empty())
-        ++impl_->unanswered_key_waits;
-    else
-        impl_->keys.pop_front();
-}
+// A wait takes one key press, a cursor or function key whole, as on DOS.
+void Pc::wait_key() { read_key(); }
 
 uint16_t Pc::read_key()
 {

@@ -179,7 +179,7 @@ public:
     std::string& console();            // everything written to the standard output
     void push_keys(const std::string& keys);
     size_t keys_waiting() const;
-    void wait_key();                   // takes one key; with none left, counts the wait
+    void wait_key();                   // takes one key press; with none left, counts the wait
     // Takes one key press as the program reads it: a 0 and the next character are a
     // cursor or function key, returned as that scan code in the high byte. With none
     // left, a real PC would wait for ever: the simulation counts the wait and answers

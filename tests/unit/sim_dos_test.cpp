@@ -176,6 +176,10 @@ TEST(SimDos, ConsoleCapturesAndWaitingWithoutKeysDoesNotHang) {
     EXPECT_EQ(pc.unanswered_key_waits(), 0u);
     wait_key();
     EXPECT_EQ(pc.unanswered_key_waits(), 1u);
+    // A cursor key comes as a 0 and its scan code: one wait takes both.
+    pc.push_keys(std::string("\0Hx", 3));
+    wait_key();
+    EXPECT_EQ(pc.keys_waiting(), 1u);
 }
 
 TEST(SimDos, WithoutARunningCopyThereIsNoProgramData) {
