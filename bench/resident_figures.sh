@@ -35,12 +35,17 @@ if [ -n "$resident_end" ]; then
 fi
 echo "private stacks: $(( $(symbol_value VideoStackTop) - $(symbol_value PrivateStackArea) )) bytes"
 
+# A user timing (modes 132h and 133h) whose dot clock lies exactly halfway between two
+# pixel clocks, so that the clock search takes its deepest path.
+tie_timing="-# 664 512 512 560 608 656 262 224 224 234 236 261 1 1 0 0 0 112790045 15745 6009"
+
 echo "== DOSBox: resident size from the memory control blocks, deepest stack use"
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT set 0 set 3 set 4 set 6 set d set 12 > NUL" \
     "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe > NUL" \
     "QCLIENT set 13 ticks 8 > NUL" \
+    "QUORVEL $tie_timing > NUL" "QCLIENT set 132 set 3 > NUL" \
     "QCLIENT $(client_layout) nest chain set 3 > NUL" \
     "QCLIENT $(client_layout) stacks resident > STACKS.TXT"
 tr -d '\r' < "$drive/STACKS.TXT"
@@ -51,7 +56,8 @@ dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" 
     "$DOS_BUILD/QCLIENT.COM" "$DOS_BUILD/HOOK10.COM" -- "HOOK10" "QUORVEL" \
     "QCLIENT set 0 set 3 set 4 set 6 set d set 12" \
     "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe" \
-    "QCLIENT set 13 ticks 8" "QCLIENT $(client_layout) nest chain set 3" \
+    "QCLIENT set 13 ticks 8" "QUORVEL $tie_timing" "QCLIENT set 132 set 3" \
+    "QCLIENT $(client_layout) nest chain set 3" \
     "QCLIENT $(client_layout) stacks resident")
 tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|installing run|resident )'
 

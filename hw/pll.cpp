@@ -13,7 +13,7 @@ static constexpr uint16_t TargetQuotientBits = 8;
 // |target - N x 14318000 / M| as the exhaustive search computes it: the quotient in
 // extended precision rounded to double, the difference in extended precision rounded
 // to double.
-static double pair_error(double target, int16_t n, int16_t m) {
+__attribute__((noinline)) static double pair_error(double target, int16_t n, int16_t m) {
     double candidate = double((long double)n * PllReferenceHz / m);
     double error = double((long double)target - candidate);
     return error < 0 ? -error : error;
@@ -33,6 +33,28 @@ int8_t compare(const Candidate& a, const Candidate& b) {
     uint64_t left = uint64_t(a.Distance) * uint16_t(b.M);
     uint64_t right = uint64_t(b.Distance) * uint16_t(a.M);
     return left < right ? -1 : left > right ? 1 : 0;
+}
+
+// The nearest pair so far, and a pair of another clock exactly as near (one lies below
+// the target, the other above), for the rounded errors to decide between at the end.
+struct Nearest {
+    Candidate Best;
+    Candidate Rival;
+    bool Found;
+};
+
+void consider(const Candidate& pair, Nearest& nearest) {
+    int8_t order = compare(pair, nearest.Best);
+    if (order < 0) {
+        nearest.Best = pair;
+        nearest.Rival.N = 0;
+        nearest.Found = true;
+    } else if (order == 0 && nearest.Found && nearest.Rival.N == 0 &&
+               int32_t(pair.N) * nearest.Best.M != int32_t(nearest.Best.N) * pair.M) {
+        // The first met of that clock: M rises through the loop, so later pairs of
+        // the same clock have larger N.
+        nearest.Rival = pair;
+    }
 }
 
 // target = quotient x 14318000 + remainder, by shifts and subtractions.
@@ -77,8 +99,7 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
     uint16_t step_quotient = 0;
     uint32_t step_remainder = 0;
     divide_by_reference(uint32_t(target), step_quotient, step_remainder);
-    Candidate best{0, 1, InitialBoundHz};
-    bool found = false;
+    Nearest nearest{{0, 1, InitialBoundHz}, {0, 0, 0}, false};
     uint16_t quotient = 0;
     uint32_t remainder = 0;
     for (int16_t m = 1; m <= PllMaxM; m++) {
@@ -90,39 +111,32 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
         }
         if (m < PllMinM)
             continue;
-        Candidate pairs[2];
-        uint16_t count = 0;
         if (quotient >= uint16_t(PllMaxN)) {
-            pairs[count++] = {PllMaxN, m, (quotient - PllMaxN) * uint32_t(PllReferenceHz) + remainder};
-        } else if (quotient + 1 <= PllMinN) {
-            pairs[count++] = {PllMinN, m, (PllMinN - quotient) * uint32_t(PllReferenceHz) - remainder};
-        } else {
-            pairs[count++] = {int16_t(quotient), m, remainder};
-            pairs[count++] = {int16_t(quotient + 1), m, uint32_t(PllReferenceHz) - remainder};
-        }
-        for (uint16_t i = 0; i < count; i++) {
-            const Candidate& pair = pairs[i];
-            int8_t order = compare(pair, best);
-            if (order == 0 && found && int32_t(pair.N) * best.M != int32_t(best.N) * pair.M) {
-                double error = pair_error(target, pair.N, pair.M);
-                double held = pair_error(target, best.N, best.M);
-                rounded += 2;
-                order = error < held ? -1 : error > held ? 1 : 0;
-            }
-            // M rises through the loop, so an equal error from a later M wins only
-            // with a smaller N.
-            if (order < 0 || (order == 0 && found && pair.N < best.N)) {
-                best = pair;
-                found = true;
-            }
-        }
-        if (quotient >= uint16_t(PllMaxN))
+            consider({PllMaxN, m, (quotient - PllMaxN) * uint32_t(PllReferenceHz) + remainder}, nearest);
             break;
+        }
+        if (quotient + 1 <= PllMinN) {
+            consider({PllMinN, m, (PllMinN - quotient) * uint32_t(PllReferenceHz) - remainder}, nearest);
+        } else {
+            consider({int16_t(quotient), m, remainder}, nearest);
+            consider({int16_t(quotient + 1), m, uint32_t(PllReferenceHz) - remainder}, nearest);
+        }
     }
-    if (found) {
-        setting.N = best.N;
-        setting.M = best.M;
+    if (!nearest.Found)
+        return rounded;
+    Candidate best = nearest.Best;
+    const Candidate& rival = nearest.Rival;
+    if (rival.N != 0) {
+        // Equal rounded errors go to the smaller N, the pair the exhaustive search
+        // meets first; with equal N to the smaller M, met first here.
+        double held = pair_error(target, best.N, best.M);
+        double other = pair_error(target, rival.N, rival.M);
+        rounded = 2;
+        if (other < held || (other == held && rival.N < best.N))
+            best = rival;
     }
+    setting.N = best.N;
+    setting.M = best.M;
     return rounded;
 }
 
