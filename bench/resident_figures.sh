@@ -59,7 +59,7 @@ dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" 
     "QCLIENT set 13 ticks 8" "QUORVEL $tie_timing" "QCLIENT set 132 set 3" \
     "QCLIENT $(client_layout) nest chain set 3" \
     "QCLIENT $(client_layout) stacks resident")
-tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|installing run|resident )'
+tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|resident )'
 
 echo "== Bochs (Voodoo3 model): instructions per call"
 # Eight windows (bench/resident/bench_calls.S): three before the system is installed,

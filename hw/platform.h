@@ -77,6 +77,10 @@ struct ProgramState;
 struct VoodooState;
 ProgramState& program_state();
 VoodooState& voodoo_state();
+// The installer's buffer for the card BIOS's controller information (4F00h at start),
+// kept apart from the state: the resident copy never needs it.
+struct VbeInfoBlock;
+VbeInfoBlock& vbe_info_buffer();
 
 // Far memory: caller buffers, tables of DOS, another loaded copy.
 FarAddress far_address_of(const void* own_data);

@@ -39,7 +39,7 @@ void settle_video_memory(ProgramState& state) {
     ResidentBlock& block = state.Block;
     if (block.Options.VideoMemoryMB == 0) {
         // TotalMemory counts 64 KB units.
-        block.Options.VideoMemoryMB = uint8_t(state.VbeInfoBuffer.TotalMemory >> 4);
+        block.Options.VideoMemoryMB = uint8_t(vbe_info_buffer().TotalMemory >> 4);
     }
     int16_t units = int16_t(int8_t(block.Options.VideoMemoryMB) * 16);
     block.Display.VideoMemoryBytes = uint32_t(uint16_t(units * 64)) * 1024;

@@ -11,9 +11,10 @@
 
 namespace {
 
-bool vesa_bios_present(ProgramState& state) {
-    if (vbe_controller_info(state.VbeInfoBuffer) != VbeSuccess) return false;
-    const char* signature = state.VbeInfoBuffer.VbeSignature;
+bool vesa_bios_present() {
+    VbeInfoBlock& info = vbe_info_buffer();
+    if (vbe_controller_info(info) != VbeSuccess) return false;
+    const char* signature = info.VbeSignature;
     return signature[0] == 'V' && signature[1] == 'E' && signature[2] == 'S' && signature[3] == 'A';
 }
 
@@ -22,7 +23,7 @@ bool vesa_bios_present(ProgramState& state) {
 int installer_main(int argc, const char* const* argv) {
     ProgramState& state = program_state();
     read_dbcs_table();
-    if (!vesa_bios_present(state)) return 0;
+    if (!vesa_bios_present()) return 0;
     if (voodoo_detect() == 0) {
         console_print("%s", voodoo_not_found_message());
         return 0;

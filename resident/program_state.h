@@ -21,7 +21,6 @@ struct __attribute__((packed)) ProgramState {
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;
     VoodooState Voodoo;
-    VbeInfoBlock VbeInfoBuffer;
 };
 static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlock),
               "the previous handlers follow the block");

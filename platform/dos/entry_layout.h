@@ -3,17 +3,24 @@
 #pragma once
 
 // The private stacks, inside the code segment: the timer stack at the bottom, then one
-// slot per video-service nesting level. A slot holds the frame, the x87 area and the
-// caller's full registers (162 bytes), then the dispatcher and the deepest re-timing
-// with its clock search, about 620 bytes in all as measured with painted stacks: 512
-// bytes would overflow. 1024 leaves some 400 bytes for what a card's BIOS called from
-// a slot, and the interrupt handlers it lets in, push beyond that.
-#define TIMER_STACK_SIZE 1024
-#define VIDEO_SLOT_SIZE 1024
-#define VIDEO_SLOTS 8
-#define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
-// Entries active at once; one more call is passed straight to the previous handler.
+// slot per video-service nesting level, seven, as many as can be active at once (one
+// more call is passed straight to the previous handler on the caller's stack). A slot
+// holds the frame, the x87 area and the caller's full registers (162 bytes), then the
+// dispatcher and the deepest re-timing with its frequency arithmetic or clock search:
+// painted stacks show at most 514 bytes in all on DOSBox and on Bochs (a timing whose
+// clock lies exactly between two pixel clocks; 476 otherwise), the same on both, so
+// our own chain is the deepest, not the emulators' BIOS code. 640 bytes leave at least
+// 126 for what a real card's BIOS pushes beyond the emulators' while it runs a call
+// handed down from a slot, with the interrupt handlers it lets in: every call the
+// system does not take goes to the BIOS on the caller's stack instead, and the calls
+// handed down (mode sets, mode information, the font) are made from well below the
+// deepest point, with over 350 bytes left. The timer stack also carries the previous
+// timer handler and what hooks INT 1Ch; it gets the same size.
+#define TIMER_STACK_SIZE 640
+#define VIDEO_SLOT_SIZE 640
 #define VIDEO_MAX_ACTIVE 7
+#define VIDEO_SLOTS VIDEO_MAX_ACTIVE
+#define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
 
 // Byte written over every stack area at load, so that the deepest use can be read
 // back later as the lowest byte that no longer holds it.

@@ -17,5 +17,9 @@ static_assert(offsetof(ProgramState, Block.Options.Enabled) == SERVICE_ENABLED_O
 static_assert(sizeof(ResidentBlock) == RESIDENT_BLOCK_SIZE, "entries.S states the block size");
 static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays out the locator");
 
+// In the installer's part of the image: nothing of the resident copy refers to it.
+VbeInfoBlock vbe_info_buffer_data;
+
 ProgramState& program_state() { return program_state_data; }
+VbeInfoBlock& vbe_info_buffer() { return vbe_info_buffer_data; }
 VoodooState& voodoo_state() { return program_state_data.Voodoo; }

@@ -7,9 +7,9 @@
    staying resident keeps. The installer and start-up follow, with their own
    uninitialised data and the installing run's stack last.
 
-   In the file the installer's code and data follow the resident part's code and data
-   directly (the resident part's uninitialised data is not in the file), and after
-   them comes a small relocation step: the jump at 0100h leads to it, it moves the
+   In the file the resident part's code and data come first, then a small relocation
+   step, then the installer's code and data (the resident part's uninitialised data is
+   not in the file). The jump at 0100h leads to the relocation step, which moves the
    installer up to its place beyond the resident part's uninitialised data and jumps
    to _start there.
 
@@ -33,16 +33,25 @@ SECTIONS
         KEEP(*(.startup))
         INCLUDE resident_loaded.ld
     }
-    .resident_bss (NOLOAD) : {
+    /* Runs where it was loaded, right after the resident part's code and data, at
+       addresses that become the resident part's uninitialised data once it has moved
+       the installer away (the link therefore does not check sections for overlaps;
+       the assertions below check what matters). */
+    __move_installer_load = LOADADDR(.resident) + SIZEOF(.resident);
+    .move_installer __move_installer_load : AT(__move_installer_load) {
+        KEEP(*(.move_installer))
+    }
+    .resident_bss __move_installer_load (NOLOAD) : {
         __resident_bss_start = .;
         INCLUDE resident_bss.ld
         . = ALIGN(16);
         __resident_end = .;
     }
-    /* Paragraph aligned in the file as in memory: without a resident part (a program
-       that does not stay resident) the installer then runs where it was loaded. */
-    __installer_load = ALIGN(LOADADDR(.resident) + SIZEOF(.resident), 16);
-    .installer ALIGN(16) : AT(__installer_load) {
+    /* Above the relocation step in memory as in the file, so that moving the installer
+       up never overwrites it; a program without a resident part has its installer run
+       where it was loaded. */
+    __installer_load = ALIGN(__move_installer_load + SIZEOF(.move_installer), 16);
+    .installer MAX(__resident_end, __installer_load) : AT(__installer_load) {
         __installer_start = .;
         *(.text .text.*)
         *(.rodata .rodata.*)
@@ -62,12 +71,6 @@ SECTIONS
         . += PROGRAM_STACK_SIZE;
         __stack_top = .;
     }
-    /* Runs where it was loaded, at addresses that become the resident part's
-       uninitialised data once it has moved the installer away (the link therefore
-       does not check sections for overlaps; the assertions below check what matters). */
-    .move_installer (__installer_load + SIZEOF(.installer)) : AT(__installer_load + SIZEOF(.installer)) {
-        KEEP(*(.move_installer))
-    }
     __resident_bss_size = __resident_end - __resident_bss_start;
     __installer_size = __installer_end - __installer_start;
     __installer_load_end = __installer_load + __installer_size;
@@ -86,6 +89,4 @@ ASSERT(SIZEOF(.unused) == 0, "the program needs a GOT, a PLT or relocations")
 ASSERT(__stack_top <= 0xFFF0, "the program does not fit in one 64 KB segment")
 ASSERT(ADDR(.installer) >= ADDR(.resident_bss) + SIZEOF(.resident_bss),
        "the installer must lie beyond the resident part")
-ASSERT(__installer_start == __installer_load ||
-       __installer_load + SIZEOF(.installer) + SIZEOF(.move_installer) <= __installer_start,
-       "moving the installer would overwrite the relocation step")
+ASSERT(__installer_start >= __installer_load, "the installer only ever moves up")

@@ -30,6 +30,20 @@ ProgramState& program_state()
 
 VoodooState& voodoo_state() { return program_state().Voodoo; }
 
+static_assert(sim::StateOffset + sizeof(ProgramState) <= sim::VbeInfoBufferOffset &&
+                  sim::VbeInfoBufferOffset + sizeof(VbeInfoBlock) <= sim::PrivateStackAreaOffset,
+              "the state, the installer's buffer and the stacks lie apart in a copy's segment");
+
+// In the running copy's segment, as on DOS, so that the BIOS call can write it.
+VbeInfoBlock& vbe_info_buffer()
+{
+    uint16_t psp = running().psp;
+    if (psp == 0)
+        throw sim::Fault("no copy of the program is running");
+    return *reinterpret_cast<VbeInfoBlock*>(sim::current_pc().memory() + (uint32_t(psp) << 4) +
+                                            sim::VbeInfoBufferOffset);
+}
+
 uint8_t port_read8(uint16_t port) { return sim::current_pc().in8(port); }
 void port_write8(uint16_t port, uint8_t value) { sim::current_pc().out8(port, value); }
 uint32_t port_read32(uint16_t port) { return sim::current_pc().in32(port); }

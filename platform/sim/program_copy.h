@@ -17,6 +17,7 @@ constexpr uint16_t LocatorOffset = 0x0108;
 constexpr uint16_t VideoEntryOffset = 0x0110;
 constexpr uint16_t TimerEntryOffset = 0x0113;
 constexpr uint16_t StateOffset = 0x1000;
+constexpr uint16_t VbeInfoBufferOffset = 0x2800;  // the installer's, past the state
 // The private stacks as the real-mode entries lay them out: the timer stack, then one
 // slot per video-service nesting level.
 constexpr uint16_t PrivateStackAreaOffset = 0x3000;

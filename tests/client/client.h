@@ -17,8 +17,6 @@ struct ResidentLayout {
     uint16_t StackOffset;
     uint16_t SavedVideoStack;
     uint16_t TimerActive;
-    uint16_t ProgramStackBottom;  // the installing run's own stack, below the image end
-    uint16_t ProgramStackTop;
 };
 ResidentLayout& resident_layout();
 // The segment the INT 10h vector points into: the copy on top of the chain.

@@ -79,8 +79,6 @@ void command_layout(const char* const* args)
     layout.StackOffset = parse_hex(args[2]);
     layout.SavedVideoStack = parse_hex(args[3]);
     layout.TimerActive = parse_hex(args[4]);
-    layout.ProgramStackBottom = parse_hex(args[5]);
-    layout.ProgramStackTop = parse_hex(args[6]);
 }
 
 void command_int10(const char* const* args)

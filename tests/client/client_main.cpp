@@ -15,7 +15,7 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"layout", 7, command_layout},
+    {"layout", 5, command_layout},
     {"int10", 4, command_int10},
     {"pci", 0, command_pci},
     {"card", 0, command_card},

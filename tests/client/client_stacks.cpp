@@ -27,9 +27,4 @@ void command_stacks(const char* const*)
         console_print("video slot %d: %d of %d bytes used\n", level,
                       bytes_used(segment, bottom, VIDEO_SLOT_SIZE), VIDEO_SLOT_SIZE);
     }
-    // The lower part of the installing run's stack stays with the resident copy.
-    const ResidentLayout& at = resident_layout();
-    uint16_t size = uint16_t(at.ProgramStackTop - at.ProgramStackBottom);
-    console_print("installing run's stack: %d of %d bytes used\n",
-                  bytes_used(segment, at.ProgramStackBottom, size), size);
 }

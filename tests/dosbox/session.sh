@@ -182,8 +182,7 @@ symbol() {
 client_layout() {
     echo "layout $(symbol QUORVEL PrivateStackArea) $(symbol QUORVEL NestingDepth)" \
          "$(symbol QUORVEL StackOffset) $(symbol QUORVEL SavedVideoStack)" \
-         "$(symbol QUORVEL TimerActive) $(symbol QUORVEL __stack_bottom)" \
-         "$(symbol QUORVEL __stack_top)"
+         "$(symbol QUORVEL TimerActive)"
 }
 
 # The CRTC values 00h to 18h that the N-th "vga" command of the file read, in order

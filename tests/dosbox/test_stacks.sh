@@ -2,12 +2,12 @@
 # standard mode, every VBE mode, information calls, nested calls up to the seventh
 # level, a Mode X re-timing from the timer) the client reads how deep each stack of the
 # resident copy has been used. Every level stays inside its slot with a margin left for
-# what a real card's BIOS needs beyond DOSBox's, the eighth slot (never active) still
-# holds its paint, and the figures are printed, with the resident copy's size.
+# what a real card's BIOS needs beyond DOSBox's, and the figures are printed, with the
+# resident copy's size.
 here=$(dirname "$0")
 source "$here/session.sh"
 
-margin=256
+margin=128
 modes="set 0 set 1 set 2 set 3 set 4 set 5 set 6 set 7 set d set e set f set 10 set 11 set 12"
 vbe="set 4122 set 123 set 124 set 125 set 126 set 127 set 128 set 129"
 vbe2="set 12a set 12b set 12c set 12d set 12e set 12f set 130 set 131"
@@ -37,6 +37,4 @@ for level in 1 2 3 4 5 6 7; do
     read -r used size <<< "$(figures "video slot $level")"
     within_budget "video slot $level" "$used" "$size"
 done
-read -r used size <<< "$(figures "video slot 8")"
-[ "${used:-x}" = 0 ] || fail "video slot 8 (never active) lost its paint: ${used:-?} bytes"
 finish

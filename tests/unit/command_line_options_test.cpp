@@ -106,7 +106,7 @@ TEST_F(CommandLineOptions, VideoMemoryIsSettledOnlyAfterACompleteWalk) {
 }
 
 TEST_F(CommandLineOptions, TheCardsReportedSizeFillsAnUnsetSize) {
-    state().VbeInfoBuffer.TotalMemory = 0x0200;  // 32 MB
+    vbe_info_buffer().TotalMemory = 0x0200;  // 32 MB
     EXPECT_EQ(parse({"-m0"}), 1);
     EXPECT_EQ(options().VideoMemoryMB, 32);
     EXPECT_EQ(state().Block.Display.VideoMemoryBytes, 32u * 1048576u);

@@ -41,7 +41,7 @@ protected:
     // Back to a freshly started copy, for tables of cases.
     void reset() {
         std::memset(&state(), 0, sizeof(ProgramState));
-        vbe_controller_info(state().VbeInfoBuffer);
+        vbe_controller_info(vbe_info_buffer());
         mode_table_init();
         resident_block_defaults(state().Block, copy->psp);
         pc.console().clear();
