@@ -31,7 +31,9 @@ constexpr uint8_t Colours[FirstGrey][3] = {{0, 0, 0},   {0, 0, 63},  {63, 0, 0},
 // The nearest of the 16 standard colours; the grey steps fall on black, dark grey,
 // light grey and white.
 constexpr uint8_t StandardColours[FirstGrey] = {0, 9, 12, 13, 10, 11, 14, 15};
-constexpr uint8_t StandardGreys[4] = {0, 8, 7, 15};
+constexpr uint8_t StandardGreyCount = 4;
+constexpr uint8_t StandardGreys[StandardGreyCount] = {0, 8, 7, 15};
+constexpr uint8_t ComponentMax = 63;  // the DAC's 6 bits
 
 uint8_t line_colours[MaxLine];
 uint8_t line_bytes[MaxLine * 2];
@@ -43,7 +45,7 @@ void component(uint8_t colour, uint8_t rgb[3])
             rgb[c] = Colours[colour][c];
         return;
     }
-    uint8_t level = uint8_t((colour - FirstGrey) * 63 / (GreySteps - 1));
+    uint8_t level = uint8_t((colour - FirstGrey) * ComponentMax / (GreySteps - 1));
     rgb[0] = rgb[1] = rgb[2] = level;
 }
 
@@ -223,7 +225,7 @@ uint16_t screen_colour(ScreenKind kind, uint8_t colour)
     default:
         if (colour < FirstGrey)
             return StandardColours[colour];
-        return StandardGreys[(colour - FirstGrey) * 4 / GreySteps];
+        return StandardGreys[(colour - FirstGrey) * StandardGreyCount / GreySteps];
     }
 }
 

@@ -61,7 +61,23 @@ void list_added_modes()
     }
 }
 
-bool vga_mode(uint16_t mode) { return mode == TextMode || mode == PlanarMode || mode == PackedVgaMode; }
+// The picture size whose timing the resident copy gives each VGA mode of the pattern
+// (mode 13h by the Mode X re-timing of its 320x200 registers).
+struct VgaRetiming {
+    uint16_t Mode;
+    int16_t Width, Height;
+};
+constexpr VgaRetiming VgaRetimings[] = {{TextMode, 640, 200}, {PlanarMode, 640, 480}, {PackedVgaMode, 320, 200}};
+
+const VgaRetiming* vga_retiming(uint16_t mode)
+{
+    for (const VgaRetiming& r : VgaRetimings)
+        if (r.Mode == mode)
+            return &r;
+    return nullptr;
+}
+
+bool vga_mode(uint16_t mode) { return vga_retiming(mode) != nullptr; }
 
 // The mode to start with, NoMode when the request is none of the pattern's modes.
 uint16_t starting_mode(uint16_t requested)
@@ -84,16 +100,12 @@ uint16_t starting_mode(uint16_t requested)
 const ModeEntry* timing_of(uint16_t mode)
 {
     const ModeTable& table = program_state().Block.Modes;
-    int16_t width = 640, height = 200;
-    if (mode == PlanarMode)
-        height = 480;
-    else if (mode == PackedVgaMode)
-        width = 320;
+    const VgaRetiming* vga = vga_retiming(mode);
     for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
         const ModeEntry& entry = table.Slot[slot];
         if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode)
             continue;
-        if (vga_mode(mode) ? entry.Width == width && entry.Height == height : entry.ModeNumber == mode)
+        if (vga ? entry.Width == vga->Width && entry.Height == vga->Height : entry.ModeNumber == mode)
             return &entry;
     }
     return nullptr;
