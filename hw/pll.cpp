@@ -7,6 +7,10 @@
 // Candidates this far from the target or farther are never taken.
 static constexpr uint32_t InitialBoundHz = 250000000;
 static constexpr int32_t MaxDotClock = 135000000;
+// The lowest target that 3 x 14318000 / 65, the lowest clock, lies nearer than the
+// bound to: 3 x 14318000 / 65 - target < 2.5e8 for whole targets.
+static constexpr int32_t LowestTargetInBound =
+    -int32_t((int64_t(InitialBoundHz) * PllMaxM - int64_t(PllMinN) * PllReferenceHz) / PllMaxM);
 // Bits of the quotient target / 14318000: a target below 2^31 gives at most 149.
 static constexpr uint16_t TargetQuotientBits = 8;
 
@@ -89,8 +93,7 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
     uint16_t rounded = 0;
     if (target <= 0) {
         // Every clock lies above the target; the lowest is 3 x 14318000 / 65.
-        int64_t distance = int64_t(PllMinN) * PllReferenceHz - int64_t(target) * PllMaxM;
-        if (distance < int64_t(InitialBoundHz) * PllMaxM) {
+        if (target >= LowestTargetInBound) {
             setting.N = PllMinN;
             setting.M = PllMaxM;
         }
