@@ -2,25 +2,22 @@
 // window read as 32-bit registers, and the VGA registers it shows on the ports.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
+#include "hw/voodoo_registers.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
 
 namespace {
-
-constexpr uint16_t VoodooVendor = 0x121A;
-constexpr uint16_t VoodooDevices[] = {0x0009, 0x0005, 0x0004, 0x0003};
-constexpr uint16_t IoBaseRegister = 0x18;
-constexpr uint32_t IoBaseMask = 0xFFFFFF00;
 
 struct CardRegister {
     const char* Key;
     uint16_t Offset;
 };
 constexpr CardRegister CardRegisters[] = {
-    {"card.vgaInit0", 0x28},      {"card.vgaInit1", 0x2C},
-    {"card.pllCtrl0", 0x40},      {"card.dacMode", 0x4C},
-    {"card.vidProcCfg", 0x5C},    {"card.vidScreenSize", 0x98},
-    {"card.vidDesktopStartAddr", 0xE4}, {"card.vidDesktopOverlayStride", 0xE8},
+    {"card.vgaInit0", VgaInit0},      {"card.vgaInit1", VgaInit1},
+    {"card.pllCtrl0", PllCtrl0},      {"card.dacMode", DacMode},
+    {"card.vidProcCfg", VidProcCfg},  {"card.vidScreenSize", VidScreenSize},
+    {"card.vidDesktopStartAddr", VidDesktopStartAddr},
+    {"card.vidDesktopOverlayStride", VidDesktopOverlayStride},
 };
 
 constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
@@ -37,12 +34,12 @@ struct PciCard {
 
 PciCard find_card() {
     PciCard card;
-    for (uint16_t device : VoodooDevices) {
+    for (uint16_t device : VoodooDeviceIds) {
         uint16_t handle = 0;
-        if (pci_find_device(device, VoodooVendor, 0, handle) != 0) continue;
+        if (pci_find_device(device, VoodooVendorId, 0, handle) != 0) continue;
         card.Device = device;
         card.Handle = handle;
-        card.Found = pci_read_config32(card.Handle, IoBaseRegister, card.Config18) == 0;
+        card.Found = pci_read_config32(card.Handle, PciIoBaseRegister, card.Config18) == 0;
         break;
     }
     return card;
@@ -69,13 +66,13 @@ void command_pci(const char* const*) {
 
 uint16_t card_io_base() {
     PciCard card = find_card();
-    return card.Found ? uint16_t(card.Config18 & IoBaseMask) : 0;
+    return card.Found ? uint16_t(card.Config18 & PciIoBaseMask) : 0;
 }
 
 void command_card(const char* const*) {
     PciCard card = find_card();
     if (!card.Found) return out_text("!client: no card\n");
-    uint16_t base = uint16_t(card.Config18 & IoBaseMask);
+    uint16_t base = uint16_t(card.Config18 & PciIoBaseMask);
     for (const CardRegister& reg : CardRegisters) out_field_hex(reg.Key, port_read32(uint16_t(base + reg.Offset)), 8);
 }
 
