@@ -14,6 +14,12 @@ namespace {
 const RegisterOrder TimingWrites = CrtcTimingOrder + ExtendedCrtcOrder;
 const RegisterOrder Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
 const RegisterOrder ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
+const RegisterOrder FixedClock = Misc + S(0x01);  // the fixed clock, halved in the sequencer
+
+// Both text sequences: the clock, the timing, the character height and the sequencer.
+RegisterOrder text_writes(const RegisterOrder& clock) {
+    return C(0x11) + clock + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11);
+}
 
 class Retime : public CardFixture {
 protected:
@@ -120,13 +126,13 @@ const Sequence Sequences[] = {
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
      640, 240, 15780, 5, 60.0, 0.05},
     {"text80", 0x0003, 0, [] { retime_text80(0, 0, 0, 0); },
-     C(0x11) + Misc + S(0x01) + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11),
+     text_writes(FixedClock),
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
      640, 200, FixedClockLineRate, 1, FixedClockLineRate / 263, 0.01},
     {"text40", 0x0001, 0, [] { retime_text40(0, 0, 0, 0); },
-     C(0x11) + Synthesiser + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11),
+     text_writes(Synthesiser),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320, 200, 15780, 10, 60.0, 0.05},
     // Interlace doubles the offset of mode 12h (0x28).
@@ -259,9 +265,7 @@ TEST_F(Retime, Text80ClockWindow) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
         retime_text80(0, 0, 0, 0);
-        RegisterOrder clock = c.fixed ? Misc + S(0x01) : Synthesiser;
-        EXPECT_EQ(written(), C(0x11) + clock + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11))
-            << c.clock;
+        EXPECT_EQ(written(), text_writes(c.fixed ? FixedClock : Synthesiser)) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
         EXPECT_EQ(pc.seq(0x01) & 0x08, c.fixed ? 0x08 : 0x00) << c.clock;
         // The card's crystal runs at 14.31818 MHz, a little above the nominal 14.318.
