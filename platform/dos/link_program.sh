@@ -33,4 +33,18 @@ if [ "$roots" != - ]; then
 fi
 "${link[@]}" -u _start -L "$lists" -T "$script" -Map="$stem.map" -o "$stem.elf" \
     "${objects[@]}" --start-group "$@" --end-group
+if [ "$roots" != - ]; then
+    # Everything the entries reach must have landed in the resident part: the code and
+    # data symbols of the first link, where their names are unique in the program.
+    misplaced=$(awk '
+        FNR == NR { if ($2 ~ /^[TtDdBbRr]$/) reached[$3] = 1; next }
+        $2 ~ /^[TtDdBbRr]$/ { count[$3]++; at[$3] = $1 }
+        $3 == "__resident_end" { end = $1 }
+        END { for (name in reached) if (count[name] == 1 && at[name] >= end) print name }
+    ' <(nm "$lists/reach.elf") <(nm "$stem.elf"))
+    if [ -n "$misplaced" ]; then
+        echo "$com: reached from the entries but outside the resident part: $misplaced" >&2
+        exit 1
+    fi
+fi
 objcopy -O binary "$stem.elf" "$com"
