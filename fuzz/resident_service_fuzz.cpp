@@ -23,6 +23,7 @@ constexpr uint32_t BufferBytes = 1024;        // the largest block a VBE call wr
 constexpr uint32_t StackBytes = 256;          // what an INT and a BIOS push on the caller's stack
 constexpr uint32_t FreeMemoryStart = 0x30000; // above DOS, the shell and the first copies
 constexpr uint32_t FreeMemoryEnd = 0xA0000;
+constexpr uint32_t SegmentBytes = 0x10000;
 constexpr uint16_t VgaPorts[] = {0x3C0, 0x3C2, 0x3C4, 0x3C5, 0x3C6, 0x3C7, 0x3C8, 0x3C9,
                                  0x3CE, 0x3CF, 0x3D4, 0x3D5, 0x3B4, 0x3B5};
 constexpr uint16_t MemorySizesMb[] = {1, 2, 4, 8, 16};
@@ -104,14 +105,17 @@ std::vector<std::string> user_timing(FuzzedDataProvider& in)
 // A buffer over DOS, the vectors or a resident copy, or one that runs past the end of
 // its segment (where a word access faults on a 386), is the caller's fault, not the
 // service's, so such addresses are not played.
-void pick_buffer(FuzzedDataProvider& in, RegisterFrame& regs)
+void pick_buffer(sim::Pc& pc, FuzzedDataProvider& in, RegisterFrame& regs)
 {
     uint16_t es = BufferSegment, di = 0;
     if (in.ConsumeBool()) {
         es = in.ConsumeIntegral<uint16_t>();
         di = in.ConsumeIntegral<uint16_t>();
         uint32_t at = linear(es, di);
-        if (at < FreeMemoryStart || at + BufferBytes > FreeMemoryEnd || di > 0x10000 - BufferBytes) {
+        bool over_a_copy = false;
+        for (sim::ProgramCopy* copy : pc.copies())
+            over_a_copy = over_a_copy || (at < linear(copy->psp, 0) + SegmentBytes && at + BufferBytes > linear(copy->psp, 0));
+        if (at < FreeMemoryStart || at + BufferBytes > FreeMemoryEnd || di > SegmentBytes - BufferBytes || over_a_copy) {
             es = BufferSegment;
             di = 0;
         }
@@ -124,7 +128,7 @@ void pick_buffer(FuzzedDataProvider& in, RegisterFrame& regs)
 // offsets do.
 void allow_far(fuzz::MemoryWatch& watch, FarAddress at, uint32_t bytes)
 {
-    uint32_t to_segment_end = 0x10000u - at.Offset;
+    uint32_t to_segment_end = SegmentBytes - at.Offset;
     uint32_t first = bytes < to_segment_end ? bytes : to_segment_end;
     watch.allow({far_linear(at), far_linear(at) + first});
     if (first < bytes)
@@ -161,14 +165,14 @@ bool play(sim::Pc& pc, fuzz::MemoryWatch& watch, FuzzedDataProvider& in)
     case AnyCall:
         for (Reg reg : {Reg::AX, Reg::BX, Reg::CX, Reg::DX, Reg::SI, Reg::BP, Reg::DS})
             frame_set(regs, reg, in.ConsumeIntegral<uint16_t>());
-        pick_buffer(in, regs);
+        pick_buffer(pc, in, regs);
         call(pc, watch, regs);
         return true;
     case VbeCall:
         frame_set(regs, Reg::AX, uint16_t(0x4F00 + in.ConsumeIntegralInRange<uint8_t>(0, 0x0A)));
         for (Reg reg : {Reg::BX, Reg::CX, Reg::DX})
             frame_set(regs, reg, in.ConsumeIntegral<uint16_t>());
-        pick_buffer(in, regs);
+        pick_buffer(pc, in, regs);
         call(pc, watch, regs);
         return true;
     case VgaModeSet:
