@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint16_t VbeWindowControl = 0x4F05;
 constexpr uint16_t GraphicsSegment = 0xA000;
 constexpr uint16_t TextSegment = 0xB800;
 constexpr uint8_t WindowSupported = 0x01;   // WinAAttributes

@@ -4,6 +4,7 @@
 // and writing alike: window A is the only one. The protected-mode table lists the
 // three routines in the published order; their code is a near return each here,
 // since nothing runs 32-bit code on the simulated PC, and no I/O permission list.
+#include "hw/vbe.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
@@ -14,8 +15,6 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t VbeOk = 0x004F;
-constexpr uint16_t VbeFailed = 0x014F;
 constexpr uint8_t SetWindow = 0x00;        // BH of 4F05h
 constexpr uint8_t GetWindow = 0x01;
 constexpr uint8_t WindowA = 0x00;          // BL of 4F05h
@@ -41,21 +40,21 @@ uint8_t bl(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX))
 uint16_t bios_window_control(Pc& pc, RegisterFrame& regs)
 {
     if (bl(regs) != WindowA)
-        return VbeFailed;
+        return VbeFailure;
     uint32_t init1 = pc.card_reg(VgaInit1);
     if (bh(regs) == GetWindow) {
         frame_set(regs, Reg::DX, uint16_t((init1 & WriteBankMask) / BanksPerGranule));
-        return VbeOk;
+        return VbeSuccess;
     }
     if (bh(regs) != SetWindow)
-        return VbeFailed;
+        return VbeFailure;
     uint32_t bank = uint32_t(frame_get(regs, Reg::DX)) * BanksPerGranule;
     if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size())
-        return VbeFailed;
+        return VbeFailure;
     uint32_t both = bank | bank << ReadBankShift;
     uint32_t mask = WriteBankMask | WriteBankMask << ReadBankShift;
     pc.set_card_reg(VgaInit1, (init1 & ~mask) | both);
-    return VbeOk;
+    return VbeSuccess;
 }
 
 uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
@@ -64,7 +63,7 @@ uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
     uint16_t count = frame_get(regs, Reg::CX);
     uint16_t first = frame_get(regs, Reg::DX);
     if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) || first + count > DacColours)
-        return VbeFailed;
+        return VbeFailure;
     FarAddress table{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     VgaRegisters& vga = pc.impl().vga;
     for (uint16_t i = 0; i < count; ++i) {
@@ -78,7 +77,7 @@ uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
                 colour[c] = uint8_t(pc.read8(at) & 0x3F);
         }
     }
-    return VbeOk;
+    return VbeSuccess;
 }
 
 void write_pm_interface(Pc& pc)
@@ -95,11 +94,11 @@ void write_pm_interface(Pc& pc)
 uint16_t bios_pm_interface(RegisterFrame& regs)
 {
     if (bl(regs) != ReturnPmTable)
-        return VbeFailed;
+        return VbeFailure;
     frame_set(regs, Reg::ES, VideoBiosSegment);
     frame_set(regs, Reg::DI, RomPmInterfaceOffset);
     frame_set(regs, Reg::CX, PmTableBytes);
-    return VbeOk;
+    return VbeSuccess;
 }
 
 }  // namespace sim

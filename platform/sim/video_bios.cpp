@@ -6,6 +6,7 @@
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
 // the registers as they came. The BIOS programs the register models directly, so
 // the port log holds only the program's own accesses.
+#include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
@@ -19,18 +20,8 @@ constexpr uint8_t SetMode = 0x00;
 constexpr uint8_t GetMode = 0x0F;
 constexpr uint16_t LoadRomFont8x8 = 0x1102;
 constexpr uint8_t VbeFunctions = 0x4F;
-constexpr uint16_t VbeInfo = 0x4F00;
-constexpr uint16_t VbeModeInfo = 0x4F01;
-constexpr uint16_t VbeSetMode = 0x4F02;
-constexpr uint16_t VbeWindowControl = 0x4F05;
-constexpr uint16_t VbePaletteData = 0x4F09;
-constexpr uint16_t VbePmInterface = 0x4F0A;
-constexpr uint16_t VbeOk = 0x004F;
-constexpr uint16_t VbeFailed = 0x014F;
 constexpr uint8_t ModeNumberMask = 0x7F;
 constexpr uint8_t KeepMemory = 0x80;           // AL bit 7: keep the display memory
-constexpr uint16_t VbeModeMask = 0x01FF;       // BX bits 9-15 are request flags
-constexpr uint16_t VbeKeepMemory = 0x8000;
 constexpr uint16_t FirstVesaMode = 0x100;
 constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t Font8x8Height = 8;
@@ -69,26 +60,26 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
 {
     FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     switch (frame_get(regs, Reg::AX)) {
-    case VbeInfo:
+    case VbeControllerInfo:
         bios_write_controller_info(pc, buffer);
-        return VbeOk;
+        return VbeSuccess;
     case VbeModeInfo: {
-        const VesaMode* mode = find_vesa_mode(frame_get(regs, Reg::CX) & VbeModeMask);
+        const VesaMode* mode = find_vesa_mode(frame_get(regs, Reg::CX) & VbeModeNumberMask);
         if (mode == nullptr)
-            return VbeFailed;
+            return VbeFailure;
         bios_write_mode_info(pc, *mode, buffer);
-        return VbeOk;
+        return VbeSuccess;
     }
     case VbeSetMode: {
-        uint16_t number = frame_get(regs, Reg::BX) & VbeModeMask;
+        uint16_t number = frame_get(regs, Reg::BX) & VbeModeNumberMask;
         if (number < FirstVesaMode)
-            return bios_set_vga_mode(pc, uint8_t(number), !(frame_get(regs, Reg::BX) & VbeKeepMemory)) ? VbeOk
-                                                                                                    : VbeFailed;
+            return bios_set_vga_mode(pc, uint8_t(number), !(frame_get(regs, Reg::BX) & VbeKeepMemory)) ? VbeSuccess
+                                                                                                    : VbeFailure;
         const VesaMode* mode = find_vesa_mode(number);
         if (mode == nullptr || !fits_video_memory(pc, *mode))
-            return VbeFailed;
+            return VbeFailure;
         bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
-        return VbeOk;
+        return VbeSuccess;
     }
     case VbeWindowControl:
         return bios_window_control(pc, regs);
@@ -97,7 +88,7 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
     case VbePmInterface:
         return bios_pm_interface(regs);
     default:
-        return VbeFailed;
+        return VbeFailure;
     }
 }
 
@@ -119,7 +110,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags)
     } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         frame_set(regs, Reg::AX, status);
-        flags = uint16_t(status == VbeOk ? flags & ~FlagCarry : flags | FlagCarry);
+        flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);
     }
 }
 

@@ -75,8 +75,8 @@ session_run() {
     # A home of its own, so that no user configuration of DOSBox takes part.
     mkdir -p "$work/home"
     if ! HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-         timeout -k 5 "${DOSBOX_TIMEOUT:-60}" dosbox -conf "$conf" > "$work/dosbox.log" 2>&1; then
-        echo "FAIL: DOSBox failed or did not end the session within ${DOSBOX_TIMEOUT:-60} s (log: $work/dosbox.log)"
+         timeout -k 5 "${DOSBOX_TIMEOUT:-180}" dosbox -conf "$conf" > "$work/dosbox.log" 2>&1; then
+        echo "FAIL: DOSBox failed or did not end the session within ${DOSBOX_TIMEOUT:-180} s (log: $work/dosbox.log)"
         exit 1
     fi
 }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint16_t LinearRequest = 0x4000;   // 4F02h BX bit 14
 constexpr uint16_t KeepMemoryRequest = 0x8000;
-constexpr uint16_t VbeWindowControl = 0x4F05;
-constexpr uint16_t VbePaletteData = 0x4F09;
 constexpr uint16_t ExtraVirtualPixels = 32;
 constexpr uint8_t Pages = 2;
 constexpr uint8_t WindowWritable = 0x05;     // exists, writable

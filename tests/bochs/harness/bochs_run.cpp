@@ -11,7 +11,9 @@ namespace bochs {
 
 namespace {
 
-constexpr int RunTimeLimitSeconds = 60;
+// A guard against a hung guest, not a speed check: the slowest run takes about 15 s on
+// an idle machine and several times that when every core runs a test at once.
+constexpr int RunTimeLimitSeconds = 240;
 constexpr int SegmentationFault = 128 + 11;
 const char* const LoaderStart = "==== loader start ====";
 const char* const LoaderEnd = "==== loader end ====";
