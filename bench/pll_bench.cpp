@@ -1,12 +1,12 @@
 // The pixel clock search against the exhaustive one: time per search, and the pairs
 // whose rounded error a search computes (one extended-precision division each): every
 // pair for the exhaustive search, only exactly tied ones for the integer search.
+#include "hw/pll.h"
+#include "tests/reference/pll_reference.h"
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <random>
 #include <vector>
-#include "hw/pll.h"
-#include "tests/reference/pll_reference.h"
 
 static const std::vector<int32_t>& sample_clocks() {
     static const std::vector<int32_t> clocks = [] {

@@ -1,8 +1,8 @@
 #include "memory_watch.h"
+#include "resident/program_state.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include "resident/program_state.h"
 
 namespace fuzz {
 namespace {
@@ -13,8 +13,7 @@ constexpr Span VideoWindow{0xA0000, 0xC0000};
 
 uint32_t linear(uint16_t segment, uint16_t offset) { return (uint32_t(segment) << 4) + offset; }
 
-std::string text(const char* format, unsigned a, unsigned b = 0, unsigned c = 0)
-{
+std::string text(const char* format, unsigned a, unsigned b = 0, unsigned c = 0) {
     char line[160];
     std::snprintf(line, sizeof line, format, a, b, c);
     return line;
@@ -24,11 +23,11 @@ bool same(FarAddress a, FarAddress b) { return a.Offset == b.Offset && a.Segment
 
 }  // namespace
 
-std::string MemoryWatch::settle()
-{
+std::string MemoryWatch::settle() {
     std::vector<sim::ProgramCopy*> copies = pc_.copies();
     if (copies.size() > 1)
-        return text("%u copies resident: a run did not find the resident one", unsigned(copies.size()));
+        return text("%u copies resident: a run did not find the resident one",
+                    unsigned(copies.size()));
     if (copies.empty()) {
         video_vector_ = pc_.bios_video_handler();
         timer_vector_ = pc_.bios_timer_handler();
@@ -42,17 +41,18 @@ std::string MemoryWatch::settle()
     return finding;
 }
 
-std::string MemoryWatch::check_vectors_and_block() const
-{
+std::string MemoryWatch::check_vectors_and_block() const {
     if (!same(pc_.vector(0x10), video_vector_))
-        return text("INT 10h vector moved to %04x:%04x", pc_.vector(0x10).Segment, pc_.vector(0x10).Offset);
+        return text("INT 10h vector moved to %04x:%04x", pc_.vector(0x10).Segment,
+                    pc_.vector(0x10).Offset);
     if (!same(pc_.vector(0x08), timer_vector_))
-        return text("INT 08h vector moved to %04x:%04x", pc_.vector(0x08).Segment, pc_.vector(0x08).Offset);
+        return text("INT 08h vector moved to %04x:%04x", pc_.vector(0x08).Segment,
+                    pc_.vector(0x08).Offset);
     for (sim::ProgramCopy* copy : pc_.copies()) {
         const ResidentBlock& block = copy->state->Block;
         if (block.Signature != ValidSignature || block.ResidentPsp != copy->psp)
-            return text("resident block of %04x damaged: signature %u, PSP %04x", copy->psp, block.Signature,
-                        block.ResidentPsp);
+            return text("resident block of %04x damaged: signature %u, PSP %04x", copy->psp,
+                        block.Signature, block.ResidentPsp);
         if (copy->entry.NestingDepth != 0 || copy->entry.TimerActive)
             return text("entries of %04x left active: video level %u, timer %u", copy->psp,
                         copy->entry.NestingDepth, copy->entry.TimerActive);
@@ -60,8 +60,7 @@ std::string MemoryWatch::check_vectors_and_block() const
     return "";
 }
 
-std::vector<Span> MemoryWatch::changeable() const
-{
+std::vector<Span> MemoryWatch::changeable() const {
     std::vector<Span> spans = allowed_;
     spans.push_back(BiosDataArea);
     spans.push_back(VideoWindow);
@@ -84,18 +83,19 @@ std::vector<Span> MemoryWatch::changeable() const
     return wrapped;
 }
 
-std::string MemoryWatch::check()
-{
+std::string MemoryWatch::check() {
     std::string finding = check_vectors_and_block();
     const uint8_t* now = pc_.memory();
     std::vector<Span> spans = changeable();
     spans.push_back({MemoryBytes, MemoryBytes});
     uint32_t at = 0;  // the first address of the gap before each span
     for (const Span& s : spans) {
-        if (finding.empty() && s.begin > at && std::memcmp(memory_.data() + at, now + at, s.begin - at) != 0) {
+        if (finding.empty() && s.begin > at &&
+            std::memcmp(memory_.data() + at, now + at, s.begin - at) != 0) {
             while (memory_[at] == now[at]) ++at;
-            finding = text("memory at %05x changed from %02x to %02x outside every place the call may write", at,
-                           memory_[at], now[at]);
+            finding = text(
+                "memory at %05x changed from %02x to %02x outside every place the call may write",
+                at, memory_[at], now[at]);
         }
         at = std::max(at, s.end);
     }

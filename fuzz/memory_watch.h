@@ -4,10 +4,10 @@
 // changes only in the BIOS data area, the resident copy's state and private stacks,
 // the caller's buffer and stack, and the video window.
 #pragma once
+#include "platform/sim/pc.h"
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "platform/sim/pc.h"
 
 namespace fuzz {
 

@@ -13,4 +13,6 @@ inline bool far_is_null(FarAddress a) { return a.Offset == 0 && a.Segment == 0; 
 inline uint32_t far_linear(FarAddress a) { return (uint32_t(a.Segment) << 4) + a.Offset; }
 // The address `bytes` on from a in its segment: a real-mode offset wraps at 64 KB, so
 // a buffer that runs past its segment's end goes on at the segment's start.
-inline FarAddress far_advance(FarAddress a, uint16_t bytes) { return FarAddress{uint16_t(a.Offset + bytes), a.Segment}; }
+inline FarAddress far_advance(FarAddress a, uint16_t bytes) {
+    return FarAddress{uint16_t(a.Offset + bytes), a.Segment};
+}

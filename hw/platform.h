@@ -2,10 +2,10 @@
 // BIOS, the PCI BIOS, DOS, far memory, the console and the keyboard. platform/dos
 // implements it for a real-mode PC, platform/sim over the simulated PC.
 #pragma once
-#include <cstdint>
 #include "hw/asm_linkage.h"
 #include "hw/far_address.h"
 #include "hw/register_frame.h"
+#include <cstdint>
 
 // I/O ports.
 uint8_t port_read8(uint16_t port);

@@ -112,21 +112,21 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
             remainder -= PllReferenceHz;
             quotient++;
         }
-        if (m < PllMinM)
-            continue;
+        if (m < PllMinM) continue;
         if (quotient >= uint16_t(PllMaxN)) {
-            consider({PllMaxN, m, (quotient - PllMaxN) * uint32_t(PllReferenceHz) + remainder}, nearest);
+            consider({PllMaxN, m, (quotient - PllMaxN) * uint32_t(PllReferenceHz) + remainder},
+                     nearest);
             break;
         }
         if (quotient + 1 <= PllMinN) {
-            consider({PllMinN, m, (PllMinN - quotient) * uint32_t(PllReferenceHz) - remainder}, nearest);
+            consider({PllMinN, m, (PllMinN - quotient) * uint32_t(PllReferenceHz) - remainder},
+                     nearest);
         } else {
             consider({int16_t(quotient), m, remainder}, nearest);
             consider({int16_t(quotient + 1), m, uint32_t(PllReferenceHz) - remainder}, nearest);
         }
     }
-    if (!nearest.Found)
-        return rounded;
+    if (!nearest.Found) return rounded;
     Candidate best = nearest.Best;
     const Candidate& rival = nearest.Rival;
     if (rival.N != 0) {
@@ -135,8 +135,7 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
         double held = pair_error(target, best.N, best.M);
         double other = pair_error(target, rival.N, rival.M);
         rounded = 2;
-        if (other < held || (other == held && rival.N < best.N))
-            best = rival;
+        if (other < held || (other == held && rival.N < best.N)) best = rival;
     }
     setting.N = best.N;
     setting.M = best.M;

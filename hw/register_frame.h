@@ -11,4 +11,6 @@ struct __attribute__((packed)) RegisterFrame {
 static_assert(sizeof(RegisterFrame) == 18, "the frame is nine words");
 
 inline uint16_t frame_get(const RegisterFrame& frame, Reg reg) { return frame.Word[uint8_t(reg)]; }
-inline void frame_set(RegisterFrame& frame, Reg reg, uint16_t value) { frame.Word[uint8_t(reg)] = value; }
+inline void frame_set(RegisterFrame& frame, Reg reg, uint16_t value) {
+    frame.Word[uint8_t(reg)] = value;
+}

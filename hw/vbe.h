@@ -2,9 +2,9 @@
 // blocks in their published VBE 3.0 layout, as the card's BIOS fills them and as the
 // system hands them to programs.
 #pragma once
+#include "hw/far_address.h"
 #include <cstddef>
 #include <cstdint>
-#include "hw/far_address.h"
 
 constexpr uint16_t VbeControllerInfo = 0x4F00;
 constexpr uint16_t VbeModeInfo = 0x4F01;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Ports.
-constexpr uint16_t AttrIndexPort = 0x3C0;    // index and data writes, by the flip-flop
+constexpr uint16_t AttrIndexPort = 0x3C0;  // index and data writes, by the flip-flop
 constexpr uint16_t AttrReadPort = 0x3C1;
 constexpr uint16_t MiscWritePort = 0x3C2;
 constexpr uint16_t SeqIndexPort = 0x3C4;
@@ -11,20 +11,20 @@ constexpr uint16_t SeqDataPort = 0x3C5;
 constexpr uint16_t MiscReadPort = 0x3CC;
 constexpr uint16_t CrtcColourPort = 0x3D4;
 constexpr uint16_t CrtcMonoPort = 0x3B4;
-constexpr uint16_t InputStatus1Port = 0x3DA;  // a read resets the attribute flip-flop
+constexpr uint16_t InputStatus1Port = 0x3DA;      // a read resets the attribute flip-flop
 constexpr uint16_t InputStatus1MonoPort = 0x3BA;  // the same with monochrome addressing
 constexpr uint16_t GraphicsIndexPort = 0x3CE;
 constexpr uint16_t GraphicsDataPort = 0x3CF;
 constexpr uint16_t DacReadIndexPort = 0x3C7;
 constexpr uint16_t DacWriteIndexPort = 0x3C8;
-constexpr uint16_t DacDataPort = 0x3C9;     // red, green, blue in turn, 6 bits each
+constexpr uint16_t DacDataPort = 0x3C9;  // red, green, blue in turn, 6 bits each
 
 // Attribute index bit that keeps the palette address source on (display enabled).
 constexpr uint8_t AttrPaletteSource = 0x20;
 
 // Miscellaneous output bits.
-constexpr uint16_t MiscColourBit = 0;        // 1: CRTC at 0x3D4
-constexpr uint16_t MiscClockLowBit = 2;      // clock select, bits 2-3
+constexpr uint16_t MiscColourBit = 0;    // 1: CRTC at 0x3D4
+constexpr uint16_t MiscClockLowBit = 2;  // clock select, bits 2-3
 constexpr uint16_t MiscClockHighBit = 3;
 constexpr uint8_t MiscClockSelectMask = 0x0C;
 constexpr uint8_t MiscClockProgrammable = 0x0C;  // clock select 3: the card's synthesiser
@@ -33,8 +33,8 @@ constexpr uint16_t MiscVSyncNegativeBit = 7;
 
 // Sequencer.
 constexpr uint8_t SeqClockingMode = 0x01;
-constexpr uint16_t SeqEightDotBit = 0;       // 1: 8-dot character clock, 0: 9-dot
-constexpr uint16_t SeqHalfDotClockBit = 3;   // 1: dot clock divided by 2
+constexpr uint16_t SeqEightDotBit = 0;      // 1: 8-dot character clock, 0: 9-dot
+constexpr uint16_t SeqHalfDotClockBit = 3;  // 1: dot clock divided by 2
 
 // CRTC.
 constexpr uint8_t CrtcHTotal = 0x00;
@@ -55,15 +55,15 @@ constexpr uint8_t CrtcVBlankEnd = 0x16;
 constexpr uint8_t CrtcHorizontalExtension = 0x1A;  // the card's high bits of horizontal values
 constexpr uint8_t CrtcVerticalExtension = 0x1B;    // the card's high bits of vertical values
 
-constexpr uint16_t CrtcProtectBit = 7;       // CRTC 0x11: 0x00 to 0x07 write-protected
-constexpr uint16_t CrtcDoubleScanBit = 7;    // CRTC 0x09
-constexpr uint8_t CrtcCharHeightMask = 0x1F; // CRTC 0x09 bits 0-4: lines per row minus 1
+constexpr uint16_t CrtcProtectBit = 7;                // CRTC 0x11: 0x00 to 0x07 write-protected
+constexpr uint16_t CrtcDoubleScanBit = 7;             // CRTC 0x09
+constexpr uint8_t CrtcCharHeightMask = 0x1F;          // CRTC 0x09 bits 0-4: lines per row minus 1
 constexpr uint16_t CrtcVerticalRetraceAccessBit = 7;  // CRTC 0x03: 0x10/0x11 read as retrace
-constexpr uint8_t HBlankEndLowMask = 0x1F;   // CRTC 0x03 bits 0-4: low bits of the blanking end
-constexpr uint8_t HSyncEndMask = 0x1F;       // CRTC 0x05 bits 0-4: low bits of the sync end
-constexpr uint8_t VSyncEndMask = 0x0F;       // CRTC 0x11 bits 0-3: low bits of the sync end
-constexpr uint16_t CrtcSkewBit = 5;          // CRTC 0x03 and 0x05 bits 5-6: skew in characters
-constexpr uint16_t HSyncEndBlankBit5 = 7;    // CRTC 0x05: bit 5 of the horizontal blanking end
+constexpr uint8_t HBlankEndLowMask = 0x1F;      // CRTC 0x03 bits 0-4: low bits of the blanking end
+constexpr uint8_t HSyncEndMask = 0x1F;          // CRTC 0x05 bits 0-4: low bits of the sync end
+constexpr uint8_t VSyncEndMask = 0x0F;          // CRTC 0x11 bits 0-3: low bits of the sync end
+constexpr uint16_t CrtcSkewBit = 5;             // CRTC 0x03 and 0x05 bits 5-6: skew in characters
+constexpr uint16_t HSyncEndBlankBit5 = 7;       // CRTC 0x05: bit 5 of the horizontal blanking end
 constexpr uint16_t MaxScanVBlankStartBit9 = 5;  // CRTC 0x09
 
 // Bits of CRTC 0x07, the overflow register: bit 8 and bit 9 of each vertical value.

@@ -22,7 +22,9 @@ static bool colour_addressing() { return (misc_read() >> MiscColourBit) & 1; }
 
 uint16_t crtc_base() { return colour_addressing() ? CrtcColourPort : CrtcMonoPort; }
 
-uint16_t input_status_port() { return colour_addressing() ? InputStatus1Port : InputStatus1MonoPort; }
+uint16_t input_status_port() {
+    return colour_addressing() ? InputStatus1Port : InputStatus1MonoPort;
+}
 
 void crtc_write(uint8_t index, uint8_t value) {
     port_write8(crtc_base(), index);
@@ -62,9 +64,13 @@ void crtc_unprotect() { crtc_write_bit(CrtcVSyncEnd, CrtcProtectBit, 0, 0); }
 
 void crtc_protect() { crtc_write_bit(CrtcVSyncEnd, CrtcProtectBit, 1, 0); }
 
-void set_dot_clock_divisor(uint16_t divisor) { seq_write_bit(SeqClockingMode, SeqHalfDotClockBit, divisor == 2); }
+void set_dot_clock_divisor(uint16_t divisor) {
+    seq_write_bit(SeqClockingMode, SeqHalfDotClockBit, divisor == 2);
+}
 
-uint16_t get_dot_clock_divisor() { return 1 + ((seq_read(SeqClockingMode) >> SeqHalfDotClockBit) & 1); }
+uint16_t get_dot_clock_divisor() {
+    return 1 + ((seq_read(SeqClockingMode) >> SeqHalfDotClockBit) & 1);
+}
 
 void select_fixed_clock(uint16_t clock, uint16_t divisor) {
     uint32_t misc = copy_bit(misc_read(), MiscClockLowBit, clock, 0);
@@ -80,7 +86,9 @@ void set_character_height(uint16_t lines) {
 
 uint16_t get_character_height() { return (crtc_read(CrtcMaxScanLine) & CrtcCharHeightMask) + 1; }
 
-void set_character_width(uint16_t dots) { seq_write_bit(SeqClockingMode, SeqEightDotBit, dots == 8); }
+void set_character_width(uint16_t dots) {
+    seq_write_bit(SeqClockingMode, SeqEightDotBit, dots == 8);
+}
 
 uint16_t get_character_width() { return (seq_read(SeqClockingMode) >> SeqEightDotBit) & 1 ? 8 : 9; }
 
@@ -88,4 +96,6 @@ uint8_t get_crtc_offset() { return crtc_read(CrtcOffset); }
 
 void set_crtc_offset(uint8_t value) { crtc_write(CrtcOffset, value); }
 
-void set_double_scan(uint16_t on) { crtc_write_bit(CrtcMaxScanLine, CrtcDoubleScanBit, on != 0, 0); }
+void set_double_scan(uint16_t on) {
+    crtc_write_bit(CrtcMaxScanLine, CrtcDoubleScanBit, on != 0, 0);
+}

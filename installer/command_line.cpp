@@ -1,8 +1,6 @@
 // The command line: each word an option or the start of a user timing record,
 // applied in order to the running copy's ResidentBlock.
 #include "installer/command_line.h"
-#include <cstdint>
-#include <limits>
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "installer/console_print.h"
@@ -10,6 +8,8 @@
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/frequency.h"
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -64,61 +64,47 @@ uint16_t apply_option(const char* text) {
     switch (letter) {
     case '1':
         value = option_value(text);
-        if (accepted(value, DelayMin, DelayMax, "Invalid -1 option\n")) options.HorizontalSyncDelay = value;
+        if (accepted(value, DelayMin, DelayMax, "Invalid -1 option\n"))
+            options.HorizontalSyncDelay = value;
         return 1;
     case '2':
         value = option_value(text);
-        if (accepted(value, DelayMin, DelayMax, "Invalid -2 option\n")) options.HorizontalDispDelay = value;
+        if (accepted(value, DelayMin, DelayMax, "Invalid -2 option\n"))
+            options.HorizontalDispDelay = value;
         return 1;
-    case 'D':
-        toggle(options.DbcsTextMode);
-        return 1;
-    case 'E':
-        toggle(options.Enabled);
-        return 1;
+    case 'D': toggle(options.DbcsTextMode); return 1;
+    case 'E': toggle(options.Enabled); return 1;
     case 'H':
-    case '?':
-        console_print(UsageText);
-        return 0;
-    case 'I':
-        print_last_modex();
-        return 1;
-    case 'L':
-        print_mode_list();
-        return 1;
+    case '?': console_print(UsageText); return 0;
+    case 'I': print_last_modex(); return 1;
+    case 'L': print_mode_list(); return 1;
     case 'M':
         value = option_value(text);
         if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
-    case 'O':
-        toggle(options.OriginalVesa1024x768);
-        return 1;
+    case 'O': toggle(options.OriginalVesa1024x768); return 1;
     case 'P':
         toggle(options.OwnProtectedModeInterface);
         if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
         return 1;
-    case 'U':
-        options.UnloadRequest = 1;
-        return 1;
-    case 'V':
-        toggle(options.VgaHookEnabled);
-        return 1;
+    case 'U': options.UnloadRequest = 1; return 1;
+    case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
         value = option_value(text);
         if (accepted(value, 0, 255, "Invalid -w option\n")) options.ModeXWaitTime = uint8_t(value);
         return 1;
     case 'X':
         value = option_value(text);
-        if (accepted(value, CenterXMin, CenterXMax, "Invalid -x option\n")) options.center_x = value;
+        if (accepted(value, CenterXMin, CenterXMax, "Invalid -x option\n"))
+            options.center_x = value;
         return 1;
     case 'Y':
         value = option_value(text);
-        if (accepted(value, CenterYMin, CenterYMax, "Invalid -y option\n")) options.center_y = value;
+        if (accepted(value, CenterYMin, CenterYMax, "Invalid -y option\n"))
+            options.center_y = value;
         return 1;
-    default:
-        console_print("Unknown option %c\n", letter);
-        return 0;
+    default: console_print("Unknown option %c\n", letter); return 0;
     }
 }
 

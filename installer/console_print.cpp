@@ -1,9 +1,9 @@
 // The text is gathered in a small buffer and handed to console_write in pieces, so no
 // message is too long and nothing needs the heap.
 #include "installer/console_print.h"
+#include "hw/platform.h"
 #include <cstdarg>
 #include <cstdint>
-#include "hw/platform.h"
 
 namespace {
 
@@ -73,12 +73,8 @@ void console_print(const char* format, ...) {
         }
         switch (*format) {
         case 'd':
-        case 'i':
-            put_signed16(out, int16_t(va_arg(args, int)));
-            break;
-        case 'x':
-            put_hex16(out, uint16_t(va_arg(args, unsigned)), false, false);
-            break;
+        case 'i': put_signed16(out, int16_t(va_arg(args, int))); break;
+        case 'x': put_hex16(out, uint16_t(va_arg(args, unsigned)), false, false); break;
         case 'l':
             if (format[1] != 'u') {
                 put(out, '%');
@@ -87,12 +83,8 @@ void console_print(const char* format, ...) {
             ++format;
             put_unsigned(out, va_arg(args, uint32_t));
             break;
-        case 's':
-            put_text(out, va_arg(args, const char*));
-            break;
-        case 'c':
-            put(out, char(va_arg(args, int)));
-            break;
+        case 's': put_text(out, va_arg(args, const char*)); break;
+        case 'c': put(out, char(va_arg(args, int))); break;
         case 'p': {
             FarAddress address = va_arg(args, FarAddress);
             put_hex16(out, address.Segment, true, true);

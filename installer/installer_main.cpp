@@ -1,5 +1,4 @@
 #include "installer/installer_main.h"
-#include <cstdint>
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
@@ -8,6 +7,7 @@
 #include "installer/residency.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include <cstdint>
 
 namespace {
 

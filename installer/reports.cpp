@@ -1,11 +1,11 @@
 // The console reports, all from the running copy's ResidentBlock, and the usage text.
 #include "installer/reports.h"
-#include <cstdint>
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "installer/machine_numbers.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include <cstdint>
 
 namespace {
 
@@ -81,22 +81,21 @@ void print_last_modex() {
     wait_key();
 }
 
-const char UsageText[] =
-    "Usage:TSR\t[options]\n"
-    "Options:-\n"
-    "\t-h - cmdline options\n"
-    "\t-u - unload and restore\n"
-    "\t-e - enable/disable TSR\n"
-    "\t-v - enable/disable VGA hook (for standard pc monitor)\n"
-    "\t-o - enable/disable original 1024x768 VESA mode\n"
-    "\t-p - enable/disable own protected mode interface\n"
-    "\t-d - enable/disable DBCS 640x480 text mode\n"
-    "\t-m<1-48> - set default video memory\n"
-    "\t-w<1-255> - delay before trying to reprogram ModeX modes\n"
-    "\t-w0 - ModeX reprogram disable\n"
-    "\t-x<-16/16> - screen horizontal position\n"
-    "\t-y<-8/8> - screen vertical position\n"
-    "\t-1<1-3> - horizontal sync delay\n"
-    "\t-2<1-3> - horizontal disp delay\n"
-    "\t-i - information on the last ModeX called\n"
-    "\t-l - display current modes in memory\n";
+const char UsageText[] = "Usage:TSR\t[options]\n"
+                         "Options:-\n"
+                         "\t-h - cmdline options\n"
+                         "\t-u - unload and restore\n"
+                         "\t-e - enable/disable TSR\n"
+                         "\t-v - enable/disable VGA hook (for standard pc monitor)\n"
+                         "\t-o - enable/disable original 1024x768 VESA mode\n"
+                         "\t-p - enable/disable own protected mode interface\n"
+                         "\t-d - enable/disable DBCS 640x480 text mode\n"
+                         "\t-m<1-48> - set default video memory\n"
+                         "\t-w<1-255> - delay before trying to reprogram ModeX modes\n"
+                         "\t-w0 - ModeX reprogram disable\n"
+                         "\t-x<-16/16> - screen horizontal position\n"
+                         "\t-y<-8/8> - screen vertical position\n"
+                         "\t-1<1-3> - horizontal sync delay\n"
+                         "\t-2<1-3> - horizontal disp delay\n"
+                         "\t-i - information on the last ModeX called\n"
+                         "\t-l - display current modes in memory\n";

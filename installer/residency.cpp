@@ -1,13 +1,13 @@
 // Installing, reconfiguring and unloading a resident copy: the DOS side of a run once
 // its checks have passed.
 #include "installer/residency.h"
-#include <cstddef>
 #include "hw/platform.h"
 #include "installer/command_line.h"
 #include "installer/console_print.h"
 #include "installer/machine_numbers.h"
 #include "installer/reports.h"
 #include "resident/program_state.h"
+#include <cstddef>
 
 namespace {
 
@@ -20,7 +20,9 @@ void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
     copy_far(resident_field(resident_state, from), resident_field(own, from), uint16_t(to - from));
 }
 
-bool same_address(FarAddress a, FarAddress b) { return a.Offset == b.Offset && a.Segment == b.Segment; }
+bool same_address(FarAddress a, FarAddress b) {
+    return a.Offset == b.Offset && a.Segment == b.Segment;
+}
 
 // The resident copy can only be taken out of both chains when it is still first in
 // both: restoring a vector that another program has taken over since would unhook that
@@ -87,8 +89,8 @@ void stay_resident() {
     // installer and its stack beyond it go back to DOS. DOS keeps using the stack for
     // this call, in memory it frees but does not reuse before the program has ended.
     FarAddress end = resident_end();
-    uint16_t paragraphs = uint16_t(end.Segment + (end.Offset + ParagraphBytes - 1) / ParagraphBytes -
-                                   program_psp());
+    uint16_t paragraphs =
+        uint16_t(end.Segment + (end.Offset + ParagraphBytes - 1) / ParagraphBytes - program_psp());
     dos_keep_resident(ResidentExitCode, paragraphs);
 }
 
@@ -165,8 +167,10 @@ void unload_resident_copy(FarAddress resident_state) {
         console_print("Unable to unload: another program has hooked the interrupt vectors.\n");
         return;
     }
-    if (!far_is_null(state.PreviousVideoHandler)) set_vector(VideoVector, state.PreviousVideoHandler);
-    if (!far_is_null(state.PreviousTimerHandler)) set_vector(TimerVector, state.PreviousTimerHandler);
+    if (!far_is_null(state.PreviousVideoHandler))
+        set_vector(VideoVector, state.PreviousVideoHandler);
+    if (!far_is_null(state.PreviousTimerHandler))
+        set_vector(TimerVector, state.PreviousTimerHandler);
     interrupts_on();
     video_set_mode(TextMode80x25);
     console_print("Restored old Int 0x10 at (%p)\n", state.PreviousVideoHandler);

@@ -2,8 +2,8 @@
 // reconfiguration or unloading of a resident copy, and where that copy keeps what a
 // later run reads and writes.
 #pragma once
-#include <cstdint>
 #include "hw/far_address.h"
+#include <cstdint>
 
 // Gives the running copy's block its defaults, applies the command line, hooks both
 // vectors and stays resident; returns only when the command line stopped the run.

@@ -9,15 +9,15 @@
 
 namespace {
 
-void print_added_modes(const TimingRecord& timing)
-{
+void print_added_modes(const TimingRecord& timing) {
     console_print("Added to the resident QUORVEL as modes");
     const char* separator = " ";
     for (const ModeEntry& entry : program_state().Block.Modes.Slot) {
         if (entry.ModeNumber == NoMode || entry.BitsPerPixel == 0 || entry.Width != timing.Width ||
             entry.Height != timing.Height)
             continue;
-        console_print("%s%xh (%d bits per pixel)", separator, entry.ModeNumber, int16_t(entry.BitsPerPixel));
+        console_print("%s%xh (%d bits per pixel)", separator, entry.ModeNumber,
+                      int16_t(entry.BitsPerPixel));
         separator = " and ";
     }
     console_print(".\n");
@@ -25,8 +25,7 @@ void print_added_modes(const TimingRecord& timing)
 
 }  // namespace
 
-int add_to_resident(const TimingRecord& timing)
-{
+int add_to_resident(const TimingRecord& timing) {
     FarAddress resident_state{0, 0};
     if (find_resident_copy(resident_state) == 0 || copy_block_out(resident_state) == 0) {
         console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");

@@ -16,20 +16,19 @@ TimingRecord timing;
 
 }  // namespace
 
-int make_timing(const TuneRequest& request)
-{
+int make_timing(const TuneRequest& request) {
     if (const char* problem = monitor_range_of(request.Monitor, range)) {
         console_print("QVTUNE: monitor %s: %s.\n", request.Monitor, problem);
         return TuneBadInput;
     }
-    if (const char* problem = generate_modeline(request.Width, request.Height, request.Refresh, range, modeline)) {
-        console_print("QVTUNE: no %dx%d timing for %s: %s.\n", request.Width, request.Height, request.Monitor,
-                      problem);
+    if (const char* problem =
+            generate_modeline(request.Width, request.Height, request.Refresh, range, modeline)) {
+        console_print("QVTUNE: no %dx%d timing for %s: %s.\n", request.Width, request.Height,
+                      request.Monitor, problem);
         return TuneRefused;
     }
     modeline_to_timing(modeline, timing);
-    if (print_timing_against_range(timing, request.Monitor, range) == 0)
-        return TuneRefused;
+    if (print_timing_against_range(timing, request.Monitor, range) == 0) return TuneRefused;
     print_quorvel_line(timing);
     return request.AddToResident ? add_to_resident(timing) : TuneDone;
 }

@@ -40,11 +40,9 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 }  // namespace
 
-uint8_t glyph_row(char character, uint8_t row)
-{
+uint8_t glyph_row(char character, uint8_t row) {
     character = upper(character);
     for (const Glyph& glyph : Glyphs)
-        if (glyph.Character == character)
-            return row < GlyphHeight ? glyph.Rows[row] : 0;
+        if (glyph.Character == character) return row < GlyphHeight ? glyph.Rows[row] : 0;
     return 0;
 }

@@ -8,11 +8,11 @@ namespace {
 
 constexpr uint16_t GraphicsSegment = 0xA000;
 constexpr uint16_t TextSegment = 0xB800;
-constexpr uint8_t WindowSupported = 0x01;   // WinAAttributes
+constexpr uint8_t WindowSupported = 0x01;  // WinAAttributes
 constexpr uint8_t WindowWritable = 0x04;
 constexpr uint32_t BytesPerKb = 1024;
 constexpr uint32_t VgaWindowBytes = 0x10000;
-constexpr int16_t MaxLine = 2048;           // pixels; the widest the table can hold
+constexpr int16_t MaxLine = 2048;  // pixels; the widest the table can hold
 constexpr int16_t TextColumns = 80, TextRows = 25;
 constexpr int16_t PlanarWidth = 640, PlanarHeight = 480;
 constexpr int16_t PackedWidth = 320, PackedHeight = 200;
@@ -25,8 +25,8 @@ constexpr uint8_t GridAcross = 0xC4, GridDown = 0xB3;  // the code page's single
 constexpr uint8_t BlankCell = ' ', BlankAttribute = 0x07, CaptionAttribute = 0x0F;
 
 // The pattern colours in 6-bit red, green, blue; the grey steps follow.
-constexpr uint8_t Colours[FirstGrey][3] = {{0, 0, 0},   {0, 0, 63},  {63, 0, 0},  {63, 0, 63},
-                                           {0, 63, 0},  {0, 63, 63}, {63, 63, 0}, {63, 63, 63}};
+constexpr uint8_t Colours[FirstGrey][3] = {{0, 0, 0},  {0, 0, 63},  {63, 0, 0},  {63, 0, 63},
+                                           {0, 63, 0}, {0, 63, 63}, {63, 63, 0}, {63, 63, 63}};
 // The nearest of the 16 standard colours; the grey steps fall on black, dark grey,
 // light grey and white.
 constexpr uint8_t StandardColours[FirstGrey] = {0, 9, 12, 13, 10, 11, 14, 15};
@@ -37,25 +37,21 @@ constexpr uint8_t ComponentMax = 63;  // the DAC's 6 bits
 uint8_t line_colours[MaxLine];
 uint8_t line_bytes[MaxLine * 2];
 
-void component(uint8_t colour, uint8_t rgb[3])
-{
+void component(uint8_t colour, uint8_t rgb[3]) {
     if (colour < FirstGrey) {
-        for (uint8_t c = 0; c < 3; ++c)
-            rgb[c] = Colours[colour][c];
+        for (uint8_t c = 0; c < 3; ++c) rgb[c] = Colours[colour][c];
         return;
     }
     uint8_t level = uint8_t((colour - FirstGrey) * ComponentMax / (GreySteps - 1));
     rgb[0] = rgb[1] = rgb[2] = level;
 }
 
-void port_pair(uint16_t port, uint8_t index, uint8_t value)
-{
+void port_pair(uint16_t port, uint8_t index, uint8_t value) {
     port_write8(port, index);
     port_write8(uint16_t(port + 1), value);
 }
 
-uint16_t call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx)
-{
+uint16_t call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
     RegisterFrame frame{};
     frame_set(frame, Reg::AX, ax);
     frame_set(frame, Reg::BX, bx);
@@ -65,10 +61,8 @@ uint16_t call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx)
     return frame_get(frame, Reg::AX);
 }
 
-uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode)
-{
-    if (call(VbeSetMode, mode, 0, 0) != VbeSuccess)
-        return 0;
+uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode) {
+    if (call(VbeSetMode, mode, 0, 0) != VbeSuccess) return 0;
     ModeInfoBlock& info = program_state().ModeInfoBuffer;
     FarAddress at = far_address_of(&info);
     RegisterFrame frame{};
@@ -96,8 +90,7 @@ uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode)
     return 1;
 }
 
-void open_vga_screen(PatternScreen& s, uint16_t mode)
-{
+void open_vga_screen(PatternScreen& s, uint16_t mode) {
     video_set_mode(uint8_t(mode));
     s.Segment = GraphicsSegment;
     s.WindowBytes = VgaWindowBytes;
@@ -121,8 +114,7 @@ void open_vga_screen(PatternScreen& s, uint16_t mode)
 }
 
 // Bytes of one line at their offset in video memory, the window moved along as needed.
-void write_bytes(PatternScreen& s, uint32_t offset, const uint8_t* bytes, uint16_t count)
-{
+void write_bytes(PatternScreen& s, uint32_t offset, const uint8_t* bytes, uint16_t count) {
     while (count > 0) {
         uint32_t within = offset;
         if (s.GranuleBytes != 0) {
@@ -142,14 +134,14 @@ void write_bytes(PatternScreen& s, uint32_t offset, const uint8_t* bytes, uint16
     }
 }
 
-void write_planar_line(PatternScreen& s, int16_t y)
-{
+void write_planar_line(PatternScreen& s, int16_t y) {
     uint16_t bytes = uint16_t(s.Width / 8);
     for (uint8_t plane = 0; plane < PlanesOf16Colours; ++plane) {
         for (uint16_t i = 0; i < bytes; ++i) {
             uint8_t bits = 0;
             for (uint8_t dot = 0; dot < 8; ++dot)
-                bits = uint8_t(bits << 1 | (screen_colour(s.Kind, line_colours[i * 8 + dot]) >> plane & 1));
+                bits = uint8_t(bits << 1 |
+                               (screen_colour(s.Kind, line_colours[i * 8 + dot]) >> plane & 1));
             line_bytes[i] = bits;
         }
         port_pair(SeqIndexPort, SeqMapMask, uint8_t(1 << plane));
@@ -160,76 +152,66 @@ void write_planar_line(PatternScreen& s, int16_t y)
 // A text cell of the line: blank where the pattern is black, a line-drawing character
 // for the crosshatch (across where the grid runs on to a neighbour, else down), a
 // full block in its colour for everything else.
-uint8_t text_cell(const PatternScreen& s, int16_t x)
-{
+uint8_t text_cell(const PatternScreen& s, int16_t x) {
     uint8_t colour = line_colours[x];
-    if (colour == ColourBlack)
-        return BlankCell;
-    if (colour != GridColour)
-        return FullBlock;
-    bool across = (x > 0 && line_colours[x - 1] == GridColour) || (x + 1 < s.Width && line_colours[x + 1] == GridColour);
+    if (colour == ColourBlack) return BlankCell;
+    if (colour != GridColour) return FullBlock;
+    bool across = (x > 0 && line_colours[x - 1] == GridColour) ||
+                  (x + 1 < s.Width && line_colours[x + 1] == GridColour);
     return across ? GridAcross : GridDown;
 }
 
-void write_line(PatternScreen& s, int16_t y)
-{
+void write_line(PatternScreen& s, int16_t y) {
     uint16_t count = uint16_t(s.Width);
     for (int16_t x = 0; x < s.Width; ++x) {
         uint16_t value = screen_colour(s.Kind, line_colours[x]);
         switch (s.Kind) {
-        case ScreenKind::Packed8:
-            line_bytes[x] = uint8_t(value);
-            break;
+        case ScreenKind::Packed8: line_bytes[x] = uint8_t(value); break;
         case ScreenKind::Direct16:
             line_bytes[2 * x] = uint8_t(value);
             line_bytes[2 * x + 1] = uint8_t(value >> 8);
             break;
         default:
             line_bytes[2 * x] = text_cell(s, x);
-            line_bytes[2 * x + 1] = line_colours[x] == ColourBlack ? BlankAttribute : uint8_t(value);
+            line_bytes[2 * x + 1] =
+                line_colours[x] == ColourBlack ? BlankAttribute : uint8_t(value);
             break;
         }
     }
-    if (s.Kind != ScreenKind::Packed8)
-        count = uint16_t(count * 2);
+    if (s.Kind != ScreenKind::Packed8) count = uint16_t(count * 2);
     write_bytes(s, uint32_t(y) * s.BytesPerLine, line_bytes, count);
 }
 
-void write_text_caption(PatternScreen& s, const TestPattern& p, const char* caption)
-{
+void write_text_caption(PatternScreen& s, const TestPattern& p, const char* caption) {
     uint16_t length = 0;
-    while (caption[length] != '\0' && length < uint16_t(s.Width))
-        ++length;
+    while (caption[length] != '\0' && length < uint16_t(s.Width)) ++length;
     int16_t row = int16_t(p.Height / GridRows + 1);  // below the grid line that opens row 1
     int16_t column = int16_t((s.Width - int16_t(length)) / 2);
     for (uint16_t i = 0; i < length; ++i) {
         line_bytes[2 * i] = uint8_t(caption[i]);
         line_bytes[2 * i + 1] = CaptionAttribute;
     }
-    write_bytes(s, uint32_t(row) * s.BytesPerLine + uint32_t(column) * 2, line_bytes, uint16_t(length * 2));
+    write_bytes(s, uint32_t(row) * s.BytesPerLine + uint32_t(column) * 2, line_bytes,
+                uint16_t(length * 2));
 }
 
 }  // namespace
 
-uint16_t screen_colour(ScreenKind kind, uint8_t colour)
-{
+uint16_t screen_colour(ScreenKind kind, uint8_t colour) {
     switch (kind) {
-    case ScreenKind::Packed8:
-        return colour;
+    case ScreenKind::Packed8: return colour;
     case ScreenKind::Direct16: {
         uint8_t rgb[3];
         component(colour, rgb);
         return uint16_t((rgb[0] >> 1) << 11 | rgb[1] << 5 | (rgb[2] >> 1));
     }
     default:
-        if (colour < FirstGrey)
-            return StandardColours[colour];
+        if (colour < FirstGrey) return StandardColours[colour];
         return StandardGreys[(colour - FirstGrey) * StandardGreyCount / GreySteps];
     }
 }
 
-uint16_t open_pattern_screen(PatternScreen& s, uint16_t mode)
-{
+uint16_t open_pattern_screen(PatternScreen& s, uint16_t mode) {
     s.Mode = mode;
     s.GranuleBytes = 0;
     s.Bank = NoBank;
@@ -240,21 +222,17 @@ uint16_t open_pattern_screen(PatternScreen& s, uint16_t mode)
     return open_vbe_screen(s, mode);
 }
 
-void load_pattern_palette(const PatternScreen& s)
-{
-    if (s.Kind != ScreenKind::Packed8)
-        return;
+void load_pattern_palette(const PatternScreen& s) {
+    if (s.Kind != ScreenKind::Packed8) return;
     port_write8(DacWriteIndexPort, 0);
     for (uint8_t colour = 0; colour < PatternColours; ++colour) {
         uint8_t rgb[3];
         component(colour, rgb);
-        for (uint8_t c = 0; c < 3; ++c)
-            port_write8(DacDataPort, rgb[c]);
+        for (uint8_t c = 0; c < 3; ++c) port_write8(DacDataPort, rgb[c]);
     }
 }
 
-void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption)
-{
+void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption) {
     if (s.Kind == ScreenKind::Planar16) {
         port_pair(GraphicsIndexPort, GrMode, 0);
         port_pair(GraphicsIndexPort, GrEnableSetReset, 0);
@@ -268,8 +246,6 @@ void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption)
         else
             write_line(s, y);
     }
-    if (s.Kind == ScreenKind::Planar16)
-        port_pair(SeqIndexPort, SeqMapMask, AllPlanes);
-    if (s.Kind == ScreenKind::Text)
-        write_text_caption(s, p, caption);
+    if (s.Kind == ScreenKind::Planar16) port_pair(SeqIndexPort, SeqMapMask, AllPlanes);
+    if (s.Kind == ScreenKind::Text) write_text_caption(s, p, caption);
 }

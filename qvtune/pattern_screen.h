@@ -5,8 +5,8 @@
 // memory managers too); mode 13h straight into its 64 KB window; mode 12h a plane at
 // a time through the VGA's write mode 0 and map mask; text mode 03h as coloured cells.
 #pragma once
-#include <cstdint>
 #include "qvtune/test_pattern.h"
+#include <cstdint>
 
 enum class ScreenKind : uint8_t { Packed8, Direct16, Planar16, Text };
 
@@ -18,12 +18,12 @@ constexpr uint16_t NoBank = 0xFFFF;
 struct PatternScreen {
     ScreenKind Kind;
     uint16_t Mode;
-    int16_t Width, Height;   // pixels and lines; columns and rows of a text screen
+    int16_t Width, Height;  // pixels and lines; columns and rows of a text screen
     uint16_t BytesPerLine;
-    uint16_t Segment;        // of the CPU's window
-    uint32_t GranuleBytes;   // 0: the picture lies in the window without moving it
+    uint16_t Segment;       // of the CPU's window
+    uint32_t GranuleBytes;  // 0: the picture lies in the window without moving it
     uint32_t WindowBytes;
-    uint16_t Bank;           // the granule the window shows now, NoBank before the first
+    uint16_t Bank;  // the granule the window shows now, NoBank before the first
 };
 
 // Sets the mode (a VBE mode through 4F02h with the bank window, a VGA mode through the

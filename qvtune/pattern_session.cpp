@@ -20,7 +20,7 @@ struct Session {
     FarAddress ResidentState;
     uint16_t Modes[ModeSlots];  // the added modes of the resident copy's list
     int16_t ModeCount;
-    int16_t Position;           // in Modes, NoPosition for a VGA mode
+    int16_t Position;  // in Modes, NoPosition for a VGA mode
     uint16_t Mode;
     TuneSettings Settings;
     PatternScreen Screen;
@@ -30,16 +30,15 @@ struct Session {
 
 Session session;
 
-TuneSettings settings_of(const ResidentOptions& o)
-{
+TuneSettings settings_of(const ResidentOptions& o) {
     return TuneSettings{o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay};
 }
 
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old.
-uint16_t store_settings(const TuneSettings& s)
-{
-    if (find_resident_copy(session.ResidentState) == 0 || copy_block_out(session.ResidentState) == 0)
+uint16_t store_settings(const TuneSettings& s) {
+    if (find_resident_copy(session.ResidentState) == 0 ||
+        copy_block_out(session.ResidentState) == 0)
         return 0;
     ResidentOptions& o = program_state().Block.Options;
     o.center_x = s.CenterX;
@@ -50,8 +49,7 @@ uint16_t store_settings(const TuneSettings& s)
     return 1;
 }
 
-void list_added_modes()
-{
+void list_added_modes() {
     const ModeTable& table = program_state().Block.Modes;
     session.ModeCount = 0;
     for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
@@ -67,21 +65,19 @@ struct VgaRetiming {
     uint16_t Mode;
     int16_t Width, Height;
 };
-constexpr VgaRetiming VgaRetimings[] = {{TextMode, 640, 200}, {PlanarMode, 640, 480}, {PackedVgaMode, 320, 200}};
+constexpr VgaRetiming VgaRetimings[] = {
+    {TextMode, 640, 200}, {PlanarMode, 640, 480}, {PackedVgaMode, 320, 200}};
 
-const VgaRetiming* vga_retiming(uint16_t mode)
-{
+const VgaRetiming* vga_retiming(uint16_t mode) {
     for (const VgaRetiming& r : VgaRetimings)
-        if (r.Mode == mode)
-            return &r;
+        if (r.Mode == mode) return &r;
     return nullptr;
 }
 
 bool vga_mode(uint16_t mode) { return vga_retiming(mode) != nullptr; }
 
 // The mode to start with, NoMode when the request is none of the pattern's modes.
-uint16_t starting_mode(uint16_t requested)
-{
+uint16_t starting_mode(uint16_t requested) {
     const ModeTable& table = program_state().Block.Modes;
     session.Position = NoPosition;
     for (int16_t i = 0; i < session.ModeCount; ++i) {
@@ -97,29 +93,25 @@ uint16_t starting_mode(uint16_t requested)
 
 // The timing the resident copy gives the mode: its own entry, or for a VGA mode the
 // entry of the picture size it is re-timed to.
-const ModeEntry* timing_of(uint16_t mode)
-{
+const ModeEntry* timing_of(uint16_t mode) {
     const ModeTable& table = program_state().Block.Modes;
     const VgaRetiming* vga = vga_retiming(mode);
     for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
         const ModeEntry& entry = table.Slot[slot];
-        if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode)
-            continue;
-        if (vga ? entry.Width == vga->Width && entry.Height == vga->Height : entry.ModeNumber == mode)
+        if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode) continue;
+        if (vga ? entry.Width == vga->Width && entry.Height == vga->Height
+                : entry.ModeNumber == mode)
             return &entry;
     }
     return nullptr;
 }
 
-char* append(char* at, const char* text)
-{
-    while (*text != '\0')
-        *at++ = *text++;
+char* append(char* at, const char* text) {
+    while (*text != '\0') *at++ = *text++;
     return at;
 }
 
-char* append_number(char* at, uint32_t value, uint8_t base, uint8_t min_digits)
-{
+char* append_number(char* at, uint32_t value, uint8_t base, uint8_t min_digits) {
     char digits[10];
     uint8_t count = 0;
     do {
@@ -127,15 +119,13 @@ char* append_number(char* at, uint32_t value, uint8_t base, uint8_t min_digits)
         digits[count++] = char(digit < 10 ? '0' + digit : 'A' + digit - 10);
         value /= base;
     } while (value != 0 || count < min_digits);
-    while (count > 0)
-        *at++ = digits[--count];
+    while (count > 0) *at++ = digits[--count];
     return at;
 }
 
 // "122 640X200 15780HZ 60.00HZ": the mode in hexadecimal, the size, the frequencies
 // of the mode's table timing.
-void make_caption(uint16_t mode, int16_t width, int16_t height)
-{
+void make_caption(uint16_t mode, int16_t width, int16_t height) {
     char* at = append_number(session.Caption, mode, 16, 2);
     at = append(at, " ");
     at = append_number(at, uint16_t(width), 10, 1);
@@ -153,11 +143,9 @@ void make_caption(uint16_t mode, int16_t width, int16_t height)
     *at = '\0';
 }
 
-uint16_t show(uint16_t mode)
-{
+uint16_t show(uint16_t mode) {
     PatternScreen& screen = session.Screen;
-    if (open_pattern_screen(screen, mode) == 0)
-        return 0;
+    if (open_pattern_screen(screen, mode) == 0) return 0;
     make_caption(mode, screen.Width, screen.Height);
     test_pattern_layout(session.Pattern, screen.Width, screen.Height, session.Caption,
                         screen.Kind != ScreenKind::Text);
@@ -168,23 +156,19 @@ uint16_t show(uint16_t mode)
 
 void beep() { console_write(Bell, 1); }
 
-void print_autoexec_line(const TuneSettings& s)
-{
+void print_autoexec_line(const TuneSettings& s) {
     console_print("QUORVEL -x%d -y%d", int(s.CenterX), int(s.CenterY));
-    if (s.SyncDelay != 0)
-        console_print(" -1%d", int(s.SyncDelay));
-    if (s.DispDelay != 0)
-        console_print(" -2%d", int(s.DispDelay));
+    if (s.SyncDelay != 0) console_print(" -1%d", int(s.SyncDelay));
+    if (s.DispDelay != 0) console_print(" -2%d", int(s.DispDelay));
     console_print("\n");
 }
 
 // The next mode of the list in a direction, or false at its end.
-bool step_mode(int16_t direction)
-{
-    int16_t next = session.Position == NoPosition ? (direction > 0 ? 0 : int16_t(session.ModeCount - 1))
-                                                  : int16_t(session.Position + direction);
-    if (next < 0 || next >= session.ModeCount)
-        return false;
+bool step_mode(int16_t direction) {
+    int16_t next = session.Position == NoPosition
+                       ? (direction > 0 ? 0 : int16_t(session.ModeCount - 1))
+                       : int16_t(session.Position + direction);
+    if (next < 0 || next >= session.ModeCount) return false;
     session.Position = next;
     session.Mode = session.Modes[next];
     return true;
@@ -192,16 +176,17 @@ bool step_mode(int16_t direction)
 
 }  // namespace
 
-int run_test_pattern(uint16_t requested)
-{
-    if (find_resident_copy(session.ResidentState) == 0 || copy_block_out(session.ResidentState) == 0) {
+int run_test_pattern(uint16_t requested) {
+    if (find_resident_copy(session.ResidentState) == 0 ||
+        copy_block_out(session.ResidentState) == 0) {
         console_print("No resident QUORVEL found: run QUORVEL first.\n");
         return TuneRefused;
     }
     list_added_modes();
     session.Mode = starting_mode(requested);
     if (session.Mode == NoMode) {
-        console_print("QVTUNE: mode %x is not one of QUORVEL's modes or 03h, 12h, 13h.\n", requested);
+        console_print("QVTUNE: mode %x is not one of QUORVEL's modes or 03h, 12h, 13h.\n",
+                      requested);
         return TuneBadInput;
     }
     const TuneSettings saved = settings_of(program_state().Block.Options);
@@ -235,9 +220,7 @@ int run_test_pattern(uint16_t requested)
                 else
                     beep();
                 break;
-            case KeyAction::Refused:
-                beep();
-                break;
+            case KeyAction::Refused: beep(); break;
             case KeyAction::Accept:
                 video_set_mode(TextMode);
                 print_autoexec_line(session.Settings);
@@ -246,8 +229,7 @@ int run_test_pattern(uint16_t requested)
                 store_settings(saved);
                 video_set_mode(TextMode);
                 return TuneDone;
-            case KeyAction::Ignored:
-                break;
+            case KeyAction::Ignored: break;
             }
         }
     }

@@ -6,7 +6,7 @@
 
 // Exit codes.
 constexpr int TuneDone = 0;
-constexpr int TuneRefused = 1;   // out of range, or nothing to add it to
+constexpr int TuneRefused = 1;  // out of range, or nothing to add it to
 constexpr int TuneBadInput = 2;
 
 // argv[0] is the program name.

@@ -1,8 +1,8 @@
-#include "qvtune/qvtune.h"
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/pattern_session.h"
+#include "qvtune/qvtune.h"
 #include "qvtune/tune_arguments.h"
 #include "timing/monitor_range.h"
 
@@ -23,17 +23,16 @@ const char UsageText[] =
     "            display delays, PgUp PgDn change the mode, Enter keeps the settings\n"
     "            and prints the QUORVEL line for AUTOEXEC.BAT, Esc puts them back\n";
 
-void list_presets()
-{
-    console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, polarities, lines):\n");
+void list_presets() {
+    console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, "
+                  "polarities, lines):\n");
     for (const MonitorPreset* preset = MonitorPresets; preset->Name; ++preset)
         console_print("  %s: %s\n", preset->Name, preset->Range);
 }
 
 }  // namespace
 
-int qvtune_main(int argc, const char* const* argv)
-{
+int qvtune_main(int argc, const char* const* argv) {
     TuneRequest request{};
     uint16_t count = argc > 1 ? uint16_t(argc - 1) : 0;
     if (const char* problem = read_tune_arguments(count, argv + 1, request)) {

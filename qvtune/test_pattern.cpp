@@ -18,8 +18,7 @@ constexpr int16_t CaptionLinesPerScale = 240;
 constexpr uint8_t BarOrder[ColourBars] = {ColourWhite,   ColourYellow, ColourCyan, ColourGreen,
                                           ColourMagenta, ColourRed,    ColourBlue, ColourBlack};
 
-uint32_t isqrt(uint32_t value)
-{
+uint32_t isqrt(uint32_t value) {
     uint32_t root = 0;
     for (uint32_t bit = uint32_t(1) << 30; bit != 0; bit >>= 2) {
         if (value >= root + bit) {
@@ -33,62 +32,50 @@ uint32_t isqrt(uint32_t value)
 }
 
 // Half the circle's width on line y, or -1 where the circle does not reach.
-int16_t half_width(const TestPattern& p, int16_t y)
-{
+int16_t half_width(const TestPattern& p, int16_t y) {
     int32_t dy = y - p.CentreY;
-    if (dy < -p.RadiusY || dy > p.RadiusY || p.RadiusY == 0)
-        return -1;
+    if (dy < -p.RadiusY || dy > p.RadiusY || p.RadiusY == 0) return -1;
     int32_t scaled = int32_t(p.RadiusX) * dy / p.RadiusY;
     return int16_t(isqrt(uint32_t(int32_t(p.RadiusX) * p.RadiusX - scaled * scaled)));
 }
 
 // The first pixel of each cell but the first carries a grid line.
-bool grid_line(int16_t at, int16_t size, uint8_t cells)
-{
+bool grid_line(int16_t at, int16_t size, uint8_t cells) {
     return at > 0 && int32_t(at) * cells / size != int32_t(at - 1) * cells / size;
 }
 
-int16_t cell_edge(int16_t size, uint8_t cells, uint8_t index) { return int16_t(int32_t(size) * index / cells); }
+int16_t cell_edge(int16_t size, uint8_t cells, uint8_t index) {
+    return int16_t(int32_t(size) * index / cells);
+}
 
-void draw_circle(const TestPattern& p, int16_t y, uint8_t* colours)
-{
+void draw_circle(const TestPattern& p, int16_t y, uint8_t* colours) {
     int16_t outer = half_width(p, y);
-    if (outer < 0)
-        return;
+    if (outer < 0) return;
     int16_t above = half_width(p, int16_t(y - 1)), below = half_width(p, int16_t(y + 1));
     int16_t inner = int16_t((above < below ? above : below) + 1);
-    if (inner > outer)
-        inner = outer;
+    if (inner > outer) inner = outer;
     for (int16_t d = inner; d <= outer; ++d) {
         int16_t left = int16_t(p.CentreX - d), right = int16_t(p.CentreX + d);
-        if (left >= 0)
-            colours[left] = ColourWhite;
-        if (right < p.Width)
-            colours[right] = ColourWhite;
+        if (left >= 0) colours[left] = ColourWhite;
+        if (right < p.Width) colours[right] = ColourWhite;
     }
 }
 
-void draw_caption(const TestPattern& p, int16_t y, uint8_t* colours)
-{
+void draw_caption(const TestPattern& p, int16_t y, uint8_t* colours) {
     int16_t row = int16_t((y - p.CaptionY) / p.ScaleY);
-    if (p.CaptionLength == 0 || y < p.CaptionY - p.ScaleY || row > GlyphHeight)
-        return;
+    if (p.CaptionLength == 0 || y < p.CaptionY - p.ScaleY || row > GlyphHeight) return;
     // A black box one glyph dot larger than the text keeps it readable on the grid.
     int16_t width = int16_t(p.CaptionLength * GlyphAdvance * p.ScaleX + p.ScaleX);
     for (int16_t x = int16_t(p.CaptionX - p.ScaleX); x < p.CaptionX + width; ++x)
-        if (x >= 0 && x < p.Width)
-            colours[x] = ColourBlack;
-    if (y < p.CaptionY || row >= GlyphHeight)
-        return;
+        if (x >= 0 && x < p.Width) colours[x] = ColourBlack;
+    if (y < p.CaptionY || row >= GlyphHeight) return;
     for (uint8_t c = 0; c < p.CaptionLength; ++c) {
         uint8_t bits = glyph_row(p.Caption[c], uint8_t(row));
         for (uint8_t dot = 0; dot < GlyphWidth; ++dot) {
-            if (!(bits >> (GlyphWidth - 1 - dot) & 1))
-                continue;
+            if (!(bits >> (GlyphWidth - 1 - dot) & 1)) continue;
             int16_t x = int16_t(p.CaptionX + (c * GlyphAdvance + dot) * p.ScaleX);
             for (uint8_t s = 0; s < p.ScaleX; ++s)
-                if (x + s < p.Width)
-                    colours[x + s] = ColourWhite;
+                if (x + s < p.Width) colours[x + s] = ColourWhite;
         }
     }
 }
@@ -96,8 +83,7 @@ void draw_caption(const TestPattern& p, int16_t y, uint8_t* colours)
 }  // namespace
 
 void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const char* caption,
-                         uint8_t draw_caption)
-{
+                         uint8_t draw_caption) {
     p.Width = width;
     p.Height = height;
     p.CentreX = int16_t(width / 2);
@@ -126,30 +112,25 @@ void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const ch
     p.CaptionY = int16_t(row_top + (row_height - GlyphHeight * p.ScaleY) / 2);
 }
 
-uint8_t test_pattern_bar(const TestPattern& p, int16_t x)
-{
+uint8_t test_pattern_bar(const TestPattern& p, int16_t x) {
     return BarOrder[int32_t(x - p.BandLeft) * ColourBars / (p.BandRight - p.BandLeft)];
 }
 
-uint8_t test_pattern_grey(const TestPattern& p, int16_t x)
-{
+uint8_t test_pattern_grey(const TestPattern& p, int16_t x) {
     return uint8_t(FirstGrey + int32_t(x - p.BandLeft) * GreySteps / (p.BandRight - p.BandLeft));
 }
 
-void test_pattern_line(const TestPattern& p, int16_t y, uint8_t* colours)
-{
+void test_pattern_line(const TestPattern& p, int16_t y, uint8_t* colours) {
     bool edge_line = y == 0 || y == p.Height - 1;
     bool grid_row = grid_line(y, p.Height, GridRows);
     bool bars = y >= p.BarsTop && y < p.GreysTop - 1;
     bool greys = y >= p.GreysTop && y < p.GreysEnd;
     for (int16_t x = 0; x < p.Width; ++x) {
         uint8_t colour = ColourBlack;
-        if (grid_row || grid_line(x, p.Width, GridColumns))
-            colour = GridColour;
+        if (grid_row || grid_line(x, p.Width, GridColumns)) colour = GridColour;
         if ((bars || greys) && x >= p.BandLeft && x < p.BandRight)
             colour = bars ? test_pattern_bar(p, x) : test_pattern_grey(p, x);
-        if (edge_line || x == 0 || x == p.Width - 1)
-            colour = ColourWhite;
+        if (edge_line || x == 0 || x == p.Width - 1) colour = ColourWhite;
         colours[x] = colour;
     }
     draw_circle(p, y, colours);

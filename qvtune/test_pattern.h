@@ -31,12 +31,12 @@ constexpr uint8_t MaxCaption = 48;
 struct TestPattern {
     int16_t Width, Height;
     int16_t CentreX, CentreY;
-    int16_t RadiusX, RadiusY;       // pixels and lines
-    int16_t BandLeft, BandRight;    // the bars and the grey steps
+    int16_t RadiusX, RadiusY;     // pixels and lines
+    int16_t BandLeft, BandRight;  // the bars and the grey steps
     int16_t BarsTop, GreysTop, GreysEnd;
     int16_t CaptionX, CaptionY;
-    uint8_t ScaleX, ScaleY;         // dots per glyph dot
-    uint8_t CaptionLength;          // 0: no caption in the picture
+    uint8_t ScaleX, ScaleY;  // dots per glyph dot
+    uint8_t CaptionLength;   // 0: no caption in the picture
     char Caption[MaxCaption];
 };
 

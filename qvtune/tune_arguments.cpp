@@ -10,8 +10,7 @@ constexpr char DefaultMonitor[] = "generic_15";
 
 constexpr uint32_t MaxModeNumber = 0x1FF;  // VBE mode numbers have nine bits
 
-int hex_digit(char c)
-{
+int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = char(c & ~0x20);
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -23,44 +22,36 @@ bool is_option(const char* word) { return word[0] == '/' || word[0] == '-'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // The whole word is a number: nothing may follow it.
-bool whole_integer(const char* word, int16_t& value)
-{
+bool whole_integer(const char* word, int16_t& value) {
     const char* end = read_integer(word, value);
     return end && *end == '\0';
 }
 
-bool whole_decimal(const char* word, double& value)
-{
+bool whole_decimal(const char* word, double& value) {
     const char* end = read_decimal(word, value);
     return end && *end == '\0';
 }
 
 // The mode of /T, in hexadecimal as the mode list shows it; nothing may follow it.
-const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequest& request)
-{
+const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequest& request) {
     request.Action = TuneAction::TestPattern;
-    if (count == 0)
-        return nullptr;
+    if (count == 0) return nullptr;
     uint32_t mode = 0;
     const char* digit = words[0];
     for (; *digit != '\0' && mode <= MaxModeNumber; ++digit) {
         int value = hex_digit(*digit);
-        if (value < 0)
-            return "the mode is not a hexadecimal number";
+        if (value < 0) return "the mode is not a hexadecimal number";
         mode = mode * 16 + uint32_t(value);
     }
-    if (mode > MaxModeNumber)
-        return "the mode is not a hexadecimal number";
-    if (count > 1)
-        return "nothing may follow the mode of /T";
+    if (mode > MaxModeNumber) return "the mode is not a hexadecimal number";
+    if (count > 1) return "nothing may follow the mode of /T";
     request.PatternMode = uint16_t(mode);
     return nullptr;
 }
 
 }  // namespace
 
-const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request)
-{
+const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request) {
     request = TuneRequest{TuneAction::Make, 0, 0, DefaultRefresh, DefaultMonitor, 0, NoMode};
     uint16_t numbers = 0;
     for (uint16_t i = 0; i < count; ++i) {
@@ -87,19 +78,17 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
             }
             return "unknown option";
         }
-        if (numbers == 0 && !whole_integer(word, request.Width))
-            return "the width is not a number";
+        if (numbers == 0 && !whole_integer(word, request.Width)) return "the width is not a number";
         if (numbers == 1 && !whole_integer(word, request.Height))
             return "the height is not a number";
         if (numbers == 2 && !whole_decimal(word, request.Refresh))
             return "the refresh rate is not a number";
-        if (numbers > 2)
-            return "too many numbers";
+        if (numbers > 2) return "too many numbers";
         ++numbers;
     }
-    if (numbers < 2)
-        return "a width and a height are needed";
-    if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 || request.Height > MaxPictureSide)
+    if (numbers < 2) return "a width and a height are needed";
+    if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 ||
+        request.Height > MaxPictureSide)
         return "width and height must be 1 to 2048";
     if (!(request.Refresh >= MinRefreshHz && request.Refresh <= MaxRefreshHz))
         return "the refresh rate must be 1 to 200 Hz";

@@ -3,19 +3,16 @@
 
 namespace {
 
-KeyAction step(int16_t& setting, int16_t by, int16_t min, int16_t max)
-{
+KeyAction step(int16_t& setting, int16_t by, int16_t min, int16_t max) {
     int16_t moved = int16_t(setting + by);
-    if (moved < min || moved > max)
-        return KeyAction::Refused;
+    if (moved < min || moved > max) return KeyAction::Refused;
     setting = moved;
     return KeyAction::Changed;
 }
 
 }  // namespace
 
-KeyAction apply_tune_key(uint16_t key, TuneSettings& s)
-{
+KeyAction apply_tune_key(uint16_t key, TuneSettings& s) {
     switch (key) {
     case KeyLeft: return step(s.CenterX, 1, CenterXMin, CenterXMax);
     case KeyRight: return step(s.CenterX, -1, CenterXMin, CenterXMax);

@@ -23,13 +23,13 @@ struct TuneSettings {
 };
 
 enum class KeyAction : uint8_t {
-    Ignored,       // not a key of the pattern
-    Changed,       // a setting moved one step
-    Refused,       // the step would leave the setting's range: nothing changed
+    Ignored,  // not a key of the pattern
+    Changed,  // a setting moved one step
+    Refused,  // the step would leave the setting's range: nothing changed
     NextMode,
     PreviousMode,
-    Accept,        // Enter
-    Cancel,        // Esc
+    Accept,  // Enter
+    Cancel,  // Esc
 };
 
 // `1` and `2` raise the sync and the display delay, `!` and `@` (the same keys with

@@ -5,16 +5,15 @@
 
 namespace {
 
-void print_tenths(double hz)
-{
+void print_tenths(double hz) {
     int32_t tenths = rate_tenths(hz);
     console_print("%lu.%d", uint32_t(tenths / 10), int16_t(tenths % 10));
 }
 
-void print_hundredths(double hz)
-{
+void print_hundredths(double hz) {
     int32_t hundredths = rate_hundredths(hz);
-    console_print("%lu.%d%d", uint32_t(hundredths / 100), int16_t(hundredths / 10 % 10), int16_t(hundredths % 10));
+    console_print("%lu.%d%d", uint32_t(hundredths / 100), int16_t(hundredths / 10 % 10),
+                  int16_t(hundredths % 10));
 }
 
 void print_value(int16_t value) { console_print(" %d", value); }
@@ -22,8 +21,8 @@ void print_value(int32_t value) { console_print(" %lu", uint32_t(value)); }
 
 }  // namespace
 
-uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor, const MonitorRange& range)
-{
+uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
+                                    const MonitorRange& range) {
     TimingRates rates = timing_rates(timing);
     console_print("%dx%d on %s: line rate ", timing.Width, timing.Height, monitor);
     print_tenths(rates.LineHz);
@@ -40,12 +39,12 @@ uint16_t print_timing_against_range(const TimingRecord& timing, const char* moni
     console_print("-");
     print_hundredths(range.VFreqMax);
     uint16_t inside = rates_in_range(rates, range);
-    console_print(" Hz (0.5% either way): %s\n", inside ? "in range." : "OUT OF RANGE, not safe for it.");
+    console_print(" Hz (0.5% either way): %s\n",
+                  inside ? "in range." : "OUT OF RANGE, not safe for it.");
     return inside;
 }
 
-void print_quorvel_line(const TimingRecord& timing)
-{
+void print_quorvel_line(const TimingRecord& timing) {
     console_print("QUORVEL -#");
 #define PRINT_TIMING_FIELD(type, field) print_value(timing.field);
     TIMING_FIELDS(PRINT_TIMING_FIELD)

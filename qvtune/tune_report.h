@@ -1,12 +1,13 @@
 // What QVTUNE prints of a timing: its rates against the monitor's ranges, and the
 // QUORVEL -# line that gives the same timing from AUTOEXEC.BAT.
 #pragma once
-#include <cstdint>
 #include "timing/monitor_range.h"
 #include "timing/timing_record.h"
+#include <cstdint>
 
 // Prints the picture, rates and clock and how they stand against the range; returns
 // 1 when they are inside it.
-uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor, const MonitorRange& range);
+uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
+                                    const MonitorRange& range);
 // "QUORVEL -# " and the record's 20 numbers in the user timing's order.
 void print_quorvel_line(const TimingRecord& timing);

@@ -1,9 +1,9 @@
 // The video-service dispatcher: decides for each INT 10h call whether the system
 // answers it, adjusts the card BIOS's answer, or passes it on.
 #pragma once
-#include <cstdint>
 #include "hw/asm_linkage.h"
 #include "hw/register_frame.h"
+#include <cstdint>
 
 #include "resident/resident_block.h"
 

@@ -26,15 +26,13 @@ constexpr RealModeRow LargestClass = {1280, 1024, 0x107, 0x11A};
 constexpr uint16_t MaxImagePagesField = 63;
 constexpr uint16_t CharacterPixels = 8;
 
-void set_original_entry(ModeEntry& slot, uint16_t bpp)
-{
+void set_original_entry(ModeEntry& slot, uint16_t bpp) {
     slot.ModeNumber = slot.RealMode = choose_real_mode(1024, 768, normalize_bpp(bpp));
     slot.Width = 1024;
     slot.Height = 768;
 }
 
-void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, uint16_t bpp)
-{
+void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, uint16_t bpp) {
     slot = entry;
     slot.ModeNumber = uint16_t(FirstAddedMode + index);
     slot.BitsPerPixel = uint8_t(normalize_bpp(bpp));
@@ -42,8 +40,7 @@ void fill_added_entry(ModeEntry& slot, const ModeEntry& entry, uint16_t index, u
     slot.RealMode = choose_real_mode(entry.Width, entry.Height, bpp);
 }
 
-const ModeEntry* find_offered_entry(uint16_t mode)
-{
+const ModeEntry* find_offered_entry(uint16_t mode) {
     const ModeEntry* slots = program_state().Block.Modes.Slot;
     for (uint16_t i = mode_list_base(); i < ModeTableSlots; ++i) {
         const ModeEntry& slot = slots[i];
@@ -55,8 +52,7 @@ const ModeEntry* find_offered_entry(uint16_t mode)
 
 // The BIOS's answer for the real mode, asked through the caller's own frame; the
 // registers that describe the request go back to the caller's values.
-void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame)
-{
+void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame) {
     uint16_t ax = frame_get(frame, Reg::AX);
     uint16_t cx = frame_get(frame, Reg::CX);
     uint16_t es = frame_get(frame, Reg::ES);
@@ -77,19 +73,16 @@ void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame)
 }
 
 // Image pages beyond the first that fit in video memory; 0 when not even one fits.
-uint8_t extra_image_pages(const ModeEntry& entry)
-{
+uint8_t extra_image_pages(const ModeEntry& entry) {
     uint32_t memory = program_state().Block.Display.VideoMemoryBytes;
     uint32_t pages = (memory / entry.BytesPerScanLine) / uint16_t(entry.Height);
-    if (pages == 0)
-        return 0;
+    if (pages == 0) return 0;
     return uint8_t(pages - 1 > MaxImagePagesField ? MaxImagePagesField : pages - 1);
 }
 
 }  // namespace
 
-void mode_table_init()
-{
+void mode_table_init() {
     ResidentBlock& block = program_state().Block;
     for (ModeEntry& slot : block.Modes.Slot) {
         slot.ModeNumber = NoMode;
@@ -110,8 +103,7 @@ void mode_table_init()
     }
 }
 
-uint16_t mode_table_add(const ModeEntry& entry)
-{
+uint16_t mode_table_add(const ModeEntry& entry) {
     ModeEntry* slots = program_state().Block.Modes.Slot;
     uint16_t slot8 = NoMode;
     uint16_t slot16 = NoMode;
@@ -119,40 +111,32 @@ uint16_t mode_table_add(const ModeEntry& entry)
     for (; i < ModeSlots; ++i) {
         const ModeEntry& slot = slots[i];
         if (slot.ModeNumber == NoMode) {
-            if (slot8 == NoMode)
-                slot8 = i++;
-            if (slot16 == NoMode)
-                slot16 = i;
+            if (slot8 == NoMode) slot8 = i++;
+            if (slot16 == NoMode) slot16 = i;
             break;
         }
         if (slot.ModeNumber >= FirstAddedMode && slot.Width == entry.Width &&
             slot.Height == entry.Height) {
-            if (slot.BitsPerPixel == 8 && slot8 == NoMode)
-                slot8 = i;
+            if (slot.BitsPerPixel == 8 && slot8 == NoMode) slot8 = i;
             if ((slot.BitsPerPixel == 15 || slot.BitsPerPixel == 16) && slot16 == NoMode)
                 slot16 = i;
         }
     }
     // A new pair must not reach the last Mode X record.
-    if (i >= ModeSlots)
-        return 0;
-    if (slot8 != NoMode)
-        fill_added_entry(slots[slot8], entry, slot8, 8);
+    if (i >= ModeSlots) return 0;
+    if (slot8 != NoMode) fill_added_entry(slots[slot8], entry, slot8, 8);
     fill_added_entry(slots[slot16], entry, slot16, 16);
     return 1;
 }
 
-uint16_t mode_list_base()
-{
+uint16_t mode_list_base() {
     const ResidentBlock& block = program_state().Block;
     return block.Options.OriginalVesa1024x768 != 0 ? 0 : block.OriginalModeCount;
 }
 
-uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame)
-{
+uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame) {
     const ModeEntry* entry = find_offered_entry(mode);
-    if (entry == nullptr)
-        return NoMode;
+    if (entry == nullptr) return NoMode;
     bool added = entry->ModeNumber >= FirstAddedMode;
     // A user timing without a picture size cannot be described to a program.
     if (added && (entry->Width == 0 || entry->Height == 0 || entry->BytesPerScanLine == 0))
@@ -176,17 +160,14 @@ uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame)
     return entry->RealMode;
 }
 
-uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height)
-{
+uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
     const ModeEntry* slots = program_state().Block.Modes.Slot;
     for (uint16_t i = 0; i < ModeSlots; ++i) {
         const ModeEntry& slot = slots[i];
-        if (slot.ModeNumber == NoMode)
-            break;
+        if (slot.ModeNumber == NoMode) break;
         // The original entries carry no timing, and a user timing of no width or
         // height names no picture a mode set asks for; the entries after them count.
-        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0)
-            continue;
+        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0) continue;
         if (slot.Width == width && slot.Height == height) {
             mode_entry_to_timing(timing, slot);
             return 1;
@@ -198,31 +179,23 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height)
 
 // The card's own VESA mode that the BIOS sets under an added mode: the standard mode
 // of the smallest size class that holds the picture, at the entry's depth.
-uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp)
-{
+uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp) {
     bool deep = normalize_bpp(bpp) == 16;
     for (const RealModeRow& row : SizeClasses)
-        if (width <= row.MaxWidth && height <= row.MaxHeight)
-            return deep ? row.Mode16 : row.Mode8;
+        if (width <= row.MaxWidth && height <= row.MaxHeight) return deep ? row.Mode16 : row.Mode8;
     return deep ? LargestClass.Mode16 : LargestClass.Mode8;
 }
 
-uint16_t scan_line_bytes(uint16_t width, uint16_t bpp)
-{
+uint16_t scan_line_bytes(uint16_t width, uint16_t bpp) {
     return uint16_t(((width + CharacterPixels - 1) / CharacterPixels) * bpp);
 }
 
-uint16_t normalize_bpp(uint16_t bpp)
-{
-    return (bpp == 15 || bpp == 16) ? 16 : 8;
-}
+uint16_t normalize_bpp(uint16_t bpp) { return (bpp == 15 || bpp == 16) ? 16 : 8; }
 
-void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing)
-{
+void timing_to_mode_entry(ModeEntry& entry, const TimingRecord& timing) {
     copy_timing_fields(entry, timing);
 }
 
-void mode_entry_to_timing(TimingRecord& timing, const ModeEntry& entry)
-{
+void mode_entry_to_timing(TimingRecord& timing, const ModeEntry& entry) {
     copy_timing_fields(timing, entry);
 }

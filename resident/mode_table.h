@@ -4,10 +4,10 @@
 // also supplies find_timing, which the re-timing sequences declare
 // (timing/timing_lookup.h).
 #pragma once
-#include <cstdint>
 #include "hw/register_frame.h"
 #include "timing/timing_lookup.h"
 #include "timing/timing_record.h"
+#include <cstdint>
 
 constexpr uint16_t FirstAddedMode = 0x120;  // added modes are 0x120 plus their slot
 constexpr uint16_t OriginalEntries = 2;

@@ -4,13 +4,13 @@
 // The platform keeps one per loaded copy and hands out the running copy's with
 // program_state() (hw/platform.h).
 #pragma once
-#include <cstddef>
-#include <cstdint>
 #include "hw/far_address.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "resident/resident_block.h"
+#include <cstddef>
+#include <cstdint>
 
 struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;

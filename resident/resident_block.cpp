@@ -1,7 +1,6 @@
 #include "resident/resident_block.h"
 
-void resident_block_defaults(ResidentBlock& block, uint16_t psp)
-{
+void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     block.ResidentPsp = psp;
     block.Signature = ValidSignature;
     block.ModeXCountdown = 0;

@@ -2,13 +2,13 @@
 // whole with later runs of the program; its defaults; and the system's own
 // protected-mode interface provider, which the defaults consult.
 #pragma once
+#include "timing/timing_record.h"
 #include <cstddef>
 #include <cstdint>
-#include "timing/timing_record.h"
 
 constexpr uint16_t ModeTableSlots = 63;
-constexpr uint16_t ModeSlots = 62;           // slots 0 to 61 hold modes
-constexpr uint16_t LastModeXSlot = 62;       // the last captured Mode X timing
+constexpr uint16_t ModeSlots = 62;      // slots 0 to 61 hold modes
+constexpr uint16_t LastModeXSlot = 62;  // the last captured Mode X timing
 constexpr uint16_t ValidSignature = 12345;
 
 struct __attribute__((packed)) ModeTable {
@@ -57,7 +57,8 @@ struct __attribute__((packed)) ResidentBlock {
 };
 static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
+              "ResidentBlock layout");
 static_assert(sizeof(ResidentBlock) == 3626, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the

@@ -4,8 +4,8 @@
 // it. The block size lets a companion refuse a copy whose block layout differs from
 // the one it was built with.
 #pragma once
-#include <cstdint>
 #include "resident/program_state.h"
+#include <cstdint>
 
 struct __attribute__((packed)) ResidentLocator {
     char Magic[4];         // LocatorMagic

@@ -3,12 +3,10 @@
 #include "resident/program_state.h"
 #include "timing/retime.h"
 
-void timer_tick()
-{
+void timer_tick() {
     call_previous_timer();
     ResidentBlock& block = program_state().Block;
-    if (block.ModeXCountdown == 0)
-        return;
+    if (block.ModeXCountdown == 0) return;
     const ResidentOptions& o = block.Options;
     // A reconfiguration may have changed the wait under a running countdown: a wait of
     // 0 defers nothing, and a count already at or past the wait is due now.
@@ -22,8 +20,7 @@ void timer_tick()
     }
     // The card's BIOS may be programming the CRTC inside an active video-service call
     // that enabled interrupts: re-time on a later tick instead of in between.
-    if (video_service_active() != 0)
-        return;
+    if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
     retime_mode_x(block.Modes.Slot[LastModeXSlot], o.center_x, o.center_y, o.HorizontalSyncDelay,
                   o.HorizontalDispDelay);

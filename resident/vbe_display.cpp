@@ -40,15 +40,12 @@ constexpr uint8_t VerticalRetrace = 0x08;  // input status 1 bit 3
 constexpr uint32_t RetraceEdgeReads = 0x100000;
 
 // Reads input status 1 until the retrace bit shows `in_retrace`, within the bound.
-void wait_retrace_level(uint16_t port, bool in_retrace)
-{
+void wait_retrace_level(uint16_t port, bool in_retrace) {
     for (uint32_t n = 0; n < RetraceEdgeReads; ++n)
-        if (((port_read8(port) & VerticalRetrace) != 0) == in_retrace)
-            return;
+        if (((port_read8(port) & VerticalRetrace) != 0) == in_retrace) return;
 }
 
-void report_length(RegisterFrame& frame, const DisplayState& display)
-{
+void report_length(RegisterFrame& frame, const DisplayState& display) {
     frame_set(frame, Reg::BX, display.BytesPerScanLine);
     frame_set(frame, Reg::CX, display.PixelsPerScanLine);
     frame_set(frame, Reg::DX, display.MaxScanLines);
@@ -57,27 +54,21 @@ void report_length(RegisterFrame& frame, const DisplayState& display)
 
 }  // namespace
 
-uint16_t pixels_to_bytes(uint16_t pixels, uint16_t bpp)
-{
+uint16_t pixels_to_bytes(uint16_t pixels, uint16_t bpp) {
     return uint16_t(uint32_t(pixels) * bpp / 8);
 }
 
-uint16_t bytes_to_pixels(uint16_t bytes, uint16_t bpp)
-{
-    if (bpp == 0)
-        return 0;
+uint16_t bytes_to_pixels(uint16_t bytes, uint16_t bpp) {
+    if (bpp == 0) return 0;
     return uint16_t(uint32_t(bytes) * 8 / bpp);
 }
 
-uint16_t max_scan_lines(const DisplayState& display)
-{
-    if (display.BytesPerScanLine == 0)
-        return 0;
+uint16_t max_scan_lines(const DisplayState& display) {
+    if (display.BytesPerScanLine == 0) return 0;
     return uint16_t(display.VideoMemoryBytes / display.BytesPerScanLine);
 }
 
-void wait_vertical_retrace()
-{
+void wait_vertical_retrace() {
     // A retrace already in progress may be nearly over: let it end, then catch the
     // start of the next one, so the new display start is latched when this returns.
     uint16_t port = input_status_port();
@@ -85,8 +76,7 @@ void wait_vertical_retrace()
     wait_retrace_level(port, true);
 }
 
-uint16_t handle_set_mode(RegisterFrame& frame)
-{
+uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t request = frame_get(frame, Reg::BX);
     uint16_t mode = request & VbeModeNumberMask;
     uint16_t real = lookup_mode(mode, frame);
@@ -101,8 +91,7 @@ uint16_t handle_set_mode(RegisterFrame& frame)
     frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));
     frame_set(frame, Reg::AX, VbeSetMode);
     call_previous_video(frame);
-    if (frame_get(frame, Reg::AX) != VbeSuccess)
-        return 1;
+    if (frame_get(frame, Reg::AX) != VbeSuccess) return 1;
 
     ResidentBlock& block = program_state().Block;
     const ModeInfoBlock& info = program_state().ModeInfoBuffer;
@@ -126,8 +115,7 @@ uint16_t handle_set_mode(RegisterFrame& frame)
     return 1;
 }
 
-uint16_t handle_scan_line_length(RegisterFrame& frame)
-{
+uint16_t handle_scan_line_length(RegisterFrame& frame) {
     DisplayState& display = program_state().Block.Display;
     uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
     if (subfunction == GetLength) {
@@ -137,8 +125,8 @@ uint16_t handle_scan_line_length(RegisterFrame& frame)
     // Each of the others converts between bytes and pixels, dividing by the depth that
     // a mode set recorded; none divides by the old length, so a length of 0 set before
     // does not keep a program from setting a proper one.
-    if (display.BitsPerPixel == 0 || (subfunction != SetInPixels && subfunction != SetInBytes &&
-                                      subfunction != GetMaximum)) {
+    if (display.BitsPerPixel == 0 ||
+        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum)) {
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;
     }
@@ -150,8 +138,7 @@ uint16_t handle_scan_line_length(RegisterFrame& frame)
         return 1;
     }
     uint16_t length = frame_get(frame, Reg::CX);
-    if (subfunction == SetInPixels)
-        length = pixels_to_bytes(length, display.BitsPerPixel);
+    if (subfunction == SetInPixels) length = pixels_to_bytes(length, display.BitsPerPixel);
     display.BytesPerScanLine = length;
     display.PixelsPerScanLine = bytes_to_pixels(display.BytesPerScanLine, display.BitsPerPixel);
     display.MaxScanLines = max_scan_lines(display);
@@ -160,16 +147,14 @@ uint16_t handle_scan_line_length(RegisterFrame& frame)
     return 1;
 }
 
-uint16_t handle_display_start(RegisterFrame& frame)
-{
+uint16_t handle_display_start(RegisterFrame& frame) {
     const DisplayState& display = program_state().Block.Display;
     uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
     if (subfunction == SetStart || subfunction == SetStartAtRetrace) {
         uint32_t start = uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
                          pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
         voodoo_set_display_start(start);
-        if (subfunction == SetStartAtRetrace)
-            wait_vertical_retrace();
+        if (subfunction == SetStartAtRetrace) wait_vertical_retrace();
         frame_set(frame, Reg::AX, VbeSuccess);
         return 1;
     }
@@ -177,8 +162,7 @@ uint16_t handle_display_start(RegisterFrame& frame)
     // retrace begins, so a scheduled start needs only the write.
     if (subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace) {
         voodoo_set_display_start(caller_ecx(frame));
-        if (subfunction == SetStartAddressAtRetrace)
-            wait_vertical_retrace();
+        if (subfunction == SetStartAddressAtRetrace) wait_vertical_retrace();
         frame_set(frame, Reg::AX, VbeSuccess);
         return 1;
     }
@@ -197,8 +181,8 @@ uint16_t handle_display_start(RegisterFrame& frame)
     }
     uint32_t start = voodoo_get_display_start();
     frame_set(frame, Reg::DX, uint16_t(start / display.BytesPerScanLine));
-    frame_set(frame, Reg::CX, bytes_to_pixels(uint16_t(start % display.BytesPerScanLine),
-                                              display.BitsPerPixel));
+    frame_set(frame, Reg::CX,
+              bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel));
     frame_set(frame, Reg::AX, VbeSuccess);
     return 1;
 }

@@ -2,9 +2,9 @@
 // arithmetic they share. Each branch reads its arguments from the caller's frame,
 // writes its results into it and returns 1.
 #pragma once
-#include <cstdint>
 #include "hw/register_frame.h"
 #include "resident/resident_block.h"
+#include <cstdint>
 
 // Products formed at 32 bits; results keep their low 16 bits. A depth of 0 gives 0.
 uint16_t pixels_to_bytes(uint16_t pixels, uint16_t bpp);

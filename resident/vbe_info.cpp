@@ -10,15 +10,13 @@ namespace {
 
 constexpr uint8_t ReturnInterfaceTable = 0x00;  // BL
 
-FarAddress block_field(const RegisterFrame& frame, uint16_t offset)
-{
+FarAddress block_field(const RegisterFrame& frame, uint16_t offset) {
     return FarAddress{uint16_t(frame_get(frame, Reg::DI) + offset), frame_get(frame, Reg::ES)};
 }
 
 }  // namespace
 
-uint16_t handle_controller_info(RegisterFrame& frame)
-{
+uint16_t handle_controller_info(RegisterFrame& frame) {
     call_previous_video(frame);
     ProgramState& state = program_state();
     // In 64 KB units: the configured size, not what the card's BIOS detected.
@@ -32,8 +30,7 @@ uint16_t handle_controller_info(RegisterFrame& frame)
     return 1;
 }
 
-uint16_t handle_mode_info(RegisterFrame& frame)
-{
+uint16_t handle_mode_info(RegisterFrame& frame) {
     uint16_t mode = frame_get(frame, Reg::CX) & VbeModeNumberMask;
     if (lookup_mode(mode, frame) == NoMode) {
         frame_set(frame, Reg::AX, VbeFailure);
@@ -45,8 +42,7 @@ uint16_t handle_mode_info(RegisterFrame& frame)
     return 1;
 }
 
-uint16_t handle_pm_interface(RegisterFrame& frame)
-{
+uint16_t handle_pm_interface(RegisterFrame& frame) {
     if (uint8_t(frame_get(frame, Reg::BX)) != ReturnInterfaceTable) {
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;
@@ -58,8 +54,7 @@ uint16_t handle_pm_interface(RegisterFrame& frame)
     return 1;
 }
 
-void build_mode_list()
-{
+void build_mode_list() {
     ProgramState& state = program_state();
     const ModeEntry* slots = state.Block.Modes.Slot;
     uint16_t count = 0;

@@ -2,8 +2,8 @@
 // reads its arguments from the caller's frame, writes its results into it and
 // returns 1.
 #pragma once
-#include <cstdint>
 #include "hw/register_frame.h"
+#include <cstdint>
 
 // 4F00h: the card BIOS's block, with the configured video memory and the system's
 // mode list.

@@ -10,19 +10,17 @@ namespace {
 
 constexpr uint16_t LoadRom8x8Font = 0x1102;  // AX; BL = 0: font block 0
 constexpr uint16_t ModeXBase = 0x13;
-constexpr uint16_t ModeNumberBits = 0x7F;      // AL bit 7: keep the display memory
+constexpr uint16_t ModeNumberBits = 0x7F;  // AL bit 7: keep the display memory
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
-bool dbcs_system(const ProgramState& state)
-{
+bool dbcs_system(const ProgramState& state) {
     return state.DbcsQueryStatus == 0 && !far_is_null(state.DbcsLeadTable) &&
            far_read16(state.DbcsLeadTable) != 0;
 }
 
 // Text modes re-timed for 200 lines need the 8-line character set to fill them.
-void load_8x8_font(RegisterFrame& frame)
-{
+void load_8x8_font(RegisterFrame& frame) {
     uint16_t ax = frame_get(frame, Reg::AX);
     uint16_t bx = frame_get(frame, Reg::BX);
     frame_set(frame, Reg::AX, LoadRom8x8Font);
@@ -33,15 +31,13 @@ void load_8x8_font(RegisterFrame& frame)
 }
 
 void retime_graphics(const ResidentOptions& o, int16_t width, int16_t height,
-                     uint16_t character_height)
-{
+                     uint16_t character_height) {
     retime_vga_graphics(width, height, o.center_x, o.center_y, o.HorizontalSyncDelay,
                         o.HorizontalDispDelay);
     set_character_height(character_height);
 }
 
-void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns)
-{
+void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns) {
     if (forty_columns)
         retime_text40(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
     else
@@ -53,23 +49,18 @@ void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_colu
 
 void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
 
-uint16_t handle_vga_mode_set(RegisterFrame& frame)
-{
+uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
     uint16_t mode = frame_get(frame, Reg::AX);
     // A Mode X re-timing still due would re-time the new mode from its registers; the
     // hook off or not, it is cancelled before the BIOS starts on the new mode.
-    if (mode != ModeXBase)
-        end_mode_x_countdown();
+    if (mode != ModeXBase) end_mode_x_countdown();
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
-    if (o.VgaHookEnabled == 0)
-        return 1;
+    if (o.VgaHookEnabled == 0) return 1;
     switch (mode) {
     case 0x00:
-    case 0x01:
-        retime_text(frame, o, true);
-        break;
+    case 0x01: retime_text(frame, o, true); break;
     case 0x03:
         if (o.DbcsTextMode != 0 && dbcs_system(state))
             retime_graphics(o, 640, 476, 1);
@@ -77,28 +68,16 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame)
             retime_text(frame, o, false);
         break;
     case 0x02:
-    case 0x07:
-        retime_text(frame, o, false);
-        break;
+    case 0x07: retime_text(frame, o, false); break;
     case 0x04:
-    case 0x05:
-        retime_graphics(o, 320, 200, 2);
-        break;
-    case 0x06:
-        retime_graphics(o, 640, 200, 2);
-        break;
-    case 0x0D:
-        retime_graphics(o, 320, 200, 1);
-        break;
-    case 0x0E:
-        retime_graphics(o, 640, 200, 1);
-        break;
+    case 0x05: retime_graphics(o, 320, 200, 2); break;
+    case 0x06: retime_graphics(o, 640, 200, 2); break;
+    case 0x0D: retime_graphics(o, 320, 200, 1); break;
+    case 0x0E: retime_graphics(o, 640, 200, 1); break;
     case 0x0F:
     case 0x10:
     case 0x11:
-    case 0x12:
-        retime_graphics(o, 640, 480, 1);
-        break;
+    case 0x12: retime_graphics(o, 640, 480, 1); break;
     case ModeXBase:
         if (o.ModeXWaitTime != 0) {
             // Programs often turn mode 13h into a Mode X variant right after the mode
@@ -116,10 +95,8 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame)
     return 1;
 }
 
-uint16_t handle_other_mode_set(RegisterFrame& frame)
-{
-    if ((frame_get(frame, Reg::AX) & ModeNumberBits) != ModeXBase)
-        end_mode_x_countdown();
+uint16_t handle_other_mode_set(RegisterFrame& frame) {
+    if ((frame_get(frame, Reg::AX) & ModeNumberBits) != ModeXBase) end_mode_x_countdown();
     call_previous_video(frame);
     return 1;
 }

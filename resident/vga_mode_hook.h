@@ -1,8 +1,8 @@
 // The standard VGA mode hook, the dispatcher's branch for AH = 00h with a mode 00h to
 // 13h: the card's BIOS sets the mode, then the system re-times it.
 #pragma once
-#include <cstdint>
 #include "hw/register_frame.h"
+#include <cstdint>
 
 // Returns 1 with the frame as the card's BIOS returned it. Any mode but 13h ends a
 // Mode X countdown that an earlier mode 13h set started.

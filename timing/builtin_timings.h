@@ -1,8 +1,8 @@
 // The built-in 15 kHz arcade timings, indexed by picture size, and the 640x200
 // fallback handed out when no mode table entry has a requested size.
 #pragma once
-#include <cstdint>
 #include "timing/timing_record.h"
+#include <cstdint>
 
 struct BuiltinTimingEntry {
     int16_t Width;

@@ -6,13 +6,14 @@
 #include "hw/voodoo_registers.h"
 #include "timing/frequency.h"
 
-static constexpr uint8_t HBlankEndMask = 0x3F;   // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7
+static constexpr uint8_t HBlankEndMask = 0x3F;  // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7
 static constexpr uint8_t VBlankEndMask = 0xFF;
 
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
 
 // A vertical register's 8 bits with its bits 8 and 9 from the registers that hold them.
-static int16_t vertical_value(uint8_t index, uint8_t high8, uint16_t bit8, uint8_t high9, uint16_t bit9) {
+static int16_t vertical_value(uint8_t index, uint8_t high8, uint16_t bit8, uint8_t high9,
+                              uint16_t bit9) {
     return int16_t(crtc_read(index) + 256 * bit_of(high8, bit8) + 512 * bit_of(high9, bit9));
 }
 
@@ -56,12 +57,13 @@ CapturedSize capture_crtc_timing(ModeEntry& record) {
 
     uint8_t overflow = crtc_read(CrtcOverflow);
     uint8_t max_scan = crtc_read(CrtcMaxScanLine);
-    record.VTotal = int16_t(vertical_value(CrtcVTotal, overflow, OverflowVTotalBit8, overflow,
-                                           OverflowVTotalBit9) + 2);
+    record.VTotal = int16_t(
+        vertical_value(CrtcVTotal, overflow, OverflowVTotalBit8, overflow, OverflowVTotalBit9) + 2);
     record.VDispEnd = int16_t(vertical_value(CrtcVDispEnd, overflow, OverflowVDispEndBit8, overflow,
-                                             OverflowVDispEndBit9) + 1);
-    record.VBlankStart = vertical_value(CrtcVBlankStart, overflow, OverflowVBlankStartBit8, max_scan,
-                                        MaxScanVBlankStartBit9);
+                                             OverflowVDispEndBit9) +
+                              1);
+    record.VBlankStart = vertical_value(CrtcVBlankStart, overflow, OverflowVBlankStartBit8,
+                                        max_scan, MaxScanVBlankStartBit9);
     record.VSyncStart = vertical_value(CrtcVSyncStart, overflow, OverflowVSyncStartBit8, overflow,
                                        OverflowVSyncStartBit9);
     record.VSyncEnd = end_after(record.VSyncStart, crtc_read(CrtcVSyncEnd), VSyncEndMask);

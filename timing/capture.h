@@ -1,8 +1,8 @@
 // Read-back of the timing that the CRTC holds, into a mode table record (the
 // resident copy's last Mode X record).
 #pragma once
-#include <cstdint>
 #include "timing/timing_record.h"
+#include <cstdint>
 
 struct CapturedSize {
     int16_t Width;

@@ -2,10 +2,10 @@
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 
-static constexpr int16_t LeftMargin = 8;     // pixels from the picture to the pulse
-static constexpr int16_t RightMargin = 16;   // pixels from the pulse to the line's end
-static constexpr int16_t TopMargin = 1;      // lines from the picture to the pulse
-static constexpr int16_t BottomMargin = 2;   // lines from the pulse to the frame's end
+static constexpr int16_t LeftMargin = 8;    // pixels from the picture to the pulse
+static constexpr int16_t RightMargin = 16;  // pixels from the pulse to the line's end
+static constexpr int16_t TopMargin = 1;     // lines from the picture to the pulse
+static constexpr int16_t BottomMargin = 2;  // lines from the pulse to the frame's end
 
 // How far the pulse from start to end moves for offset: the whole offset, or as far
 // as the limit on the side of the move allows.
@@ -17,26 +17,29 @@ static int16_t pulse_shift(int16_t start, int16_t end, int16_t offset, int16_t e
 }
 
 void center_timing(TimingRecord& timing, int16_t center_x, int16_t center_y) {
-    int16_t h = pulse_shift(timing.HSyncStart, timing.HSyncEnd, center_x,
-                            int16_t(timing.HDispEnd + LeftMargin), int16_t(timing.HTotal - RightMargin));
+    int16_t h =
+        pulse_shift(timing.HSyncStart, timing.HSyncEnd, center_x,
+                    int16_t(timing.HDispEnd + LeftMargin), int16_t(timing.HTotal - RightMargin));
     timing.HSyncStart = int16_t(timing.HSyncStart + h);
     timing.HSyncEnd = int16_t(timing.HSyncEnd + h);
-    int16_t v = pulse_shift(timing.VSyncStart, timing.VSyncEnd, center_y,
-                            int16_t(timing.VDispEnd + TopMargin), int16_t(timing.VTotal - BottomMargin));
+    int16_t v =
+        pulse_shift(timing.VSyncStart, timing.VSyncEnd, center_y,
+                    int16_t(timing.VDispEnd + TopMargin), int16_t(timing.VTotal - BottomMargin));
     timing.VSyncStart = int16_t(timing.VSyncStart + v);
     timing.VSyncEnd = int16_t(timing.VSyncEnd + v);
 }
 
-static constexpr uint16_t CharacterShift = 3;   // 8 pixels per character clock
+static constexpr uint16_t CharacterShift = 3;  // 8 pixels per character clock
 static constexpr int16_t CharacterPixels = 8;
-static constexpr uint16_t HBlankEndBits = 5;   // in CRTC 0x03; bit 5 goes to CRTC 0x05
+static constexpr uint16_t HBlankEndBits = 5;  // in CRTC 0x03; bit 5 goes to CRTC 0x05
 static constexpr uint16_t HSyncEndBits = 5;
 static constexpr uint16_t SkewBits = 2;
 
 // count bits of source from source_bit on, into target from position on.
 static uint32_t copy_bits(uint32_t target, uint16_t position, uint32_t source, uint16_t source_bit,
                           uint16_t count) {
-    for (uint16_t i = 0; i < count; i++) target = copy_bit(target, position + i, source, source_bit + i);
+    for (uint16_t i = 0; i < count; i++)
+        target = copy_bit(target, position + i, source, source_bit + i);
     return target;
 }
 
@@ -82,7 +85,8 @@ void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t
     crtc_write(CrtcOverflow, uint8_t(copy_bit(overflow, OverflowVSyncStartBit9, vsync_start, 9)));
 
     uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
-    crtc_write(CrtcVSyncEnd, uint8_t((retrace_end & ~VSyncEndMask) | (timing.VSyncEnd & VSyncEndMask)));
+    crtc_write(CrtcVSyncEnd,
+               uint8_t((retrace_end & ~VSyncEndMask) | (timing.VSyncEnd & VSyncEndMask)));
 
     crtc_write_bit(CrtcMaxScanLine, CrtcDoubleScanBit, 0, 0);
 }

@@ -2,8 +2,8 @@
 // the standard timing registers with the two skews, the card's extension registers
 // with the high bits, and the sync polarities.
 #pragma once
-#include <cstdint>
 #include "timing/timing_record.h"
+#include <cstdint>
 
 // Moves the sync pulses by center_x pixels and center_y lines, keeping each pulse
 // inside the blanking: 8 pixels after the picture to 16 before the line's end, one

@@ -14,8 +14,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Past the blanks and an optional sign.
-const char* skip_sign(const char* text, bool& negative)
-{
+const char* skip_sign(const char* text, bool& negative) {
     text = skip_blanks(text);
     negative = *text == '-';
     return *text == '+' || *text == '-' ? text + 1 : text;
@@ -23,15 +22,12 @@ const char* skip_sign(const char* text, bool& negative)
 
 }  // namespace
 
-const char* skip_blanks(const char* text)
-{
-    while (is_blank(*text))
-        ++text;
+const char* skip_blanks(const char* text) {
+    while (is_blank(*text)) ++text;
     return text;
 }
 
-const char* read_decimal(const char* text, double& value)
-{
+const char* read_decimal(const char* text, double& value) {
     bool negative = false;
     text = skip_sign(text, negative);
     double digits = 0;
@@ -44,23 +40,18 @@ const char* read_decimal(const char* text, double& value)
             point = true;
             continue;
         }
-        if (!is_digit(*text))
-            break;
+        if (!is_digit(*text)) break;
         any = true;
         if (digits == 0 && *text == '0') {
             // A leading zero adds no significant digit, only a place after the point.
-            if (point)
-                ++decimals;
+            if (point) ++decimals;
             continue;
         }
-        if (++significant > MaxDigits)
-            return nullptr;
+        if (++significant > MaxDigits) return nullptr;
         digits = double_add(double_mul(digits, 10), *text - '0');
-        if (point)
-            ++decimals;
+        if (point) ++decimals;
     }
-    if (!any || decimals > MaxDigits)
-        return nullptr;
+    if (!any || decimals > MaxDigits) return nullptr;
     // The digits are an exact integer and the power of ten is exact, so only the
     // quotient rounds: to 64 bits on the x87, then to a double. For numbers of these
     // few digits that is the nearest double, as a correctly rounding strtod gives.
@@ -69,21 +60,17 @@ const char* read_decimal(const char* text, double& value)
     return text;
 }
 
-const char* read_integer(const char* text, int16_t& value)
-{
+const char* read_integer(const char* text, int16_t& value) {
     bool negative = false;
     text = skip_sign(text, negative);
-    if (!is_digit(*text))
-        return nullptr;
+    if (!is_digit(*text)) return nullptr;
     int32_t magnitude = 0;
     while (is_digit(*text)) {
         magnitude = magnitude * 10 + (*text++ - '0');
-        if (magnitude > 32768)
-            return nullptr;
+        if (magnitude > 32768) return nullptr;
     }
     int32_t signed_value = negative ? -magnitude : magnitude;
-    if (signed_value > 32767)
-        return nullptr;
+    if (signed_value > 32767) return nullptr;
     value = int16_t(signed_value);
     return text;
 }

@@ -14,14 +14,12 @@ double double_mul(double a, double b);
 double double_div(double a, double b);
 
 // The largest integer not above x, and the smallest not below it, for |x| < 2^31.
-inline int32_t floor_to_int(double x)
-{
+inline int32_t floor_to_int(double x) {
     int32_t truncated = int32_t(x);
     return double(truncated) > x ? truncated - 1 : truncated;
 }
 
-inline int32_t ceil_to_int(double x)
-{
+inline int32_t ceil_to_int(double x) {
     int32_t truncated = int32_t(x);
     return double(truncated) < x ? truncated + 1 : truncated;
 }

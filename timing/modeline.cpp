@@ -13,54 +13,44 @@ constexpr int16_t CharacterPixels = 8;
 char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // The word at text is exactly word, letters in either case; returns what follows it.
-const char* take_word(const char* text, const char* word)
-{
+const char* take_word(const char* text, const char* word) {
     text = skip_blanks(text);
     while (*word && fold(*text) == *word) {
         ++text;
         ++word;
     }
-    if (*word != '\0' || (*text != '\0' && *text != ' ' && *text != '\t'))
-        return nullptr;
+    if (*word != '\0' || (*text != '\0' && *text != ' ' && *text != '\t')) return nullptr;
     return text;
 }
 
-const char* skip_name(const char* text)
-{
+const char* skip_name(const char* text) {
     text = skip_blanks(text);
-    if (const char* after = take_word(text, "modeline"))
-        text = skip_blanks(after);
-    if (*text != '"')
-        return text;
+    if (const char* after = take_word(text, "modeline")) text = skip_blanks(after);
+    if (*text != '"') return text;
     ++text;
-    while (*text && *text != '"')
-        ++text;
+    while (*text && *text != '"') ++text;
     return *text == '"' ? text + 1 : nullptr;
 }
 
-bool ordered(int16_t display, int16_t sync_start, int16_t sync_end, int16_t total, int16_t max_total)
-{
-    return display >= 1 && display <= MaxModelineSide && display <= sync_start && sync_start <= sync_end &&
-           sync_end <= total && total <= max_total;
+bool ordered(int16_t display, int16_t sync_start, int16_t sync_end, int16_t total,
+             int16_t max_total) {
+    return display >= 1 && display <= MaxModelineSide && display <= sync_start &&
+           sync_start <= sync_end && sync_end <= total && total <= max_total;
 }
 
 }  // namespace
 
-const char* read_modeline(const char* text, Modeline& modeline)
-{
+const char* read_modeline(const char* text, Modeline& modeline) {
     Modeline m{};
     double mhz = 0;
     text = skip_name(text);
-    if (!text)
-        return "the modeline's name has no closing quote";
+    if (!text) return "the modeline's name has no closing quote";
     text = read_decimal(text, mhz);
     int16_t* values[] = {&m.HDisplay, &m.HSyncStart, &m.HSyncEnd, &m.HTotal,
                          &m.VDisplay, &m.VSyncStart, &m.VSyncEnd, &m.VTotal};
     for (int16_t* value : values)
-        if (text)
-            text = read_integer(text, *value);
-    if (!text)
-        return "a modeline is a clock in MHz and 8 numbers of pixels and lines";
+        if (text) text = read_integer(text, *value);
+    if (!text) return "a modeline is a clock in MHz and 8 numbers of pixels and lines";
     m.HSyncPositive = 0;
     m.VSyncPositive = 0;
     while (*skip_blanks(text) != '\0') {
@@ -78,7 +68,8 @@ const char* read_modeline(const char* text, Modeline& modeline)
         else if ((after = take_word(text, "doublescan")))
             m.DoubleScan = 1;
         else
-            return "a modeline's flags are +hsync, -hsync, +vsync, -vsync, interlace and doublescan";
+            return "a modeline's flags are +hsync, -hsync, +vsync, -vsync, interlace and "
+                   "doublescan";
         text = after;
     }
     if (m.Interlace && m.DoubleScan)
@@ -88,17 +79,16 @@ const char* read_modeline(const char* text, Modeline& modeline)
     m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
     // Per field, or in scanned lines, the vertical total must still fit the CRTC.
     int16_t max_vtotal = m.Interlace ? int16_t(2 * MaxRecordVTotal + 1) : MaxRecordVTotal;
-    if (m.DoubleScan)
-        max_vtotal = int16_t(max_vtotal / 2);
-    if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) || m.HTotal <= CharacterPixels ||
+    if (m.DoubleScan) max_vtotal = int16_t(max_vtotal / 2);
+    if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) ||
+        m.HTotal <= CharacterPixels ||
         !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, max_vtotal))
         return "a modeline's values must rise from the picture to the total, the picture 1 to 2048";
     modeline = m;
     return nullptr;
 }
 
-void modeline_to_timing(const Modeline& modeline, TimingRecord& timing)
-{
+void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     TimingRecord t{};
     t.HTotal = modeline.HTotal;
     t.HDispEnd = modeline.HDisplay;
@@ -108,8 +98,7 @@ void modeline_to_timing(const Modeline& modeline, TimingRecord& timing)
     t.HBlankEnd = int16_t(modeline.HTotal - CharacterPixels);
     // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
     auto lines = [&](int16_t frame) {
-        if (modeline.Interlace)
-            return int16_t(frame / 2);
+        if (modeline.Interlace) return int16_t(frame / 2);
         return modeline.DoubleScan ? int16_t(frame * 2) : frame;
     };
     t.VTotal = lines(modeline.VTotal);

@@ -1,9 +1,9 @@
 // A modeline: one timing of a whole frame in the XFree86 text form that modeline
 // generators and X servers write, and how it becomes a TimingRecord.
 #pragma once
-#include <cstdint>
 #include "hw/pll.h"
 #include "timing/timing_record.h"
+#include <cstdint>
 
 struct Modeline {
     int32_t ClockHz;

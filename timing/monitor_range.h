@@ -8,8 +8,8 @@
 #include <cstdint>
 
 struct MonitorRange {
-    double HFreqMin, HFreqMax;  // Hz
-    double VFreqMin, VFreqMax;  // Hz
+    double HFreqMin, HFreqMax;                   // Hz
+    double VFreqMin, VFreqMax;                   // Hz
     double HFrontPorch, HSyncPulse, HBackPorch;  // microseconds
     double VFrontPorch, VSyncPulse, VBackPorch;  // seconds (given in milliseconds)
     double VerticalBlank;                        // the three vertical intervals, seconds

@@ -1,9 +1,9 @@
 // Whether a timing's line and frame rates suit the monitor: what protects it from a
 // timing it cannot take.
 #pragma once
-#include <cstdint>
 #include "timing/monitor_range.h"
 #include "timing/timing_record.h"
+#include <cstdint>
 
 // Hz, from the timing's dot clock: the line rate, and the rate of its fields (of its
 // frames when it is not interlaced).

@@ -9,13 +9,14 @@
 // The first steps of every sequence, on its private copy of the timing: the sync
 // pulses moved for the picture position, and the dot clock replaced by the one the
 // synthesiser achieves with the setting found for it.
-static void tune_timing(TimingRecord& timing, PllSetting& setting, int16_t center_x, int16_t center_y) {
+static void tune_timing(TimingRecord& timing, PllSetting& setting, int16_t center_x,
+                        int16_t center_y) {
     center_timing(timing, center_x, center_y);
     timing.DotClockHZ = pll_search(timing.DotClockHZ, setting);
 }
 
-static constexpr int16_t HBlankEndBeforeTotal = 8;   // pixels
-static constexpr int16_t VBlankEndBeforeTotal = 1;   // lines
+static constexpr int16_t HBlankEndBeforeTotal = 8;  // pixels
+static constexpr int16_t VBlankEndBeforeTotal = 1;  // lines
 
 // The card's VBE modes blank from the sync pulse to one character before the line's
 // end, and from the picture's last line to the frame's last line, whatever the record
@@ -50,7 +51,7 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_
 // halved (14.161 MHz) instead of the synthesiser.
 static constexpr int32_t FixedTextClockLow = 14000000;
 static constexpr int32_t FixedTextClockHigh = 14300000;
-static constexpr uint16_t FixedTextClock = 1;        // 28.322 MHz
+static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
 static constexpr uint16_t CharacterDots = 8;
@@ -84,8 +85,8 @@ static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, in
     crtc_protect();
 }
 
-static void retime_vga_timing(TimingRecord& timing, int16_t center_x, int16_t center_y, int16_t sync_delay,
-                              int16_t disp_delay, bool graphics) {
+static void retime_vga_timing(TimingRecord& timing, int16_t center_x, int16_t center_y,
+                              int16_t sync_delay, int16_t disp_delay, bool graphics) {
     PllSetting setting;
     tune_timing(timing, setting, center_x, center_y);
     crtc_unprotect();

@@ -1,8 +1,8 @@
 // The re-timing sequences: after the card's BIOS has set a mode, each rewrites the
 // display timing for the 15 kHz monitor from the mode table's timing of its size.
 #pragma once
-#include <cstdint>
 #include "timing/timing_record.h"
+#include <cstdint>
 
 // An added VBE mode over the card's real mode: CRTC, extension registers, pixel clock
 // and video processor. Returns 1.

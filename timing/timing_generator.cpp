@@ -17,51 +17,56 @@ constexpr double Interlaced = 2;
 // An interlaced frame has half a line more than its two fields' whole lines.
 constexpr double InterlaceHalfLine = 0.5;
 
-int32_t round_near(double x) { return x < 0 ? ceil_to_int(double_sub(x, 0.5)) : floor_to_int(double_add(x, 0.5)); }
+int32_t round_near(double x) {
+    return x < 0 ? ceil_to_int(double_sub(x, 0.5)) : floor_to_int(double_add(x, 0.5));
+}
 
 // Toward the odd neighbour: an interlaced field pair keeps its half line where the
 // generator's parity puts it.
-int32_t round_near_odd(double x) { return ceil_to_int(x) % 2 == 0 ? floor_to_int(x) : ceil_to_int(x); }
+int32_t round_near_odd(double x) {
+    return ceil_to_int(x) % 2 == 0 ? floor_to_int(x) : ceil_to_int(x);
+}
 
 double magnitude(double x) { return x < 0 ? -x : x; }
 
 // The smallest whole multiple of rate that reaches low, if it does not pass high;
 // 0 when it does.
-[[gnu::noinline]] int16_t rate_multiple(double rate, double low, double high)
-{
+[[gnu::noinline]] int16_t rate_multiple(double rate, double low, double high) {
     int16_t multiple = 1;
-    while (double_mul(rate, multiple) < low)
-        ++multiple;
+    while (double_mul(rate, multiple) < low) ++multiple;
     return double_mul(rate, multiple) <= high ? multiple : 0;
 }
 
 // The whole lines of blanking at the given line rate.
-double blank_lines(double line_rate, const MonitorRange& r) { return round_near(double_mul(line_rate, r.VerticalBlank)); }
+double blank_lines(double line_rate, const MonitorRange& r) {
+    return round_near(double_mul(line_rate, r.VerticalBlank));
+}
 
 // The fastest frame rate at which the picture's lines and the blanking fit the line
 // rate's maximum.
-[[gnu::noinline]] double max_frame_rate(int16_t lines, const MonitorRange& r, double scan)
-{
+[[gnu::noinline]] double max_frame_rate(int16_t lines, const MonitorRange& r, double scan) {
     return double_div(r.HFreqMax, double_add(double_div(lines, scan), blank_lines(r.HFreqMax, r)));
 }
 
 // Lines per field for the picture at the frame rate, blanking included, then raised
 // while the line rate stays below the range and one more line keeps it below the top.
-[[gnu::noinline]] int32_t field_lines(int16_t lines, double frame_rate, const MonitorRange& r, double scan)
-{
-    double picture_share = double_mul(scan, double_sub(1.0, double_mul(frame_rate, r.VerticalBlank)));
-    double blank = round_near(double_mul(double_div(double_mul(frame_rate, lines), picture_share), r.VerticalBlank));
+[[gnu::noinline]] int32_t field_lines(int16_t lines, double frame_rate, const MonitorRange& r,
+                                      double scan) {
+    double picture_share =
+        double_mul(scan, double_sub(1.0, double_mul(frame_rate, r.VerticalBlank)));
+    double blank = round_near(
+        double_mul(double_div(double_mul(frame_rate, lines), picture_share), r.VerticalBlank));
     double total = double_add(double_div(lines, scan), blank);
     int32_t field = int32_t(total > 1 ? total : 1);
-    while (double_mul(frame_rate, field) < r.HFreqMin && double_mul(frame_rate, field + 1) < r.HFreqMax)
+    while (double_mul(frame_rate, field) < r.HFreqMin &&
+           double_mul(frame_rate, field + 1) < r.HFreqMax)
         ++field;
     return field;
 }
 
 // One interval in characters: it grows while shorter than its minimum, or while one
 // more character brings it nearer its target.
-[[gnu::noinline]] bool grows(int16_t count, double char_time, double target)
-{
+[[gnu::noinline]] bool grows(int16_t count, double char_time, double target) {
     double now = double_mul(count, char_time);
     double longer = double_mul(count + 1, char_time);
     return now < double_mul(target, PorchMinimumShare) ||
@@ -71,8 +76,8 @@ double blank_lines(double line_rate, const MonitorRange& r) { return round_near(
 // The front porch, sync pulse and back porch in characters, grown together until the
 // character time they give no longer changes. 0 when the line would pass what the
 // CRTC counts.
-[[gnu::noinline]] uint16_t line_params(int16_t hactive, double line_rate, const MonitorRange& r, Modeline& m)
-{
+[[gnu::noinline]] uint16_t line_params(int16_t hactive, double line_rate, const MonitorRange& r,
+                                       Modeline& m) {
     double line_time = double_mul(double_div(1, line_rate), MicrosecondsPerSecond);
     int16_t picture = int16_t(hactive / CharacterPixels);
     int16_t front = 1, sync = 1, back = 1;
@@ -80,15 +85,11 @@ double blank_lines(double line_rate, const MonitorRange& r) { return round_near(
     double next_char_time = 0;
     do {
         char_time = double_div(line_time, picture + front + sync + back);
-        if (grows(front, char_time, r.HFrontPorch))
-            ++front;
-        if (grows(sync, char_time, r.HSyncPulse))
-            ++sync;
-        if (grows(back, char_time, r.HBackPorch))
-            ++back;
+        if (grows(front, char_time, r.HFrontPorch)) ++front;
+        if (grows(sync, char_time, r.HSyncPulse)) ++sync;
+        if (grows(back, char_time, r.HBackPorch)) ++back;
         // Intervals that together outgrow any line never settle.
-        if (picture + front + sync + back > MaxLineCharacters)
-            return 0;
+        if (picture + front + sync + back > MaxLineCharacters) return 0;
         next_char_time = double_div(line_time, picture + front + sync + back);
     } while (next_char_time != char_time);
     m.HSyncStart = int16_t((picture + front) * CharacterPixels);
@@ -99,14 +100,14 @@ double blank_lines(double line_rate, const MonitorRange& r) { return round_near(
 
 // The frame's total, and its sync from the porches centred in what the blanking
 // leaves; 0 when the sync would end past the frame.
-[[gnu::noinline]] uint16_t vertical_params(double lines, double line_rate, double scan, const MonitorRange& r,
-                                           Modeline& m)
-{
+[[gnu::noinline]] uint16_t vertical_params(double lines, double line_rate, double scan,
+                                           const MonitorRange& r, Modeline& m) {
     double half_line = scan == Interlaced ? InterlaceHalfLine : 0;
     m.VTotal = int16_t(double_mul(lines, scan));
     double blank = double_add(blank_lines(line_rate, r), half_line);
     double margin = double_div(double_sub(m.VTotal - m.VDisplay, double_mul(blank, scan)), 2);
-    double front_porch = double_add(double_add(margin, double_mul(double_mul(line_rate, r.VFrontPorch), scan)), half_line);
+    double front_porch = double_add(
+        double_add(margin, double_mul(double_mul(line_rate, r.VFrontPorch), scan)), half_line);
     int32_t front = scan == Interlaced ? round_near_odd(front_porch) : round_near(front_porch);
     int32_t sync = round_near(double_mul(double_mul(line_rate, r.VSyncPulse), scan));
     m.VSyncStart = int16_t(m.VDisplay + (front > 1 ? front : 1));
@@ -116,9 +117,8 @@ double blank_lines(double line_rate, const MonitorRange& r) { return round_near(
 
 }  // namespace
 
-const char* generate_modeline(int16_t width, int16_t height, double refresh, const MonitorRange& range,
-                              Modeline& modeline)
-{
+const char* generate_modeline(int16_t width, int16_t height, double refresh,
+                              const MonitorRange& range, Modeline& modeline) {
     if (width < 1 || width > MaxModelineSide || height < 1 || height > MaxModelineSide)
         return "width and height must be 1 to 2048";
     if (!(refresh >= MinRefreshHz && refresh <= MaxRefreshHz))
@@ -132,10 +132,10 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh, con
         frame_rate = frame_rate < range.VFreqMin ? range.VFreqMin : range.VFreqMax;
         multiple = 1;
     }
-    bool progressive =
-        range.ProgressiveLinesMin != 0 && height >= range.ProgressiveLinesMin && height <= range.ProgressiveLinesMax;
-    bool interlaced =
-        range.InterlacedLinesMin != 0 && height >= range.InterlacedLinesMin && height <= range.InterlacedLinesMax;
+    bool progressive = range.ProgressiveLinesMin != 0 && height >= range.ProgressiveLinesMin &&
+                       height <= range.ProgressiveLinesMax;
+    bool interlaced = range.InterlacedLinesMin != 0 && height >= range.InterlacedLinesMin &&
+                      height <= range.InterlacedLinesMax;
     if (!progressive && !interlaced)
         return "the height fits neither the progressive nor the interlaced lines of the monitor";
     double scan = progressive ? Progressive : Interlaced;
@@ -151,8 +151,7 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh, con
     if (line_params(m.HDisplay, line_rate, range, m) == 0)
         return "the line would be longer than the CRTC counts";
     double clock = double_mul(m.HTotal, line_rate);
-    if (!(clock <= MaxModelineClockHz))
-        return "the dot clock would pass 135 MHz";
+    if (!(clock <= MaxModelineClockHz)) return "the dot clock would pass 135 MHz";
     m.ClockHz = int32_t(clock);
 
     if (vertical_params(lines, line_rate, scan, range, m) == 0)

@@ -5,9 +5,9 @@
 // rounded as that generator rounds it, with its defaults (interlace allowed, no
 // double scan, no minimum dot clock, geometry unchanged).
 #pragma once
-#include <cstdint>
 #include "timing/modeline.h"
 #include "timing/monitor_range.h"
+#include <cstdint>
 
 // The refresh rates a request may name, in Hz; the monitor's range narrows them.
 constexpr double MinRefreshHz = 1;
@@ -19,5 +19,5 @@ constexpr double MaxRefreshHz = 200;
 // multiple, or the range's end), lowered further when the lines need a slower frame.
 // A height fits either the progressive or the interlaced lines of the range as it
 // stands; one that would need scaling is refused.
-const char* generate_modeline(int16_t width, int16_t height, double refresh, const MonitorRange& range,
-                              Modeline& modeline);
+const char* generate_modeline(int16_t width, int16_t height, double refresh,
+                              const MonitorRange& range, Modeline& modeline);

@@ -1,8 +1,8 @@
 // The one thing the re-timing sequences ask of the layer above them: the timing to
 // program for a picture size. The mode table supplies it (resident/mode_table.cpp).
 #pragma once
-#include <cstdint>
 #include "timing/timing_record.h"
+#include <cstdint>
 
 // 1 with the added entry's timing of that size, 0 with DefaultTiming.
 uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height);

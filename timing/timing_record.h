@@ -7,27 +7,27 @@
 // The 20 fields that a timing record, a mode table record and a user timing on the
 // command line share, in the user timing's order: the CRTC values (horizontal in
 // pixels, vertical in lines), then the signal's flags and frequencies.
-#define TIMING_CRTC_FIELDS(X) \
-    X(int16_t, HTotal)        \
-    X(int16_t, HDispEnd)      \
-    X(int16_t, HBlankStart)   \
-    X(int16_t, HSyncStart)    \
-    X(int16_t, HSyncEnd)      \
-    X(int16_t, HBlankEnd)     \
-    X(int16_t, VTotal)        \
-    X(int16_t, VDispEnd)      \
-    X(int16_t, VBlankStart)   \
-    X(int16_t, VSyncStart)    \
-    X(int16_t, VSyncEnd)      \
+#define TIMING_CRTC_FIELDS(X)                                                                      \
+    X(int16_t, HTotal)                                                                             \
+    X(int16_t, HDispEnd)                                                                           \
+    X(int16_t, HBlankStart)                                                                        \
+    X(int16_t, HSyncStart)                                                                         \
+    X(int16_t, HSyncEnd)                                                                           \
+    X(int16_t, HBlankEnd)                                                                          \
+    X(int16_t, VTotal)                                                                             \
+    X(int16_t, VDispEnd)                                                                           \
+    X(int16_t, VBlankStart)                                                                        \
+    X(int16_t, VSyncStart)                                                                         \
+    X(int16_t, VSyncEnd)                                                                           \
     X(int16_t, VBlankEnd)
-#define TIMING_SIGNAL_FIELDS(X) \
-    X(int16_t, HSyncNegative)   \
-    X(int16_t, VSyncNegative)   \
-    X(int16_t, DoubleScan)      \
-    X(int16_t, Interlace)       \
-    X(int16_t, ReservedFlag)    \
-    X(int32_t, DotClockHZ)      \
-    X(int32_t, HorzHZ)          \
+#define TIMING_SIGNAL_FIELDS(X)                                                                    \
+    X(int16_t, HSyncNegative)                                                                      \
+    X(int16_t, VSyncNegative)                                                                      \
+    X(int16_t, DoubleScan)                                                                         \
+    X(int16_t, Interlace)                                                                          \
+    X(int16_t, ReservedFlag)                                                                       \
+    X(int32_t, DotClockHZ)                                                                         \
+    X(int32_t, HorzHZ)                                                                             \
     X(int32_t, VertHZ) /* hundredths of a hertz */
 #define TIMING_FIELDS(X) TIMING_CRTC_FIELDS(X) TIMING_SIGNAL_FIELDS(X)
 #define TIMING_DECLARE_FIELD(type, name) type name;
@@ -59,8 +59,7 @@ static_assert(offsetof(ModeEntry, DotClockHZ) == 45, "ModeEntry layout");
 // The picture size and the 20 shared fields from one record into the other; the
 // mode table's own fields of a ModeEntry stay as they are.
 template <typename To, typename From>
-void copy_timing_fields(To& to, const From& from)
-{
+void copy_timing_fields(To& to, const From& from) {
 #define TIMING_COPY_FIELD(type, name) to.name = from.name;
     to.Width = from.Width;
     to.Height = from.Height;

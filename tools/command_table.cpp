@@ -3,24 +3,20 @@
 namespace tool {
 namespace {
 
-std::vector<Command>& table()
-{
+std::vector<Command>& table() {
     static std::vector<Command> commands;
     return commands;
 }
 
 }  // namespace
 
-CommandEntry::CommandEntry(const char* name, const char* usage, CommandFunction run)
-{
+CommandEntry::CommandEntry(const char* name, const char* usage, CommandFunction run) {
     table().push_back(Command{name, usage, run});
 }
 
-const Command* find_command(const std::string& name)
-{
+const Command* find_command(const std::string& name) {
     for (const Command& command : table())
-        if (name == command.name)
-            return &command;
+        if (name == command.name) return &command;
     return nullptr;
 }
 

@@ -8,14 +8,14 @@ namespace {
 
 constexpr char Usage[] = "monitor [PRESET | \"16 fields\"]";
 
-std::string run(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
     sim::MonitorView v = pc.monitor();
     std::string range_result;
     if (!args.empty()) {
         std::string monitor;
         MonitorRange range = monitor_argument(args, 0, monitor);
-        range_result = std::string(" range=") + (rates_in_range({v.hfreq_hz, v.vfreq_hz}, range) ? "ok" : "out");
+        range_result = std::string(" range=") +
+                       (rates_in_range({v.hfreq_hz, v.vfreq_hz}, range) ? "ok" : "out");
     }
     return "monitor clock=" + fixed(v.clock_hz, 0) + " hfreq=" + fixed(v.hfreq_hz, 1) +
            " vfreq=" + fixed(v.vfreq_hz, 2) + " active=" + std::to_string(v.active_width) + "x" +
@@ -23,7 +23,8 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args)
            " vtotal=" + std::to_string(v.vtotal) + " hsync=" + std::to_string(v.hsync_start) + "-" +
            std::to_string(v.hsync_end) + " vsync=" + std::to_string(v.vsync_start) + "-" +
            std::to_string(v.vsync_end) + " hpol=" + (v.hsync_negative ? "-" : "+") +
-           " vpol=" + (v.vsync_negative ? "-" : "+") + " doublescan=" + (v.double_scan ? "yes" : "no") +
+           " vpol=" + (v.vsync_negative ? "-" : "+") +
+           " doublescan=" + (v.double_scan ? "yes" : "no") +
            " charwidth=" + std::to_string(v.char_width) + range_result;
 }
 

@@ -6,49 +6,52 @@
 // delayed Mode X re-timing of mode 13h happens as on the PC). With the script used
 // up, the next key is Esc. Prints QVTUNE's output, then "pattern exit=<code>" and the
 // resident copy's settings.
-#include <map>
 #include "qvtune/qvtune.h"
 #include "resident/program_state.h"
 #include "tools/png_file.h"
 #include "tools/sim_tool.h"
+#include <map>
 
 namespace tool {
 namespace {
 
-constexpr char Usage[] = "pattern [MODE] KEY... (left right up down pgup pgdn enter esc, a character, picture=FILE.png)";
+constexpr char Usage[] =
+    "pattern [MODE] KEY... (left right up down pgup pgdn enter esc, a character, picture=FILE.png)";
 constexpr char PicturePrefix[] = "picture=";
 constexpr int TicksPerKey = 18;  // about a second
 
-const std::map<std::string, std::string>& key_names()
-{
+const std::map<std::string, std::string>& key_names() {
     static const std::map<std::string, std::string> names = {
-        {"left", std::string("\0K", 2)},  {"right", std::string("\0M", 2)}, {"up", std::string("\0H", 2)},
-        {"down", std::string("\0P", 2)},  {"pgup", std::string("\0I", 2)},  {"pgdn", std::string("\0Q", 2)},
-        {"enter", "\r"},                  {"esc", "\x1b"},
+        {"left", std::string("\0K", 2)},
+        {"right", std::string("\0M", 2)},
+        {"up", std::string("\0H", 2)},
+        {"down", std::string("\0P", 2)},
+        {"pgup", std::string("\0I", 2)},
+        {"pgdn", std::string("\0Q", 2)},
+        {"enter", "\r"},
+        {"esc", "\x1b"},
     };
     return names;
 }
 
-bool is_mode(const std::string& word)
-{
-    return !word.empty() && word.size() <= 3 && word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+bool is_mode(const std::string& word) {
+    return !word.empty() && word.size() <= 3 &&
+           word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
-std::string settings_of_resident(sim::Pc& pc)
-{
+std::string settings_of_resident(sim::Pc& pc) {
     for (sim::ProgramCopy* copy : pc.copies()) {
-        if (copy->state == nullptr || copy->state->Block.Signature != ValidSignature)
-            continue;
+        if (copy->state == nullptr || copy->state->Block.Signature != ValidSignature) continue;
         const ResidentOptions& o = copy->state->Block.Options;
-        return " center_x=" + std::to_string(o.center_x) + " center_y=" + std::to_string(o.center_y) +
+        return " center_x=" + std::to_string(o.center_x) +
+               " center_y=" + std::to_string(o.center_y) +
                " sync_delay=" + std::to_string(o.HorizontalSyncDelay) +
                " disp_delay=" + std::to_string(o.HorizontalDispDelay);
     }
     return "";
 }
 
-std::string run(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
     std::vector<std::string> words = {"/T"};
     size_t first_key = 0;
     if (!args.empty() && is_mode(args[0]) && args[0].size() > 1) {
@@ -77,18 +80,15 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args)
     pc.push_keys(keys);
     size_t waits = 0;
     pc.set_key_wait_hook([&]() {
-        for (int tick = 0; tick < TicksPerKey; ++tick)
-            pc.tick();
+        for (int tick = 0; tick < TicksPerKey; ++tick) pc.tick();
         auto range = pictures.equal_range(waits++);
         for (auto it = range.first; it != range.second; ++it)
-            if (!write_png(it->second, pc.picture()) && failed.empty())
-                failed = it->second;
+            if (!write_png(it->second, pc.picture()) && failed.empty()) failed = it->second;
     });
     sim::RunResult result{};
     std::string output = program_output(pc, words, qvtune_main, result);
     pc.set_key_wait_hook(nullptr);
-    if (!failed.empty())
-        throw InputError("cannot write " + failed);
+    if (!failed.empty()) throw InputError("cannot write " + failed);
     return output + "pattern exit=" + std::to_string(result.exit_code) + settings_of_resident(pc);
 }
 

@@ -8,14 +8,13 @@ namespace {
 
 constexpr char Usage[] = "picture FILE.png";
 
-std::string run(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, Usage);
     sim::Picture picture = pc.picture();
     if (picture.width == 0)
-        throw InputError("the card sends no raster that a monitor could show (HTotal or VTotal out of range)");
-    if (!write_png(args[0], picture))
-        throw InputError("cannot write " + args[0]);
+        throw InputError(
+            "the card sends no raster that a monitor could show (HTotal or VTotal out of range)");
+    if (!write_png(args[0], picture)) throw InputError("cannot write " + args[0]);
     return "picture file=" + args[0] + " width=" + std::to_string(picture.width) +
            " height=" + std::to_string(picture.height);
 }

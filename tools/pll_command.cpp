@@ -9,8 +9,7 @@ namespace {
 constexpr char Usage[] = "pll CLOCK";
 constexpr int PllCtrl0Digits = 4;
 
-std::string run(sim::Pc&, const std::vector<std::string>& args)
-{
+std::string run(sim::Pc&, const std::vector<std::string>& args) {
     expect_arguments(args, 1, Usage);
     int32_t clock = int32_t(parse_decimal(args[0], INT32_MIN, INT32_MAX, "CLOCK"));
     PllSetting setting{};

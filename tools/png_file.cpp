@@ -1,8 +1,8 @@
 // 8-bit RGB, no interlacing; libpng reports failures by a long jump back to the
 // setjmp point, where everything it allocated is freed.
 #include "tools/png_file.h"
-#include <png.h>
 #include <cstdio>
+#include <png.h>
 #include <vector>
 
 namespace tool {
@@ -12,20 +12,16 @@ constexpr int BitDepth = 8;
 
 struct File {
     std::FILE* handle;
-    ~File()
-    {
-        if (handle)
-            std::fclose(handle);
+    ~File() {
+        if (handle) std::fclose(handle);
     }
 };
 
 }  // namespace
 
-bool write_png(const std::string& path, const sim::Picture& picture)
-{
+bool write_png(const std::string& path, const sim::Picture& picture) {
     File file{std::fopen(path.c_str(), "wb")};
-    if (!file.handle)
-        return false;
+    if (!file.handle) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -34,14 +30,16 @@ bool write_png(const std::string& path, const sim::Picture& picture)
     }
     std::vector<png_bytep> rows(size_t(picture.height));
     for (int y = 0; y < picture.height; ++y)
-        rows[size_t(y)] = reinterpret_cast<png_bytep>(const_cast<sim::Rgb*>(&picture.dots[size_t(y) * size_t(picture.width)]));
+        rows[size_t(y)] = reinterpret_cast<png_bytep>(
+            const_cast<sim::Rgb*>(&picture.dots[size_t(y) * size_t(picture.width)]));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
     png_init_io(png, file.handle);
-    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), BitDepth, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), BitDepth,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

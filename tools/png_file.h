@@ -1,7 +1,7 @@
 // Writing a picture of the simulated monitor as a PNG file, through libpng.
 #pragma once
-#include <string>
 #include "platform/sim/picture.h"
+#include <string>
 
 namespace tool {
 

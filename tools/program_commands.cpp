@@ -11,25 +11,23 @@
 //   set-mode N       AH=00h with AL = N
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
-#include <cstring>
 #include "hw/vbe.h"
 #include "installer/installer_main.h"
-#include "qvtune/qvtune.h"
 #include "platform/sim/dos_layout.h"
+#include "qvtune/qvtune.h"
 #include "timing/timing_record.h"
 #include "tools/sim_tool.h"
+#include <cstring>
 
 namespace tool {
 
-std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
-                           sim::RunResult& result)
-{
+std::string program_output(sim::Pc& pc, const std::vector<std::string>& args,
+                           sim::Pc::ProgramMain main, sim::RunResult& result) {
     pc.console().clear();
     result = pc.run_program(args, main);
     std::string output = pc.console();
     pc.console().clear();
-    if (!output.empty() && output.back() != '\n')
-        output += '\n';
+    if (!output.empty() && output.back() != '\n') output += '\n';
     return output;
 }
 
@@ -52,10 +50,8 @@ constexpr char TickUsage[] = "tick [N]";
 // PSP and well below its stack, as a client program run from it would keep them.
 constexpr FarAddress ClientBuffer{0x0400, sim::ShellPsp};
 
-RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t buffer_size)
-{
-    for (uint16_t i = 0; i < buffer_size; ++i)
-        pc.write8(far_linear(ClientBuffer) + i, 0);
+RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t buffer_size) {
+    for (uint16_t i = 0; i < buffer_size; ++i) pc.write8(far_linear(ClientBuffer) + i, 0);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, ax);
     frame_set(regs, Reg::CX, cx);
@@ -67,65 +63,58 @@ RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t b
 
 // The information block that the call left in the client's buffer.
 template <typename Block>
-Block buffer_block(sim::Pc& pc)
-{
+Block buffer_block(sim::Pc& pc) {
     Block block;
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&block);
-    for (uint16_t i = 0; i < sizeof block; ++i)
-        bytes[i] = pc.read8(far_linear(ClientBuffer) + i);
+    for (uint16_t i = 0; i < sizeof block; ++i) bytes[i] = pc.read8(far_linear(ClientBuffer) + i);
     return block;
 }
 
-std::string status(const RegisterFrame& regs) { return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits); }
+std::string status(const RegisterFrame& regs) {
+    return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits);
+}
 
 bool succeeded(const RegisterFrame& regs) { return frame_get(regs, Reg::AX) == VbeSuccess; }
 
-std::string run_program(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run_program(sim::Pc& pc, const std::vector<std::string>& args) {
     sim::RunResult result{};
     std::string output = program_output(pc, args, installer_main, result);
     return output + "run exit=" + std::to_string(result.exit_code) +
            " resident=" + (result.resident ? "yes" : "no");
 }
 
-std::string run_qvtune(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run_qvtune(sim::Pc& pc, const std::vector<std::string>& args) {
     sim::RunResult result{};
     std::string output = program_output(pc, args, qvtune_main, result);
     return output + "qvtune exit=" + std::to_string(result.exit_code);
 }
 
-std::string vbe_info(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string vbe_info(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 0, VbeInfoUsage);
     RegisterFrame regs = call_with_buffer(pc, VbeControllerInfo, 0, sizeof(VbeInfoBlock));
     std::string line = "vbe-info " + status(regs);
     VbeInfoBlock info = buffer_block<VbeInfoBlock>(pc);
     bool signed_block = std::memcmp(info.VbeSignature, "VESA", sizeof info.VbeSignature) == 0;
-    if (!succeeded(regs) || !signed_block)
-        return line;
+    if (!succeeded(regs) || !signed_block) return line;
     line += " TotalMemory=" + std::to_string(info.TotalMemory) + " modes=";
     FarAddress list = info.VideoModePtr;
     for (uint16_t n = 0; n < MaxListedModes; ++n) {
         uint16_t mode = pc.read16(far_linear(list) + 2u * n);
-        if (mode == NoMode)
-            break;
+        if (mode == NoMode) break;
         line += (n == 0 ? "" : ",") + hex(mode, 0);
     }
     return line;
 }
 
-std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, VbeModeUsage);
     uint16_t mode = uint16_t(parse_hex(args[0], WordMax, "MODE"));
     RegisterFrame regs = call_with_buffer(pc, VbeModeInfo, mode, sizeof(ModeInfoBlock));
     std::string line = "vbe-mode " + status(regs);
-    if (!succeeded(regs))
-        return line;
+    if (!succeeded(regs)) return line;
     ModeInfoBlock info = buffer_block<ModeInfoBlock>(pc);
-    return line + " X=" + std::to_string(info.XResolution) + " Y=" + std::to_string(info.YResolution) +
-           " bpp=" + std::to_string(info.BitsPerPixel) +
+    return line + " X=" + std::to_string(info.XResolution) +
+           " Y=" + std::to_string(info.YResolution) + " bpp=" + std::to_string(info.BitsPerPixel) +
            " BytesPerScanLine=" + std::to_string(info.BytesPerScanLine) +
            " pages=" + std::to_string(info.NumberOfImagePages) +
            " LinBytesPerScanLine=" + std::to_string(info.LinBytesPerScanLine) +
@@ -133,8 +122,7 @@ std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args)
            " LinNumberOfPages=" + std::to_string(info.LinNumberOfPages);
 }
 
-std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, VbeSetUsage);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, VbeSetMode);
@@ -143,8 +131,7 @@ std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args)
     return "vbe-set " + status(regs) + " BX=" + hex(frame_get(regs, Reg::BX), WordDigits);
 }
 
-std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, SetModeUsage);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | parse_hex(args[0], ByteMax, "N")));
@@ -152,13 +139,10 @@ std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args)
     return "set-mode " + status(regs);
 }
 
-std::string tick(sim::Pc& pc, const std::vector<std::string>& args)
-{
-    if (args.size() > 1)
-        throw InputError(std::string("usage: ") + TickUsage);
+std::string tick(sim::Pc& pc, const std::vector<std::string>& args) {
+    if (args.size() > 1) throw InputError(std::string("usage: ") + TickUsage);
     int64_t count = args.empty() ? 1 : parse_decimal(args[0], 0, MaxTicks, "N");
-    for (int64_t n = 0; n < count; ++n)
-        pc.tick();
+    for (int64_t n = 0; n < count; ++n) pc.tick();
     return "tick count=" + std::to_string(count);
 }
 

@@ -17,22 +17,22 @@ struct CardRegister {
     uint16_t offset;
 };
 constexpr CardRegister CardRegisters[] = {
-    {"vgaInit0", VgaInit0},           {"vgaInit1", VgaInit1},
-    {"pllCtrl0", PllCtrl0},           {"dacMode", DacMode},
-    {"vidProcCfg", VidProcCfg},       {"vidScreenSize", VidScreenSize},
+    {"vgaInit0", VgaInit0},
+    {"vgaInit1", VgaInit1},
+    {"pllCtrl0", PllCtrl0},
+    {"dacMode", DacMode},
+    {"vidProcCfg", VidProcCfg},
+    {"vidScreenSize", VidScreenSize},
     {"vidDesktopStartAddr", VidDesktopStartAddr},
     {"vidDesktopOverlayStride", VidDesktopOverlayStride},
 };
 
-std::string run(sim::Pc& pc, const std::vector<std::string>& args)
-{
+std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 0, Usage);
     std::string line = "regs crtc=";
-    for (uint8_t i = 0; i <= LastCrtc; ++i)
-        line += (i ? "," : "") + hex(pc.crtc(i), ByteDigits);
+    for (uint8_t i = 0; i <= LastCrtc; ++i) line += (i ? "," : "") + hex(pc.crtc(i), ByteDigits);
     line += " seq=";
-    for (uint8_t i = 0; i <= LastSeq; ++i)
-        line += (i ? "," : "") + hex(pc.seq(i), ByteDigits);
+    for (uint8_t i = 0; i <= LastSeq; ++i) line += (i ? "," : "") + hex(pc.seq(i), ByteDigits);
     line += " misc=" + hex(pc.misc(), ByteDigits);
     if (pc.config().card != sim::CardKind::None)
         for (const CardRegister& reg : CardRegisters)

@@ -2,12 +2,12 @@
 // one result line "NAME key=value ...". A command lives in its own file and enters
 // the table with a CommandEntry at namespace scope.
 #pragma once
+#include "platform/sim/pc.h"
+#include "timing/monitor_range.h"
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include "platform/sim/pc.h"
-#include "timing/monitor_range.h"
 
 namespace tool {
 
@@ -48,12 +48,13 @@ constexpr int WordDigits = 4;
 // The words from first on as a monitor preset's name or its 16 fields, quotes around
 // them dropped; without such words, text (a preset's name) as it stands. text ends as
 // the monitor's text; an InputError when it is neither.
-MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first, std::string& text);
+MonitorRange monitor_argument(const std::vector<std::string>& args, size_t first,
+                              std::string& text);
 
 // Runs a program of the system on the PC with the words as its command line; returns
 // its console output, ended by a line end, for the result line to follow.
-std::string program_output(sim::Pc& pc, const std::vector<std::string>& args, sim::Pc::ProgramMain main,
-                           sim::RunResult& result);
+std::string program_output(sim::Pc& pc, const std::vector<std::string>& args,
+                           sim::Pc::ProgramMain main, sim::RunResult& result);
 
 // Formatting of result values.
 std::string hex(uint32_t value, int digits);

@@ -19,18 +19,16 @@ constexpr char DefaultMonitor[] = "generic_15";
 constexpr double DefaultRefresh = 60;
 
 // A plain decimal number, nothing after it.
-bool is_number(const std::string& word, double& value)
-{
+bool is_number(const std::string& word, double& value) {
     const char* end = read_decimal(word.c_str(), value);
     return end && *end == '\0';
 }
 
-std::string line_of(const char* name, const TimingRecord& timing, const MonitorRange& range)
-{
+std::string line_of(const char* name, const TimingRecord& timing, const MonitorRange& range) {
     TimingRates rates = timing_rates(timing);
-    std::string line = std::string(name) + " clock=" + std::to_string(timing.DotClockHZ) + " hfreq=" +
-                       decimal_text(rate_tenths(rates.LineHz), 1) + " vfreq=" +
-                       decimal_text(rate_hundredths(rates.FrameHz), 2) +
+    std::string line = std::string(name) + " clock=" + std::to_string(timing.DotClockHZ) +
+                       " hfreq=" + decimal_text(rate_tenths(rates.LineHz), 1) +
+                       " vfreq=" + decimal_text(rate_hundredths(rates.FrameHz), 2) +
                        " interlace=" + (timing.Interlace ? "yes" : "no") +
                        " range=" + (rates_in_range(rates, range) ? "ok" : "out") + " record=-#";
 #define TIMING_LINE_FIELD(type, field) line += " " + std::to_string(timing.field);
@@ -39,16 +37,13 @@ std::string line_of(const char* name, const TimingRecord& timing, const MonitorR
     return line;
 }
 
-std::string timing(sim::Pc&, const std::vector<std::string>& args)
-{
-    if (args.size() < 2)
-        throw InputError(std::string("usage: ") + TimingUsage);
+std::string timing(sim::Pc&, const std::vector<std::string>& args) {
+    if (args.size() < 2) throw InputError(std::string("usage: ") + TimingUsage);
     int16_t width = int16_t(parse_decimal(args[0], 1, MaxModelineSide, "width"));
     int16_t height = int16_t(parse_decimal(args[1], 1, MaxModelineSide, "height"));
     double refresh = DefaultRefresh;
     size_t monitor_at = 2;
-    if (args.size() > 2 && is_number(args[2], refresh))
-        monitor_at = 3;
+    if (args.size() > 2 && is_number(args[2], refresh)) monitor_at = 3;
     std::string monitor = DefaultMonitor;
     MonitorRange range = monitor_argument(args, monitor_at, monitor);
     Modeline modeline{};
@@ -59,16 +54,12 @@ std::string timing(sim::Pc&, const std::vector<std::string>& args)
     return line_of("timing", record, range);
 }
 
-std::string modeline(sim::Pc&, const std::vector<std::string>& args)
-{
-    if (args.empty())
-        throw InputError(std::string("usage: ") + ModelineUsage);
+std::string modeline(sim::Pc&, const std::vector<std::string>& args) {
+    if (args.empty()) throw InputError(std::string("usage: ") + ModelineUsage);
     std::string text;
-    for (const std::string& word : args)
-        text += (text.empty() ? "" : " ") + word;
+    for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
     Modeline imported{};
-    if (const char* problem = read_modeline(text.c_str(), imported))
-        throw InputError(problem);
+    if (const char* problem = read_modeline(text.c_str(), imported)) throw InputError(problem);
     TimingRecord record{};
     modeline_to_timing(imported, record);
     std::string monitor = DefaultMonitor;

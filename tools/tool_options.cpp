@@ -7,8 +7,7 @@ namespace {
 constexpr int64_t MinMemoryMb = 1;
 constexpr int64_t MaxMemoryMb = 4095;  // TotalMemory counts 64 KB units in one word
 
-sim::CardKind card_named(const std::string& name)
-{
+sim::CardKind card_named(const std::string& name) {
     if (name == "voodoo3") return sim::CardKind::Voodoo3;
     if (name == "banshee") return sim::CardKind::Banshee;
     if (name == "none") return sim::CardKind::None;
@@ -17,14 +16,12 @@ sim::CardKind card_named(const std::string& name)
 
 }  // namespace
 
-Options parse_options(int argc, const char* const* argv)
-{
+Options parse_options(int argc, const char* const* argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc)
-                throw InputError(word + " needs a value");
+            if (i + 1 >= argc) throw InputError(word + " needs a value");
             return argv[++i];
         };
         if (word == "--help")
@@ -34,7 +31,8 @@ Options parse_options(int argc, const char* const* argv)
         else if (word == "--no-vesa")
             options.config.vesa_bios = false;
         else if (word == "--memory")
-            options.config.video_memory_mb = uint16_t(parse_decimal(value(), MinMemoryMb, MaxMemoryMb, "--memory"));
+            options.config.video_memory_mb =
+                uint16_t(parse_decimal(value(), MinMemoryMb, MaxMemoryMb, "--memory"));
         else if (word == "--dbcs")
             options.config.dbcs = true;
         else if (word.size() > 1 && word[0] == '-')
@@ -47,8 +45,7 @@ Options parse_options(int argc, const char* const* argv)
     return options;
 }
 
-std::string usage_text()
-{
+std::string usage_text() {
     std::string text =
         "usage: quorvel-sim [options] [FILE]\n"
         "Runs the commands in FILE (standard input without one) on a simulated PC,\n"
@@ -61,8 +58,7 @@ std::string usage_text()
         "  --dbcs                       DOS reports a DBCS lead-byte range\n"
         "  --help                       this text\n"
         "commands:\n";
-    for (const Command& command : all_commands())
-        text += std::string("  ") + command.usage + "\n";
+    for (const Command& command : all_commands()) text += std::string("  ") + command.usage + "\n";
     return text;
 }
 

@@ -1,8 +1,8 @@
 // quorvel-sim's command line: options that configure the simulated PC, then an
 // optional command file (standard input without one).
 #pragma once
-#include <string>
 #include "platform/sim/pc.h"
+#include <string>
 
 namespace tool {
 

@@ -4,17 +4,16 @@
 // its log, the guest's console).
 //
 // usage: bochs_bench_run NAME voodoo3|banshee DEBUGGER_SCRIPT PROGRAM... -- COMMAND...
+#include "harness/bochs_run.h"
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "harness/bochs_run.h"
 
 namespace {
 
-std::string read_text(const char* path)
-{
+std::string read_text(const char* path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
@@ -23,15 +22,16 @@ std::string read_text(const char* path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s NAME voodoo3|banshee DEBUGGER_SCRIPT PROGRAM... -- COMMAND...\n",
+        std::fprintf(stderr,
+                     "usage: %s NAME voodoo3|banshee DEBUGGER_SCRIPT PROGRAM... -- COMMAND...\n",
                      argv[0]);
         return 2;
     }
     bochs::RunSetup setup;
-    setup.Card = std::strcmp(argv[2], "banshee") == 0 ? bochs::CardModel::Banshee : bochs::CardModel::Voodoo3;
+    setup.Card = std::strcmp(argv[2], "banshee") == 0 ? bochs::CardModel::Banshee
+                                                      : bochs::CardModel::Voodoo3;
     setup.Debugger = read_text(argv[3]);
     setup.Keys = std::string(64, ' ');
     int i = 4;
@@ -39,8 +39,7 @@ int main(int argc, char** argv)
         std::string name = std::filesystem::path(argv[i]).filename().string();
         setup.Programs.push_back({name, bochs::read_binary(argv[i])});
     }
-    for (++i; i < argc; ++i)
-        setup.Commands.push_back(argv[i]);
+    for (++i; i < argc; ++i) setup.Commands.push_back(argv[i]);
     bochs::RunResult result = bochs::run_bochs(argv[1], setup);
     std::printf("%s\n", result.Directory.c_str());
     if (!result.EndedCleanly || !result.LoaderEnded) {

@@ -1,9 +1,9 @@
 // One way into the BIOS and DOS for the installer: a software interrupt with a full
 // register record going in and coming back.
 #pragma once
-#include <cstdint>
 #include "hw/asm_linkage.h"
 #include "platform/dos/segment_access.h"
+#include <cstdint>
 
 // The general registers in the order POPAL loads them (EDI at the lowest address),
 // then DS and ES, then the flags the interrupt returned.
@@ -24,8 +24,7 @@ constexpr uint16_t CarryFlag = 0x0001;  // a DOS call's failure, in the returned
 ASM_LINKAGE void bios_interrupt(uint8_t number, BiosRegs* regs);
 
 // A record with every register 0 and DS, ES the program's own segment.
-inline BiosRegs bios_regs()
-{
+inline BiosRegs bios_regs() {
     BiosRegs regs{};
     regs.DS = regs.ES = program_segment();
     return regs;

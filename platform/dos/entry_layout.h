@@ -55,7 +55,6 @@
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 
-
 // The record right before the INT 10h entry by which companion programs find the
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"

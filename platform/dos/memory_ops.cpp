@@ -5,15 +5,13 @@
 
 extern "C" {
 
-void* memcpy(void* destination, const void* source, size_t count)
-{
+void* memcpy(void* destination, const void* source, size_t count) {
     void* d = destination;
     asm volatile("rep movsb" : "+D"(d), "+S"(source), "+c"(count) : : "memory");
     return destination;
 }
 
-void* memmove(void* destination, const void* source, size_t count)
-{
+void* memmove(void* destination, const void* source, size_t count) {
     if (destination <= source || static_cast<const char*>(source) + count <= destination)
         return memcpy(destination, source, count);
     // Overlapping with the destination above: copy from the last byte down.
@@ -23,20 +21,17 @@ void* memmove(void* destination, const void* source, size_t count)
     return destination;
 }
 
-void* memset(void* destination, int value, size_t count)
-{
+void* memset(void* destination, int value, size_t count) {
     void* d = destination;
     asm volatile("rep stosb" : "+D"(d), "+c"(count) : "a"(value) : "memory");
     return destination;
 }
 
-int memcmp(const void* a, const void* b, size_t count)
-{
+int memcmp(const void* a, const void* b, size_t count) {
     const unsigned char* x = static_cast<const unsigned char*>(a);
     const unsigned char* y = static_cast<const unsigned char*>(b);
     for (size_t i = 0; i < count; ++i)
-        if (x[i] != y[i])
-            return x[i] < y[i] ? -1 : 1;
+        if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
     return 0;
 }
 }

@@ -12,17 +12,15 @@ constexpr uint16_t PciFindDevice = 0xB102;
 constexpr uint16_t PciReadConfigDword = 0xB10A;
 
 uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
-}
+}  // namespace
 
-void video_set_mode(uint8_t mode)
-{
+void video_set_mode(uint8_t mode) {
     BiosRegs regs = bios_regs();
     regs.EAX = VideoSetMode | mode;
     bios_interrupt(VideoInterrupt, &regs);
 }
 
-void video_call(RegisterFrame& frame)
-{
+void video_call(RegisterFrame& frame) {
     BiosRegs regs = bios_regs();
     regs.EAX = frame_get(frame, Reg::AX);
     regs.EBX = frame_get(frame, Reg::BX);
@@ -45,8 +43,7 @@ void video_call(RegisterFrame& frame)
     frame_set(frame, Reg::ES, regs.ES);
 }
 
-uint16_t vbe_controller_info(VbeInfoBlock& block)
-{
+uint16_t vbe_controller_info(VbeInfoBlock& block) {
     BiosRegs regs = bios_regs();
     regs.EAX = VbeControllerInfo;
     regs.EDI = uint16_t(uintptr_t(&block));
@@ -54,16 +51,14 @@ uint16_t vbe_controller_info(VbeInfoBlock& block)
     return uint16_t(regs.EAX);
 }
 
-uint32_t pci_bios_present()
-{
+uint32_t pci_bios_present() {
     BiosRegs regs = bios_regs();
     regs.EAX = PciBiosPresent;
     bios_interrupt(PciInterrupt, &regs);
     return regs.EDX;
 }
 
-uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle)
-{
+uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle) {
     BiosRegs regs = bios_regs();
     regs.EAX = PciFindDevice;
     regs.ECX = device;
@@ -74,8 +69,7 @@ uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16
     return high_byte(regs.EAX);
 }
 
-uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value)
-{
+uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value) {
     BiosRegs regs = bios_regs();
     regs.EAX = PciReadConfigDword;
     regs.EBX = handle;

@@ -10,10 +10,9 @@ constexpr uint8_t DosKeepResident = 0x31;
 constexpr uint8_t DosFreeBlock = 0x49;
 constexpr uint16_t DosGetUmbLink = 0x5802;
 constexpr uint16_t DosSetUmbLink = 0x5803;
-}
+}  // namespace
 
-void dos_dbcs_table(FarAddress& table, uint8_t& status)
-{
+void dos_dbcs_table(FarAddress& table, uint8_t& status) {
     BiosRegs regs = bios_regs();
     regs.EAX = DosDbcsTable;
     regs.DS = 0;
@@ -23,8 +22,7 @@ void dos_dbcs_table(FarAddress& table, uint8_t& status)
     status = uint8_t(regs.EAX);
 }
 
-void dos_keep_resident(uint8_t code, uint16_t paragraphs)
-{
+void dos_keep_resident(uint8_t code, uint16_t paragraphs) {
     BiosRegs regs = bios_regs();
     regs.EAX = uint32_t(DosKeepResident) << 8 | code;
     regs.EDX = paragraphs;
@@ -32,8 +30,7 @@ void dos_keep_resident(uint8_t code, uint16_t paragraphs)
     __builtin_unreachable();
 }
 
-void dos_free_block(uint16_t segment)
-{
+void dos_free_block(uint16_t segment) {
     BiosRegs regs = bios_regs();
     regs.EAX = uint32_t(DosFreeBlock) << 8;
     regs.ES = segment;
@@ -42,16 +39,14 @@ void dos_free_block(uint16_t segment)
 
 // A DOS without upper memory blocks refuses both calls with the carry set: nothing is
 // linked then.
-uint8_t dos_umb_link()
-{
+uint8_t dos_umb_link() {
     BiosRegs regs = bios_regs();
     regs.EAX = DosGetUmbLink;
     bios_interrupt(DosInterrupt, &regs);
     return (regs.Flags & CarryFlag) ? 0 : uint8_t(regs.EAX);
 }
 
-void dos_set_umb_link(uint8_t linked)
-{
+void dos_set_umb_link(uint8_t linked) {
     BiosRegs regs = bios_regs();
     regs.EAX = DosSetUmbLink;
     regs.EBX = linked;
@@ -64,4 +59,6 @@ uint16_t program_psp() { return program_segment(); }
 // From the linker script: what the two entries reach, and the stacks, lie below it.
 extern "C" char __resident_end[];
 
-FarAddress resident_end() { return FarAddress{uint16_t(uintptr_t(__resident_end)), program_segment()}; }
+FarAddress resident_end() {
+    return FarAddress{uint16_t(uintptr_t(__resident_end)), program_segment()};
+}

@@ -1,10 +1,10 @@
 // The C++ side of the interrupt entries (entries.S): where they are, the chaining
 // target of the video service, and whether a video-service call is being served.
-#include <cstddef>
-#include <cstring>
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
+#include <cstddef>
+#include <cstring>
 
 // entries.S pushes and reads the frame by these offsets.
 constexpr size_t frame_offset(Reg reg) { return offsetof(RegisterFrame, Word) + 2 * size_t(reg); }
@@ -24,13 +24,11 @@ extern volatile uint8_t NestingDepth;
 extern volatile uint8_t PassedOnCalls;
 }
 
-FarAddress video_entry_address()
-{
+FarAddress video_entry_address() {
     return FarAddress{uint16_t(uintptr_t(video_service_entry)), program_segment()};
 }
 
-FarAddress timer_entry_address()
-{
+FarAddress timer_entry_address() {
     return FarAddress{uint16_t(uintptr_t(timer_entry)), program_segment()};
 }
 
@@ -41,9 +39,9 @@ void set_video_chain_target(FarAddress address) { VideoChainTarget = address; }
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }
 
 // The entry keeps the full registers right below the x87 area that lies below the frame.
-uint32_t caller_ecx(const RegisterFrame& frame)
-{
-    const uint8_t* saved = reinterpret_cast<const uint8_t*>(&frame) - X87_AREA_SIZE - CALLER_STATE_SIZE;
+uint32_t caller_ecx(const RegisterFrame& frame) {
+    const uint8_t* saved =
+        reinterpret_cast<const uint8_t*>(&frame) - X87_AREA_SIZE - CALLER_STATE_SIZE;
     uint32_t ecx;
     memcpy(&ecx, saved + CALLER_ECX_OFFSET, sizeof ecx);
     return (ecx & 0xFFFF0000u) | frame_get(frame, Reg::CX);

@@ -20,44 +20,38 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Copies the tail with NULs in place of the blanks (the byte after it stays NUL) and
 // lists its words after the program name; returns the number of entries.
-int split_command_tail()
-{
+int split_command_tail() {
     set_fs(program_segment());
     uint16_t length = fs_read8(CommandTailLength);
-    if (length > CommandTailMax)
-        length = CommandTailMax;
+    if (length > CommandTailMax) length = CommandTailMax;
     int count = 0;
     words[count++] = ProgramName;
     bool in_word = false;
     for (uint16_t i = 0; i < length; ++i) {
         char c = char(fs_read8(uint16_t(CommandTailText + i)));
-        if (c == '\r')
-            break;
+        if (c == '\r') break;
         if (is_blank(c)) {
             tail[i] = '\0';
             in_word = false;
             continue;
         }
         tail[i] = c;
-        if (!in_word)
-            words[count++] = &tail[i];
+        if (!in_word) words[count++] = &tail[i];
         in_word = true;
     }
     words[count] = nullptr;
     return count;
 }
 
-[[noreturn]] void dos_exit(int code)
-{
+[[noreturn]] void dos_exit(int code) {
     BiosRegs regs = bios_regs();
     regs.EAX = uint32_t(DosExit) << 8 | uint8_t(code);
     bios_interrupt(DosInterrupt, &regs);
     __builtin_unreachable();
 }
-}
+}  // namespace
 
-ASM_LINKAGE [[noreturn]] void program_start()
-{
+ASM_LINKAGE [[noreturn]] void program_start() {
     int argc = split_command_tail();
     dos_exit(program_main(argc, words));
 }

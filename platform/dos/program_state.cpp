@@ -12,7 +12,8 @@ ProgramState program_state_data;
 static_assert(offsetof(ProgramState, PreviousTimerHandler) == PREVIOUS_TIMER_HANDLER_OFFSET,
               "entries.S chains through this offset");
 static_assert(offsetof(ProgramState, Block.Options.Enabled) == SERVICE_ENABLED_OFFSET &&
-                  offsetof(ProgramState, Block.Options.OwnProtectedModeInterface) == OWN_PM_INTERFACE_OFFSET,
+                  offsetof(ProgramState, Block.Options.OwnProtectedModeInterface) ==
+                      OWN_PM_INTERFACE_OFFSET,
               "entries.S reads the options by these offsets");
 static_assert(sizeof(ResidentBlock) == RESIDENT_BLOCK_SIZE, "entries.S states the block size");
 static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays out the locator");

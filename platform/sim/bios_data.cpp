@@ -8,13 +8,11 @@ namespace sim {
 namespace {
 constexpr uint16_t ConventionalMemoryKb = 640;
 constexpr int VectorCount = 256;
-}
+}  // namespace
 
-void install_bios_data(Pc& pc)
-{
+void install_bios_data(Pc& pc) {
     pc.install_handler(IretEntry, [](RegisterFrame&, uint16_t&) {});
-    for (int number = 0; number < VectorCount; ++number)
-        pc.set_vector(uint8_t(number), IretEntry);
+    for (int number = 0; number < VectorCount; ++number) pc.set_vector(uint8_t(number), IretEntry);
     pc.write16(BdaMemorySize, ConventionalMemoryKb);
 }
 

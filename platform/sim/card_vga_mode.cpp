@@ -28,25 +28,24 @@ constexpr uint16_t DotsPerColumn = 8;
 
 uint16_t bit(uint8_t value, int n) { return uint16_t((value >> n) & 1); }
 
-uint8_t horizontal_extension(const Pc& pc)
-{
+uint8_t horizontal_extension(const Pc& pc) {
     uint8_t sync_end = pc.crtc(CrtcHSyncEnd);
-    int blank_end = interval_end(
-        pc.crtc(CrtcHBlankStart),
-        uint16_t((pc.crtc(CrtcHBlankEnd) & HBlankEndLowMask) | bit(sync_end, HSyncEndBlankBit5) << 5),
-        HBlankEndMask);
+    int blank_end = interval_end(pc.crtc(CrtcHBlankStart),
+                                 uint16_t((pc.crtc(CrtcHBlankEnd) & HBlankEndLowMask) |
+                                          bit(sync_end, HSyncEndBlankBit5) << 5),
+                                 HBlankEndMask);
     int sync = interval_end(pc.crtc(CrtcHSyncStart), sync_end & HSyncEndMask, HSyncEndMask);
     return uint8_t((blank_end >> 6 & 1) << HExtHBlankEndBit6 | (sync >> 5 & 1) << HExtHSyncEndBit5);
 }
 
 }  // namespace
 
-void card_set_vga_mode(Pc& pc)
-{
+void card_set_vga_mode(Pc& pc) {
     uint16_t columns = uint16_t(pc.crtc(CrtcHDispEnd) + 1);
     uint8_t overflow = pc.crtc(CrtcOverflow);
     uint16_t lines = uint16_t((pc.crtc(CrtcVDispEnd) | bit(overflow, OverflowVDispEndBit8) << 8 |
-                               bit(overflow, OverflowVDispEndBit9) << 9) + 1);
+                               bit(overflow, OverflowVDispEndBit9) << 9) +
+                              1);
     uint32_t width, height, stride;
     if (!bit(pc.graphics(GraphicsMisc), GraphicsModeBit)) {
         width = columns;

@@ -9,8 +9,8 @@
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/card_bits.h"
-#include "platform/sim/vga_interval.h"
 #include "platform/sim/card_clock.h"
+#include "platform/sim/vga_interval.h"
 
 namespace sim {
 namespace {
@@ -29,43 +29,36 @@ constexpr int HTotalAdjust = 5;
 constexpr int HDispAdjust = 1;
 constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
-constexpr uint8_t VBlankEndMask = 0xFF;     // CRTC 0x16
-constexpr uint8_t SkewShift = 5;            // CRTC 0x05 bits 5-6: retrace skew
+constexpr uint8_t VBlankEndMask = 0xFF;  // CRTC 0x16
+constexpr uint8_t SkewShift = 5;         // CRTC 0x05 bits 5-6: retrace skew
 constexpr uint8_t SkewMask = 0x03;
-constexpr uint8_t VSyncEndMask = 0x0F;      // CRTC 0x11 bits 0-3
+constexpr uint8_t VSyncEndMask = 0x0F;  // CRTC 0x11 bits 0-3
 constexpr uint8_t StatusDisplayOff = 0x01;
 constexpr uint8_t StatusVerticalRetrace = 0x08;
 
 int bit(uint32_t value, int n) { return int((value >> n) & 1); }
 
-double pixel_clock(const VgaRegisters& vga, const CardRegisters* card)
-{
+double pixel_clock(const VgaRegisters& vga, const CardRegisters* card) {
     double clock = 0;
     switch ((vga.misc >> MiscClockShift) & ClockSelectMask) {
-    case ClockSelect25:
-        clock = VgaClock25;
-        break;
-    case ClockSelect28:
-        clock = VgaClock28;
-        break;
+    case ClockSelect25: clock = VgaClock25; break;
+    case ClockSelect28: clock = VgaClock28; break;
     case ClockSelectProgrammable:
         clock = card ? card_pll_clock(card_read32(*card, PllCtrl0)) : 0;
         break;
-    default:
-        break;  // clock select 2 drives no clock on this card
+    default: break;  // clock select 2 drives no clock on this card
     }
-    if (vga.seq[SeqClockingMode] & SeqHalfClock)
-        clock /= 2;
+    if (vga.seq[SeqClockingMode] & SeqHalfClock) clock /= 2;
     return clock;
 }
 
 }  // namespace
 
-MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
-{
+MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card) {
     const uint8_t* r = vga.crtc;
     uint32_t proc = card ? card_read32(*card, VidProcCfg) : 0;
-    bool extended = card && (card_read32(*card, VgaInit0) & VgaInit0ExtensionsMask) == VgaInit0ExtensionsOn;
+    bool extended =
+        card && (card_read32(*card, VgaInit0) & VgaInit0ExtensionsMask) == VgaInit0ExtensionsOn;
     uint32_t ext_h = extended ? r[CrtcHorizontalExtension] : 0;
     uint32_t ext_v = extended ? r[CrtcVerticalExtension] : 0;
     uint8_t overflow = r[CrtcOverflow];
@@ -84,20 +77,27 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
     view.hsync_start = (hs + skew) * w;
     view.hsync_end = (interval_end(hs, hs_end_bits, hs_mask) + skew) * w;
     int hb = r[CrtcHBlankStart] | bit(ext_h, HExtHBlankStartBit8) << 8;
-    int hb_end_bits = (r[CrtcHBlankEnd] & HBlankEndLowMask) | bit(r[CrtcHSyncEnd], HSyncEndBlankBit5) << 5 |
+    int hb_end_bits = (r[CrtcHBlankEnd] & HBlankEndLowMask) |
+                      bit(r[CrtcHSyncEnd], HSyncEndBlankBit5) << 5 |
                       bit(ext_h, HExtHBlankEndBit6) << 6;
     view.hblank_start = hb * w;
-    view.hblank_end = interval_end(hb, hb_end_bits, extended ? HBlankEndExtendedMask : HBlankEndMask) * w;
+    view.hblank_end =
+        interval_end(hb, hb_end_bits, extended ? HBlankEndExtendedMask : HBlankEndMask) * w;
 
-    view.vtotal = (r[CrtcVTotal] | bit(overflow, OverflowVTotalBit8) << 8 | bit(overflow, OverflowVTotalBit9) << 9 |
-                   bit(ext_v, VExtVTotalBit10) << 10) + VTotalAdjust;
-    view.active_height = (r[CrtcVDispEnd] | bit(overflow, OverflowVDispEndBit8) << 8 | bit(overflow, OverflowVDispEndBit9) << 9 |
-                          bit(ext_v, VExtVDispEndBit10) << 10) + VDispAdjust;
-    view.vsync_start = r[CrtcVSyncStart] | bit(overflow, OverflowVSyncStartBit8) << 8 | bit(overflow, OverflowVSyncStartBit9) << 9 |
+    view.vtotal = (r[CrtcVTotal] | bit(overflow, OverflowVTotalBit8) << 8 |
+                   bit(overflow, OverflowVTotalBit9) << 9 | bit(ext_v, VExtVTotalBit10) << 10) +
+                  VTotalAdjust;
+    view.active_height =
+        (r[CrtcVDispEnd] | bit(overflow, OverflowVDispEndBit8) << 8 |
+         bit(overflow, OverflowVDispEndBit9) << 9 | bit(ext_v, VExtVDispEndBit10) << 10) +
+        VDispAdjust;
+    view.vsync_start = r[CrtcVSyncStart] | bit(overflow, OverflowVSyncStartBit8) << 8 |
+                       bit(overflow, OverflowVSyncStartBit9) << 9 |
                        bit(ext_v, VExtVSyncStartBit10) << 10;
     view.vsync_end = interval_end(view.vsync_start, r[CrtcVSyncEnd] & VSyncEndMask, VSyncEndMask);
     view.vblank_start = r[CrtcVBlankStart] | bit(overflow, OverflowVBlankStartBit8) << 8 |
-                        bit(r[CrtcMaxScanLine], MaxScanVBlankStartBit9) << 9 | bit(ext_v, VExtVBlankStartBit10) << 10;
+                        bit(r[CrtcMaxScanLine], MaxScanVBlankStartBit9) << 9 |
+                        bit(ext_v, VExtVBlankStartBit10) << 10;
     view.vblank_end = interval_end(view.vblank_start, r[CrtcVBlankEnd], VBlankEndMask);
 
     view.hsync_negative = vga.misc & HSyncNegative;
@@ -112,8 +112,7 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card)
     return view;
 }
 
-uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks)
-{
+uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks) {
     uint64_t frame = uint64_t(view.htotal) * uint64_t(view.vtotal);
     uint64_t at = beam_clocks % frame;
     int line = int(at / uint64_t(view.htotal));
@@ -123,10 +122,10 @@ uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks)
     // pulse that begins inside the frame and runs past the total goes on at the top of
     // the next frame, where the end compare still finds its line.
     bool pulse = view.vsync_start < view.vtotal;
-    if (pulse && ((line >= view.vsync_start && line < view.vsync_end) || line + view.vtotal < view.vsync_end))
+    if (pulse && ((line >= view.vsync_start && line < view.vsync_end) ||
+                  line + view.vtotal < view.vsync_end))
         status |= StatusVerticalRetrace;
-    if (x >= view.active_width || line >= view.active_height)
-        status |= StatusDisplayOff;
+    if (x >= view.active_width || line >= view.active_height) status |= StatusDisplayOff;
     return status;
 }
 

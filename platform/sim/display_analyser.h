@@ -1,10 +1,10 @@
 // What a monitor receives from the register models: the pixel clock, the totals,
 // the active picture, the sync pulses and their polarities, and where the beam is.
 #pragma once
-#include <cstdint>
 #include "platform/sim/card_model.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/vga_model.h"
+#include <cstdint>
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 namespace sim {
 
 constexpr uint16_t DosDataSegment = 0x0070;
-constexpr uint16_t DbcsTableOffset = 0x0020;      // in DosDataSegment
+constexpr uint16_t DbcsTableOffset = 0x0020;  // in DosDataSegment
 
 // The command shell that started the programs: its PSP block comes first after DOS's
 // own block, then its environment.

@@ -1,19 +1,19 @@
 // DOS's memory arena: the chain of memory control blocks from the first one after
 // DOS's own data up to the top of conventional memory, managed as DOS manages it.
 #pragma once
-#include <cstdint>
 #include "hw/platform.h"
+#include <cstdint>
 
 namespace sim {
 
 class Pc;
 
 constexpr uint16_t FirstControlBlock = 0x0100;
-constexpr uint16_t MemoryTopParagraph = 0xA000;   // the first paragraph above 640 KB
+constexpr uint16_t MemoryTopParagraph = 0xA000;  // the first paragraph above 640 KB
 constexpr uint8_t MoreBlocks = 'M';
 constexpr uint8_t LastBlock = 'Z';
 constexpr uint16_t FreeOwner = 0;
-constexpr uint16_t DosOwner = 0x0008;             // blocks of DOS itself
+constexpr uint16_t DosOwner = 0x0008;  // blocks of DOS itself
 
 MemoryControlBlock read_control_block(const Pc& pc, uint16_t paragraph);
 void write_control_block(Pc& pc, uint16_t paragraph, const MemoryControlBlock& block);

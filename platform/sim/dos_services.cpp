@@ -8,28 +8,22 @@
 
 namespace sim {
 
-void Pc::dos_dbcs_table(FarAddress& table, uint8_t& status)
-{
+void Pc::dos_dbcs_table(FarAddress& table, uint8_t& status) {
     table = FarAddress{DbcsTableOffset, DosDataSegment};
     status = 0;
 }
 
-void Pc::dos_keep_resident(uint8_t code, uint16_t paragraphs)
-{
+void Pc::dos_keep_resident(uint8_t code, uint16_t paragraphs) {
     ProgramCopy& copy = running_copy();
-    if (&copy == &impl_->shell)
-        throw Fault("keep resident without a running program");
-    if (paragraphs < MinimumResidentParagraphs)
-        paragraphs = MinimumResidentParagraphs;
+    if (&copy == &impl_->shell) throw Fault("keep resident without a running program");
+    if (paragraphs < MinimumResidentParagraphs) paragraphs = MinimumResidentParagraphs;
     // A request beyond the block keeps the block as it is, as DOS does.
     arena_resize(*this, copy.psp, paragraphs);
     throw ProgramEnd{code};
 }
 
-bool Pc::dos_free_block(uint16_t segment)
-{
-    if (!arena_free(*this, segment))
-        return false;
+bool Pc::dos_free_block(uint16_t segment) {
+    if (!arena_free(*this, segment)) return false;
     end_copy(*this, segment);
     return true;
 }
@@ -41,18 +35,18 @@ uint16_t Pc::largest_free_block() const { return arena_largest_free(*this); }
 
 std::string& Pc::console() { return impl_->console; }
 
-void Pc::push_keys(const std::string& keys) { impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end()); }
+void Pc::push_keys(const std::string& keys) {
+    impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end());
+}
 
 size_t Pc::keys_waiting() const { return impl_->keys.size(); }
 
 // A wait takes one key press, a cursor or function key whole, as on DOS.
 void Pc::wait_key() { read_key(); }
 
-uint16_t Pc::read_key()
-{
+uint16_t Pc::read_key() {
     constexpr uint16_t Escape = 0x1B;
-    if (impl_->key_wait_hook)
-        impl_->key_wait_hook();
+    if (impl_->key_wait_hook) impl_->key_wait_hook();
     auto& keys = impl_->keys;
     if (keys.empty()) {
         ++impl_->unanswered_key_waits;
@@ -60,8 +54,7 @@ uint16_t Pc::read_key()
     }
     uint8_t character = uint8_t(keys.front());
     keys.pop_front();
-    if (character != 0 || keys.empty())
-        return character;
+    if (character != 0 || keys.empty()) return character;
     uint8_t scan = uint8_t(keys.front());
     keys.pop_front();
     return uint16_t(scan << 8);

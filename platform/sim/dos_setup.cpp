@@ -15,16 +15,13 @@ constexpr uint8_t DbcsRanges[] = {0x81, 0xFE, 0x00, 0x00};
 constexpr uint8_t NoDbcsRanges[] = {0x00, 0x00};
 constexpr uint8_t Int20[] = {0xCD, 0x20};
 
-void write_table(Pc& pc, uint32_t at, const uint8_t* bytes, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        pc.write8(uint32_t(at + i), bytes[i]);
+void write_table(Pc& pc, uint32_t at, const uint8_t* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) pc.write8(uint32_t(at + i), bytes[i]);
 }
 
 }  // namespace
 
-void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top)
-{
+void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top) {
     uint32_t base = uint32_t(psp) << 4;
     write_table(pc, base, Int20, sizeof Int20);
     pc.write16(base + PspMemoryTop, memory_top);
@@ -33,8 +30,7 @@ void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top)
     pc.write8(base + PspCommandTail + 1, '\r');
 }
 
-void install_dos(Pc& pc)
-{
+void install_dos(Pc& pc) {
     uint32_t table = (uint32_t(DosDataSegment) << 4) + DbcsTableOffset;
     if (pc.config().dbcs)
         write_table(pc, table, DbcsRanges, sizeof DbcsRanges);

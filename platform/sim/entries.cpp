@@ -5,10 +5,10 @@
 // that nesting, stack slots and the flags rule behave as on a PC.
 #include "platform/sim/entries.h"
 #include "hw/platform.h"
+#include "platform/sim/pc.h"
 #include "resident/dispatch.h"
 #include "resident/program_state.h"
 #include "resident/timer_hook.h"
-#include "platform/sim/pc.h"
 
 namespace sim {
 namespace {
@@ -17,43 +17,35 @@ constexpr uint16_t VideoStackTop = PrivateStackAreaOffset + PrivateStackAreaSize
 constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TIMER_STACK_SIZE;
 constexpr uint8_t FrameWords = FRAME_SIZE / 2;
 
-void push_word(Pc& pc, FarAddress& sp, uint16_t value)
-{
+void push_word(Pc& pc, FarAddress& sp, uint16_t value) {
     sp.Offset = uint16_t(sp.Offset - 2);
     pc.write16(far_linear(sp), value);
 }
 
-uint16_t pop_word(Pc& pc, FarAddress& sp)
-{
+uint16_t pop_word(Pc& pc, FarAddress& sp) {
     uint16_t value = pc.read16(far_linear(sp));
     sp.Offset = uint16_t(sp.Offset + 2);
     return value;
 }
 
 // Pushes AX first and BP last, so the words lie in memory as a RegisterFrame.
-RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs)
-{
-    for (int reg = FrameWords - 1; reg >= 0; --reg)
-        push_word(pc, sp, regs.Word[reg]);
+RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs) {
+    for (int reg = FrameWords - 1; reg >= 0; --reg) push_word(pc, sp, regs.Word[reg]);
     return *reinterpret_cast<RegisterFrame*>(pc.memory() + far_linear(sp));
 }
 
-void pop_frame(Pc& pc, FarAddress& sp, RegisterFrame& regs)
-{
-    for (int reg = 0; reg < FrameWords; ++reg)
-        regs.Word[reg] = pop_word(pc, sp);
+void pop_frame(Pc& pc, FarAddress& sp, RegisterFrame& regs) {
+    for (int reg = 0; reg < FrameWords; ++reg) regs.Word[reg] = pop_word(pc, sp);
 }
 
 // FNSAVE leaves the x87 re-initialised, so the handler starts from a clean unit and
 // the interrupted program gets its own registers and control word back from FRSTOR.
-void x87_save(Pc& pc, FarAddress area)
-{
+void x87_save(Pc& pc, FarAddress area) {
     uint8_t* at = pc.memory() + far_linear(area);
     asm volatile("fnsave %0" : "=m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
 }
 
-void x87_restore(Pc& pc, FarAddress area)
-{
+void x87_restore(Pc& pc, FarAddress area) {
     uint8_t* at = pc.memory() + far_linear(area);
     asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
 }
@@ -61,14 +53,13 @@ void x87_restore(Pc& pc, FarAddress area)
 // Below the frame at `frame_at`: the x87 area, saved, and the caller's full 32-bit
 // registers where the real entry keeps them, FS and GS as 0; the handler's stack
 // starts below both, so it has what it has in a slot on DOS. Returns the x87 area.
-FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack)
-{
+FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack) {
     FarAddress x87_area{uint16_t(frame_at.Offset - X87_AREA_SIZE), frame_at.Segment};
     x87_save(pc, x87_area);
     FarAddress state{uint16_t(x87_area.Offset - CALLER_STATE_SIZE), frame_at.Segment};
-    const RegisterFrame& frame = *reinterpret_cast<const RegisterFrame*>(pc.memory() + far_linear(frame_at));
-    for (uint16_t i = 0; i < CALLER_STATE_SIZE; ++i)
-        pc.write8(far_linear(state) + i, 0);
+    const RegisterFrame& frame =
+        *reinterpret_cast<const RegisterFrame*>(pc.memory() + far_linear(frame_at));
+    for (uint16_t i = 0; i < CALLER_STATE_SIZE; ++i) pc.write8(far_linear(state) + i, 0);
     pc.write32(far_linear(state) + CALLER_ESP_OFFSET, caller_stack.Offset);
     // EBP up to EAX, as the frame holds them from BP up to AX, without DS and ES.
     uint32_t at = far_linear(state) + CALLER_EBP_OFFSET;
@@ -82,8 +73,7 @@ FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack)
 
 }  // namespace
 
-void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags)
-{
+void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
     if (!video_call_taken(copy.state->Block.Options, frame_get(regs, Reg::AX))) {
@@ -119,8 +109,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     pc.set_running_copy(&copy);
     uint16_t handled = dispatch_video_call(frame);
     x87_restore(pc, x87_area);
-    if (handled == 0)
-        call_previous_video(frame);
+    if (handled == 0) call_previous_video(frame);
     pc.set_running_copy(&interrupted);
 
     pop_frame(pc, frame_at, regs);
@@ -133,8 +122,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     entry.StackOffset = uint16_t(entry.StackOffset - VIDEO_SLOT_SIZE);
 }
 
-void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags)
-{
+void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
     if (entry.TimerActive) {
@@ -165,8 +153,7 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
 
 }  // namespace sim
 
-uint8_t video_service_active()
-{
+uint8_t video_service_active() {
     const sim::EntryBookkeeping& entry = sim::current_pc().running_copy().entry;
     return (entry.NestingDepth | entry.PassedOnCalls) != 0 ? 1 : 0;
 }

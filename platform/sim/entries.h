@@ -1,9 +1,9 @@
 // The simulated PC's model of a copy's two interrupt entries, with the same
 // bookkeeping, stack slots, frame and flags rule as the real-mode entries.
 #pragma once
-#include <cstdint>
 #include "hw/register_frame.h"
 #include "platform/sim/program_copy.h"
+#include <cstdint>
 
 namespace sim {
 

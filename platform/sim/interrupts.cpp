@@ -3,11 +3,11 @@
 // current stack as the CPU does; INT also clears the interrupt flag. When the handler
 // returns, the flags it hands back (those its IRET pops, or those it leaves for a
 // RETF 2) become the CPU's flags again.
-#include <cstdio>
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
+#include <cstdio>
 
 namespace sim {
 namespace {
@@ -16,30 +16,26 @@ constexpr uint16_t FlagReserved = 0x0002;  // always set in the FLAGS image
 // The simulated callers have no code address of their own to return to.
 constexpr uint16_t NoReturnAddress = 0;
 
-std::string far_text(FarAddress a)
-{
+std::string far_text(FarAddress a) {
     char text[16];
     std::snprintf(text, sizeof text, "%04X:%04X", a.Segment, a.Offset);
     return text;
 }
 
-void push_word(Pc& pc, FarAddress& sp, uint16_t value)
-{
+void push_word(Pc& pc, FarAddress& sp, uint16_t value) {
     sp.Offset = uint16_t(sp.Offset - 2);
     pc.write16(far_linear(sp), value);
 }
 
 }  // namespace
 
-void Pc::install_handler(FarAddress at, InterruptHandler handler)
-{
+void Pc::install_handler(FarAddress at, InterruptHandler handler) {
     impl_->handlers[far_linear(at)] = std::move(handler);
 }
 
 void Pc::remove_handler(FarAddress at) { impl_->handlers.erase(far_linear(at)); }
 
-void Pc::call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags)
-{
+void Pc::call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags) {
     auto found = impl_->handlers.find(far_linear(at));
     if (found == impl_->handlers.end())
         throw Fault("call to " + far_text(at) + ", where there is no code");
@@ -56,20 +52,17 @@ void Pc::call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags)
     impl_->interrupts = (flags & FlagInterrupt) != 0;
 }
 
-void Pc::int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags)
-{
+void Pc::int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags) {
     impl_->interrupts = false;
     call_handler(vector(number), regs, flags);
 }
 
-void Pc::int10(RegisterFrame& regs)
-{
+void Pc::int10(RegisterFrame& regs) {
     uint16_t flags = cpu_flags();
     int_call(VideoVector, regs, flags);
 }
 
-void Pc::tick()
-{
+void Pc::tick() {
     RegisterFrame regs{};
     uint16_t flags = cpu_flags();
     int_call(TimerVector, regs, flags);
@@ -77,14 +70,11 @@ void Pc::tick()
 
 uint16_t Pc::upper_half(Reg reg) const { return impl_->upper_half[uint8_t(reg)]; }
 
-void Pc::set_upper_half(Reg reg, uint16_t value)
-{
-    if (reg != Reg::DS && reg != Reg::ES)
-        impl_->upper_half[uint8_t(reg)] = value;
+void Pc::set_upper_half(Reg reg, uint16_t value) {
+    if (reg != Reg::DS && reg != Reg::ES) impl_->upper_half[uint8_t(reg)] = value;
 }
 
-uint16_t Pc::cpu_flags() const
-{
+uint16_t Pc::cpu_flags() const {
     return uint16_t(FlagReserved | (impl_->interrupts ? FlagInterrupt : 0));
 }
 

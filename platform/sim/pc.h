@@ -4,6 +4,10 @@
 // and a keyboard. Tests, the simulator tool and benchmarks drive it as programs and
 // the hardware would. One Pc is "current" at a time: the platform operations act on it.
 #pragma once
+#include "hw/far_address.h"
+#include "hw/register_frame.h"
+#include "platform/sim/picture.h"
+#include "platform/sim/program_copy.h"
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,10 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "hw/far_address.h"
-#include "hw/register_frame.h"
-#include "platform/sim/picture.h"
-#include "platform/sim/program_copy.h"
 
 struct ProgramState;
 
@@ -38,15 +38,15 @@ struct PciDevice {
 };
 
 struct PcConfig {
-    CardKind card = CardKind::Voodoo3;   // None: a VGA card with a VESA BIOS, no Voodoo
-    bool vesa_bios = true;               // false: 4F00h is not answered
-    uint16_t vbe_version = 0x0300;       // below 0x0300 the VBE 3.0 mode fields stay 0
+    CardKind card = CardKind::Voodoo3;  // None: a VGA card with a VESA BIOS, no Voodoo
+    bool vesa_bios = true;              // false: 4F00h is not answered
+    uint16_t vbe_version = 0x0300;      // below 0x0300 the VBE 3.0 mode fields stay 0
     uint16_t video_memory_mb = 16;
     bool pci_bios = true;
     bool pci_config_read_fails = false;
     std::vector<PciDevice> extra_pci_devices = {};
-    bool dbcs = false;                   // DOS reports a lead-byte table with one range
-    uint16_t io_base = 0xC100;           // the card's I/O window
+    bool dbcs = false;          // DOS reports a lead-byte table with one range
+    uint16_t io_base = 0xC100;  // the card's I/O window
 };
 
 // CPU flags word of the interrupted code, as INT pushes it and IRET restores it.
@@ -60,23 +60,22 @@ using InterruptHandler = std::function<void(RegisterFrame& regs, uint16_t& flags
 
 // What a monitor connected to the card receives, derived from the register models.
 struct MonitorView {
-    double clock_hz;        // pixel clock after the sequencer's divide-by-2
+    double clock_hz;  // pixel clock after the sequencer's divide-by-2
     double hfreq_hz;
     double vfreq_hz;
-    int active_width;       // pixels
-    int active_height;      // lines
-    int htotal;             // pixels
-    int vtotal;             // lines
-    int hsync_start, hsync_end;  // pixels
-    int vsync_start, vsync_end;  // lines
+    int active_width;              // pixels
+    int active_height;             // lines
+    int htotal;                    // pixels
+    int vtotal;                    // lines
+    int hsync_start, hsync_end;    // pixels
+    int vsync_start, vsync_end;    // lines
     int hblank_start, hblank_end;  // pixels
     int vblank_start, vblank_end;  // lines
     bool hsync_negative, vsync_negative;
     bool double_scan;
     bool interlace;
-    int char_width;         // 8 or 9
+    int char_width;  // 8 or 9
 };
-
 
 // How a run of the program ended. copy stays valid after the run; unless the
 // program stayed resident, its memory has been given back to DOS.
@@ -112,10 +111,10 @@ public:
     void set_misc(uint8_t value);
     uint8_t attr(uint8_t index) const;
     void set_attr(uint8_t index, uint8_t value);
-    uint8_t graphics(uint8_t index) const;          // graphics controller, 0x3CE/0x3CF
+    uint8_t graphics(uint8_t index) const;  // graphics controller, 0x3CE/0x3CF
     void set_graphics(uint8_t index, uint8_t value);
     uint8_t dac(uint8_t index, uint8_t component) const;  // 6 bits; red 0, green 1, blue 2
-    uint32_t card_reg(uint16_t offset) const;       // offset within the I/O window
+    uint32_t card_reg(uint16_t offset) const;             // offset within the I/O window
     void set_card_reg(uint16_t offset, uint32_t value);
 
     // The display analyser, and what the monitor shows of one frame.
@@ -153,18 +152,18 @@ public:
     void remove_handler(FarAddress at);
     void call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags);
     void int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags);
-    void int10(RegisterFrame& regs);   // as a program does it, with its own flags
-    void tick();                       // one timer interrupt (IRQ 0, INT 08h)
-    FarAddress stack() const;          // the CPU's SS:SP (SS in Segment, SP in Offset)
+    void int10(RegisterFrame& regs);  // as a program does it, with its own flags
+    void tick();                      // one timer interrupt (IRQ 0, INT 08h)
+    FarAddress stack() const;         // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
     // The upper 16 bits of a general register (AX to BP) that INT calls carry along
     // beside the frame's words; segment registers have none.
     uint16_t upper_half(Reg reg) const;
     void set_upper_half(Reg reg, uint16_t value);
-    uint16_t cpu_flags() const;        // the FLAGS image that PUSHF or INT would push
+    uint16_t cpu_flags() const;  // the FLAGS image that PUSHF or INT would push
     void set_interrupts_enabled(bool on);
-    uint32_t bios_ticks() const;       // ticks counted by the BIOS timer handler
+    uint32_t bios_ticks() const;  // ticks counted by the BIOS timer handler
     FarAddress bios_video_handler() const;
     FarAddress bios_timer_handler() const;
     uint8_t loaded_font_height(uint8_t block) const;  // lines per character of a font
@@ -176,10 +175,10 @@ public:
     uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value);
 
     // DOS.
-    std::string& console();            // everything written to the standard output
+    std::string& console();  // everything written to the standard output
     void push_keys(const std::string& keys);
     size_t keys_waiting() const;
-    void wait_key();                   // takes one key press; with none left, counts the wait
+    void wait_key();  // takes one key press; with none left, counts the wait
     // Takes one key press as the program reads it: a 0 and the next character are a
     // cursor or function key, returned as that scan code in the high byte. With none
     // left, a real PC would wait for ever: the simulation counts the wait and answers
@@ -197,14 +196,14 @@ public:
     // memory blocks, so linking them leaves the chain as it is.
     uint8_t umb_link() const;
     void set_umb_link(uint8_t linked);
-    void free_blocks_of(uint16_t owner);    // as DOS does when a program ends
-    uint16_t largest_free_block() const;    // paragraphs
+    void free_blocks_of(uint16_t owner);  // as DOS does when a program ends
+    uint16_t largest_free_block() const;  // paragraphs
 
     // Program copies.
-    ProgramCopy& load_program();       // a new running copy, DOS memory allocated, data zeroed,
-                                       // its entries installed as handlers at its segment
+    ProgramCopy& load_program();  // a new running copy, DOS memory allocated, data zeroed,
+                                  // its entries installed as handlers at its segment
     std::vector<ProgramCopy*> copies();
-    ProgramCopy& running_copy();       // the copy whose code runs now
+    ProgramCopy& running_copy();               // the copy whose code runs now
     void set_running_copy(ProgramCopy* copy);  // nullptr: the command shell runs
     // Loads a copy and runs installer_main with the program name and words as its
     // arguments, as DOS runs QUORVEL.COM from the command line.

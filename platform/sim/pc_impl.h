@@ -1,16 +1,16 @@
 // The simulated PC's state behind its interface, shared by the files that model its
 // parts. Nothing outside platform/sim includes this.
 #pragma once
+#include "platform/sim/card_model.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/vga_model.h"
+#include "platform/sim/video_memory.h"
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-#include "platform/sim/card_model.h"
-#include "platform/sim/pc.h"
-#include "platform/sim/vga_model.h"
-#include "platform/sim/video_memory.h"
 
 namespace sim {
 
@@ -35,7 +35,7 @@ struct Pc::Impl {
     std::map<uint32_t, InterruptHandler> handlers;  // by linear address
     FarAddress stack{0, 0};
     bool interrupts = true;
-    uint16_t upper_half[9] = {};     // of the general registers, by Reg
+    uint16_t upper_half[9] = {};  // of the general registers, by Reg
 
     std::string console;
     std::deque<char> keys;
@@ -44,7 +44,7 @@ struct Pc::Impl {
     uint8_t umb_linked = 0;
     uint8_t font_height[FontBlocks] = {};
     std::vector<LoadedCopy> copies;
-    ProgramCopy shell;               // stands for the command shell when no copy runs
+    ProgramCopy shell;  // stands for the command shell when no copy runs
     ProgramCopy* running = &shell;
 };
 

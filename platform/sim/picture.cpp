@@ -17,15 +17,14 @@ constexpr uint8_t AttrOverscan = 0x11;
 constexpr uint8_t DisplaySkewShift = 5;
 constexpr uint8_t DisplaySkewMask = 0x03;
 
-bool within(int position, int start, int end, int total)
-{
+bool within(int position, int start, int end, int total) {
     return (position >= start && position < end) || position + total < end;
 }
 
 }  // namespace
 
-Picture draw_picture(const VgaRegisters& vga, const CardRegisters* card, const VideoMemory& memory)
-{
+Picture draw_picture(const VgaRegisters& vga, const CardRegisters* card,
+                     const VideoMemory& memory) {
     MonitorView v = analyse_display(vga, card);
     Picture picture;
     if (v.htotal <= 0 || v.vtotal <= 0 || v.htotal > MaxPictureDots || v.vtotal > MaxPictureLines)
@@ -59,6 +58,8 @@ Picture draw_picture(const VgaRegisters& vga, const CardRegisters* card, const V
     return picture;
 }
 
-Picture Pc::picture() const { return draw_picture(impl_->vga, card_of(*impl_), impl_->video_memory); }
+Picture Pc::picture() const {
+    return draw_picture(impl_->vga, card_of(*impl_), impl_->video_memory);
+}
 
 }  // namespace sim

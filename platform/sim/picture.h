@@ -7,12 +7,12 @@
 // border between the picture and the blanking the overscan colour, and the picture
 // the pixels that the card's display scans out of video memory.
 #pragma once
-#include <cstddef>
-#include <cstdint>
-#include <vector>
 #include "platform/sim/card_model.h"
 #include "platform/sim/vga_model.h"
 #include "platform/sim/video_memory.h"
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace sim {
 
@@ -26,8 +26,8 @@ constexpr Rgb HSyncColour{0, 96, 255};
 constexpr Rgb VSyncColour{255, 0, 192};
 
 struct Picture {
-    int width = 0;   // dots
-    int height = 0;  // lines
+    int width = 0;          // dots
+    int height = 0;         // lines
     std::vector<Rgb> dots;  // row by row from the top
     Rgb at(int x, int y) const { return dots[size_t(y) * size_t(width) + size_t(x)]; }
 };

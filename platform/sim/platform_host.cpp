@@ -3,11 +3,11 @@
 // it runs on and on its own segment.
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "resident/program_state.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
+#include "resident/program_state.h"
 
 namespace {
 
@@ -20,11 +20,9 @@ uint32_t linear(FarAddress address) { return far_linear(address); }
 
 }  // namespace
 
-ProgramState& program_state()
-{
+ProgramState& program_state() {
     sim::ProgramCopy& copy = running();
-    if (copy.state == nullptr)
-        throw sim::Fault("no copy of the program is running");
+    if (copy.state == nullptr) throw sim::Fault("no copy of the program is running");
     return *copy.state;
 }
 
@@ -35,11 +33,9 @@ static_assert(sim::StateOffset + sizeof(ProgramState) <= sim::VbeInfoBufferOffse
               "the state, the installer's buffer and the stacks lie apart in a copy's segment");
 
 // In the running copy's segment, as on DOS, so that the BIOS call can write it.
-VbeInfoBlock& vbe_info_buffer()
-{
+VbeInfoBlock& vbe_info_buffer() {
     uint16_t psp = running().psp;
-    if (psp == 0)
-        throw sim::Fault("no copy of the program is running");
+    if (psp == 0) throw sim::Fault("no copy of the program is running");
     return *reinterpret_cast<VbeInfoBlock*>(sim::current_pc().memory() + (uint32_t(psp) << 4) +
                                             sim::VbeInfoBufferOffset);
 }
@@ -50,12 +46,13 @@ uint32_t port_read32(uint16_t port) { return sim::current_pc().in32(port); }
 void port_write32(uint16_t port, uint32_t value) { sim::current_pc().out32(port, value); }
 
 FarAddress get_vector(uint8_t number) { return sim::current_pc().vector(number); }
-void set_vector(uint8_t number, FarAddress address) { sim::current_pc().set_vector(number, address); }
+void set_vector(uint8_t number, FarAddress address) {
+    sim::current_pc().set_vector(number, address);
+}
 void interrupts_off() { sim::current_pc().set_interrupts_enabled(false); }
 void interrupts_on() { sim::current_pc().set_interrupts_enabled(true); }
 
-void call_previous_video(RegisterFrame& frame)
-{
+void call_previous_video(RegisterFrame& frame) {
     sim::Pc& pc = sim::current_pc();
     // The registers are loaded from the frame and stored back after the call; the
     // flags the handler returns are dropped, so the CPU keeps its own.
@@ -65,8 +62,7 @@ void call_previous_video(RegisterFrame& frame)
     frame = regs;
 }
 
-void call_previous_timer()
-{
+void call_previous_timer() {
     sim::Pc& pc = sim::current_pc();
     RegisterFrame regs{};
     uint16_t flags = pc.cpu_flags();
@@ -77,14 +73,12 @@ void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarg
 
 // A frame the video-service entry built lies in the simulated memory, with the full
 // registers below it as on DOS; a frame elsewhere (a test's own) has no upper half.
-uint32_t caller_ecx(const RegisterFrame& frame)
-{
+uint32_t caller_ecx(const RegisterFrame& frame) {
     sim::Pc& pc = sim::current_pc();
     const uint8_t* at = reinterpret_cast<const uint8_t*>(&frame);
     uint32_t cx = frame_get(frame, Reg::CX);
     uint32_t below = X87_AREA_SIZE + CALLER_STATE_SIZE;
-    if (at < pc.memory() + below || at >= pc.memory() + sim::MemoryBytes)
-        return cx;
+    if (at < pc.memory() + below || at >= pc.memory() + sim::MemoryBytes) return cx;
     uint32_t saved = uint32_t(at - pc.memory()) - below + CALLER_ECX_OFFSET;
     return (pc.read32(saved) & 0xFFFF0000u) | cx;
 }
@@ -94,15 +88,13 @@ FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, runn
 
 void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
-void video_set_mode(uint8_t mode)
-{
+void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, uint16_t(DosVideoModeSet << 8 | mode));
     sim::current_pc().int10(regs);
 }
 
-uint16_t vbe_controller_info(VbeInfoBlock& block)
-{
+uint16_t vbe_controller_info(VbeInfoBlock& block) {
     FarAddress at = far_address_of(&block);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, VbeControllerInfo);
@@ -114,31 +106,26 @@ uint16_t vbe_controller_info(VbeInfoBlock& block)
 
 uint32_t pci_bios_present() { return sim::current_pc().pci_bios_present(); }
 
-uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle)
-{
+uint8_t pci_find_device(uint16_t device, uint16_t vendor, uint16_t index, uint16_t& handle) {
     return sim::current_pc().pci_find_device(device, vendor, index, handle);
 }
 
-uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value)
-{
+uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value) {
     return sim::current_pc().pci_read_config32(handle, reg, value);
 }
 
-void dos_dbcs_table(FarAddress& table, uint8_t& status)
-{
+void dos_dbcs_table(FarAddress& table, uint8_t& status) {
     table = FarAddress{0, 0};
     sim::current_pc().dos_dbcs_table(table, status);
 }
 
-void dos_keep_resident(uint8_t code, uint16_t paragraphs)
-{
+void dos_keep_resident(uint8_t code, uint16_t paragraphs) {
     sim::current_pc().dos_keep_resident(code, paragraphs);
 }
 
 void dos_free_block(uint16_t segment) { sim::current_pc().dos_free_block(segment); }
 
-MemoryControlBlock memory_arena_walk(uint16_t paragraph)
-{
+MemoryControlBlock memory_arena_walk(uint16_t paragraph) {
     const sim::Pc& pc = sim::current_pc();
     uint32_t at = uint32_t(paragraph) << 4;
     return MemoryControlBlock{pc.read8(at), pc.read16(at + 1), pc.read16(at + 3)};
@@ -150,8 +137,7 @@ void dos_set_umb_link(uint8_t linked) { sim::current_pc().set_umb_link(linked); 
 uint16_t program_psp() { return running().psp; }
 FarAddress resident_end() { return FarAddress{sim::ResidentEnd, running().psp}; }
 
-FarAddress far_address_of(const void* own_data)
-{
+FarAddress far_address_of(const void* own_data) {
     sim::Pc& pc = sim::current_pc();
     uint16_t psp = running().psp;
     const uint8_t* segment = pc.memory() + (uint32_t(psp) << 4);
@@ -163,24 +149,27 @@ FarAddress far_address_of(const void* own_data)
 
 uint8_t far_read8(FarAddress address) { return sim::current_pc().read8(linear(address)); }
 uint16_t far_read16(FarAddress address) { return sim::current_pc().read16(linear(address)); }
-void far_write16(FarAddress address, uint16_t value) { sim::current_pc().write16(linear(address), value); }
+void far_write16(FarAddress address, uint16_t value) {
+    sim::current_pc().write16(linear(address), value);
+}
 
-void copy_far(FarAddress destination, FarAddress source, uint16_t count)
-{
+void copy_far(FarAddress destination, FarAddress source, uint16_t count) {
     sim::Pc& pc = sim::current_pc();
     for (uint16_t i = 0; i < count; ++i)
         pc.write8(linear(far_advance(destination, i)), pc.read8(linear(far_advance(source, i))));
 }
 
-void copy_to_far(FarAddress destination, const void* source, uint16_t count)
-{
+void copy_to_far(FarAddress destination, const void* source, uint16_t count) {
     sim::Pc& pc = sim::current_pc();
     const uint8_t* bytes = static_cast<const uint8_t*>(source);
     for (uint16_t i = 0; i < count; ++i)
-        pc.write8(linear(FarAddress{uint16_t(destination.Offset + i), destination.Segment}), bytes[i]);
+        pc.write8(linear(FarAddress{uint16_t(destination.Offset + i), destination.Segment}),
+                  bytes[i]);
 }
 
-void console_write(const char* text, uint16_t length) { sim::current_pc().console().append(text, length); }
+void console_write(const char* text, uint16_t length) {
+    sim::current_pc().console().append(text, length);
+}
 
 void wait_key() { sim::current_pc().wait_key(); }
 

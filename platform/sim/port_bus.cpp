@@ -12,68 +12,56 @@ namespace {
 
 constexpr uint64_t PixelClocksPerPortAccess = 24;
 
-bool in_card_window(const Pc::Impl& pc, uint16_t port)
-{
+bool in_card_window(const Pc::Impl& pc, uint16_t port) {
     return pc.config.card != CardKind::None && port >= pc.config.io_base &&
            port - pc.config.io_base < CardWindowBytes;
 }
 
-
-uint8_t read_byte(Pc::Impl& pc, uint16_t port)
-{
-    if (in_card_window(pc, port))
-        return card_read8(pc.card, uint16_t(port - pc.config.io_base));
+uint8_t read_byte(Pc::Impl& pc, uint16_t port) {
+    if (in_card_window(pc, port)) return card_read8(pc.card, uint16_t(port - pc.config.io_base));
     if (port == vga_input_status_port(pc.vga)) {
         vga_input_status_read(pc.vga);
         return beam_status(analyse_display(pc.vga, card_of(pc)), pc.beam_clocks);
     }
     uint8_t value;
-    if (vga_dac_read(pc.vga, port, value) || vga_port_read(pc.vga, port, value))
-        return value;
+    if (vga_dac_read(pc.vga, port, value) || vga_port_read(pc.vga, port, value)) return value;
     return FloatingBus;
 }
 
-void write_byte(Pc::Impl& pc, uint16_t port, uint8_t value)
-{
+void write_byte(Pc::Impl& pc, uint16_t port, uint8_t value) {
     if (in_card_window(pc, port))
         card_write8(pc.card, uint16_t(port - pc.config.io_base), value);
     else
         vga_port_write(pc.vga, port, value);
 }
 
-bool whole_register(const Pc::Impl& pc, uint16_t port)
-{
+bool whole_register(const Pc::Impl& pc, uint16_t port) {
     return in_card_window(pc, port) && in_card_window(pc, uint16_t(port + 3));
 }
 
-void record(Pc::Impl& pc, PortAccess access)
-{
+void record(Pc::Impl& pc, PortAccess access) {
     pc.port_log.push_back(access);
     pc.beam_clocks += PixelClocksPerPortAccess;
 }
 
 }  // namespace
 
-const CardRegisters* card_of(const Pc::Impl& pc)
-{
+const CardRegisters* card_of(const Pc::Impl& pc) {
     return pc.config.card != CardKind::None ? &pc.card : nullptr;
 }
 
-uint8_t Pc::in8(uint16_t port)
-{
+uint8_t Pc::in8(uint16_t port) {
     uint8_t value = read_byte(*impl_, port);
     record(*impl_, {PortAccess::Read, 8, port, value});
     return value;
 }
 
-void Pc::out8(uint16_t port, uint8_t value)
-{
+void Pc::out8(uint16_t port, uint8_t value) {
     write_byte(*impl_, port, value);
     record(*impl_, {PortAccess::Write, 8, port, value});
 }
 
-uint32_t Pc::in32(uint16_t port)
-{
+uint32_t Pc::in32(uint16_t port) {
     uint32_t value = 0;
     if (whole_register(*impl_, port)) {
         value = card_read32(impl_->card, uint16_t(port - impl_->config.io_base));
@@ -85,8 +73,7 @@ uint32_t Pc::in32(uint16_t port)
     return value;
 }
 
-void Pc::out32(uint16_t port, uint32_t value)
-{
+void Pc::out32(uint16_t port, uint32_t value) {
     if (whole_register(*impl_, port)) {
         card_write32(impl_->card, uint16_t(port - impl_->config.io_base), value);
     } else {

@@ -3,9 +3,9 @@
 // offset in that segment, and its two interrupt entries at fixed offsets, so that a
 // later copy recognises a resident one by the INT 10h vector and reaches its data.
 #pragma once
-#include <cstdint>
 #include "hw/far_address.h"
 #include "platform/dos/entry_layout.h"
+#include <cstdint>
 
 struct ProgramState;
 
@@ -40,7 +40,7 @@ struct EntryBookkeeping {
 };
 
 struct ProgramCopy {
-    uint16_t psp = 0;            // PSP, code and data segment
+    uint16_t psp = 0;               // PSP, code and data segment
     ProgramState* state = nullptr;  // in the simulated memory at psp:StateOffset
     EntryBookkeeping entry;
 };

@@ -2,7 +2,6 @@
 // block and a 64 KB program block owned by the new PSP, the image zeroed, the stack
 // at the end of the image, and the copy's two interrupt entries as code at its
 // segment. A run that does not stay resident gives its blocks back at exit.
-#include <cstring>
 #include "installer/installer_main.h"
 #include "platform/sim/dos_layout.h"
 #include "platform/sim/dos_memory.h"
@@ -11,6 +10,7 @@
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
 #include "resident/resident_locator.h"
+#include <cstring>
 
 namespace sim {
 namespace {
@@ -24,14 +24,11 @@ constexpr char TailBlanks[] = " \t";
 
 uint32_t linear(uint16_t segment, uint16_t offset) { return (uint32_t(segment) << 4) + offset; }
 
-void write_bytes(Pc& pc, uint32_t at, const char* bytes, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        pc.write8(uint32_t(at + i), uint8_t(bytes[i]));
+void write_bytes(Pc& pc, uint32_t at, const char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) pc.write8(uint32_t(at + i), uint8_t(bytes[i]));
 }
 
-void write_environment(Pc& pc, uint16_t segment)
-{
+void write_environment(Pc& pc, uint16_t segment) {
     uint32_t at = linear(segment, 0);
     // The strings, the empty string that ends them, the count, and the program's path.
     write_bytes(pc, at, Environment, sizeof Environment);
@@ -43,13 +40,11 @@ void write_environment(Pc& pc, uint16_t segment)
 // DOS passes the words after the program name as the command tail of the PSP, cut to
 // the tail's room, and the program splits that text at its blanks again: a word past
 // the cut never reaches the program, and the word at the cut arrives shortened.
-std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp, const std::vector<std::string>& words)
-{
+std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp,
+                                            const std::vector<std::string>& words) {
     std::string tail;
-    for (const std::string& word : words)
-        tail += " " + word;
-    if (tail.size() > CommandTailMax)
-        tail.resize(CommandTailMax);
+    for (const std::string& word : words) tail += " " + word;
+    if (tail.size() > CommandTailMax) tail.resize(CommandTailMax);
     uint32_t at = linear(psp, PspCommandTail);
     pc.write8(at, uint8_t(tail.size()));
     write_bytes(pc, at + 1, tail.data(), tail.size());
@@ -66,26 +61,25 @@ std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp, const std::vec
 
 // The record by which companion programs find the copy's block from the INT 10h
 // vector, as the DOS image carries it before its entry.
-void write_locator(Pc& pc, uint16_t psp)
-{
+void write_locator(Pc& pc, uint16_t psp) {
     ResidentLocator locator{};
     std::memcpy(locator.Magic, LocatorMagic, sizeof locator.Magic);
     locator.BlockOffset = StateOffset;
     locator.BlockSize = sizeof(ResidentBlock);
-    static_assert(LocatorOffset + sizeof locator == VideoEntryOffset, "the locator ends at the entry");
-    write_bytes(pc, linear(psp, LocatorOffset), reinterpret_cast<const char*>(&locator), sizeof locator);
+    static_assert(LocatorOffset + sizeof locator == VideoEntryOffset,
+                  "the locator ends at the entry");
+    write_bytes(pc, linear(psp, LocatorOffset), reinterpret_cast<const char*>(&locator),
+                sizeof locator);
 }
 
-void install_entries(Pc& pc, ProgramCopy& copy)
-{
+void install_entries(Pc& pc, ProgramCopy& copy) {
     pc.install_handler(FarAddress{VideoEntryOffset, copy.psp},
                        [&pc, &copy](RegisterFrame& regs, uint16_t& flags) {
                            video_service_entry(pc, copy, regs, flags);
                        });
-    pc.install_handler(FarAddress{TimerEntryOffset, copy.psp},
-                       [&pc, &copy](RegisterFrame& regs, uint16_t& flags) {
-                           timer_entry(pc, copy, regs, flags);
-                       });
+    pc.install_handler(
+        FarAddress{TimerEntryOffset, copy.psp},
+        [&pc, &copy](RegisterFrame& regs, uint16_t& flags) { timer_entry(pc, copy, regs, flags); });
 }
 
 // Puts back the caller's running copy and stack however the run ends.
@@ -94,8 +88,7 @@ struct RunScope {
     ProgramCopy& parent;
     FarAddress parent_stack;
     explicit RunScope(Pc& p) : pc(p), parent(p.running_copy()), parent_stack(p.stack()) {}
-    ~RunScope()
-    {
+    ~RunScope() {
         pc.set_running_copy(&parent);
         pc.set_stack(parent_stack);
     }
@@ -103,20 +96,19 @@ struct RunScope {
 
 }  // namespace
 
-ProgramCopy& Pc::load_program()
-{
+ProgramCopy& Pc::load_program() {
     uint16_t environment = arena_allocate(*this, EnvironmentParagraphs, DosOwner);
     uint16_t psp = environment ? arena_allocate(*this, ProgramParagraphs, DosOwner) : 0;
     if (psp == 0) {
-        if (environment)
-            arena_free(*this, environment);
+        if (environment) arena_free(*this, environment);
         throw Fault("not enough memory to load the program");
     }
     write_control_block(*this, uint16_t(environment - 1),
                         {read_control_block(*this, uint16_t(environment - 1)).Signature, psp,
                          EnvironmentParagraphs});
-    write_control_block(*this, uint16_t(psp - 1),
-                        {read_control_block(*this, uint16_t(psp - 1)).Signature, psp, ProgramParagraphs});
+    write_control_block(
+        *this, uint16_t(psp - 1),
+        {read_control_block(*this, uint16_t(psp - 1)).Signature, psp, ProgramParagraphs});
     write_environment(*this, environment);
     std::memset(memory() + linear(psp, ImageStart), 0, ImageEnd - ImageStart);
     write_psp(*this, psp, environment, uint16_t(psp + ProgramParagraphs));
@@ -138,12 +130,10 @@ ProgramCopy& Pc::load_program()
     return loaded;
 }
 
-std::vector<ProgramCopy*> Pc::copies()
-{
+std::vector<ProgramCopy*> Pc::copies() {
     std::vector<ProgramCopy*> alive;
     for (LoadedCopy& loaded : impl_->copies)
-        if (loaded.alive)
-            alive.push_back(loaded.copy.get());
+        if (loaded.alive) alive.push_back(loaded.copy.get());
     return alive;
 }
 
@@ -151,21 +141,20 @@ ProgramCopy& Pc::running_copy() { return *impl_->running; }
 
 void Pc::set_running_copy(ProgramCopy* copy) { impl_->running = copy ? copy : &impl_->shell; }
 
-void end_copy(Pc& pc, uint16_t psp)
-{
+void end_copy(Pc& pc, uint16_t psp) {
     for (LoadedCopy& loaded : pc.impl().copies) {
-        if (!loaded.alive || loaded.copy->psp != psp)
-            continue;
+        if (!loaded.alive || loaded.copy->psp != psp) continue;
         loaded.alive = false;
         pc.remove_handler(FarAddress{VideoEntryOffset, psp});
         pc.remove_handler(FarAddress{TimerEntryOffset, psp});
     }
 }
 
-RunResult Pc::run_program(const std::vector<std::string>& words) { return run_program(words, installer_main); }
+RunResult Pc::run_program(const std::vector<std::string>& words) {
+    return run_program(words, installer_main);
+}
 
-RunResult Pc::run_program(const std::vector<std::string>& words, ProgramMain main)
-{
+RunResult Pc::run_program(const std::vector<std::string>& words, ProgramMain main) {
     RunResult result{0, false, nullptr};
     {
         RunScope scope(*this);
@@ -173,8 +162,7 @@ RunResult Pc::run_program(const std::vector<std::string>& words, ProgramMain mai
         result.copy = &copy;
         std::vector<std::string> passed = write_command_tail(*this, copy.psp, words);
         std::vector<const char*> argv{ProgramName};
-        for (const std::string& word : passed)
-            argv.push_back(word.c_str());
+        for (const std::string& word : passed) argv.push_back(word.c_str());
         try {
             result.exit_code = main(int(argv.size()), argv.data());
         } catch (const ProgramEnd& end) {
@@ -182,25 +170,20 @@ RunResult Pc::run_program(const std::vector<std::string>& words, ProgramMain mai
             result.resident = true;
         }
     }
-    if (!result.resident)
-        free_blocks_of(result.copy->psp);
+    if (!result.resident) free_blocks_of(result.copy->psp);
     return result;
 }
 
-void Pc::free_blocks_of(uint16_t owner)
-{
+void Pc::free_blocks_of(uint16_t owner) {
     std::vector<uint16_t> owned;
     uint16_t paragraph = FirstControlBlock;
     for (;;) {
         MemoryControlBlock block = read_control_block(*this, paragraph);
-        if (block.Owner == owner)
-            owned.push_back(uint16_t(paragraph + 1));
-        if (block.Signature != MoreBlocks)
-            break;
+        if (block.Owner == owner) owned.push_back(uint16_t(paragraph + 1));
+        if (block.Signature != MoreBlocks) break;
         paragraph = uint16_t(paragraph + block.Size + 1);
     }
-    for (uint16_t segment : owned)
-        dos_free_block(segment);
+    for (uint16_t segment : owned) dos_free_block(segment);
 }
 
 }  // namespace sim

@@ -13,14 +13,16 @@ void Pc::set_seq(uint8_t index, uint8_t value) { impl_->vga.seq[index % SeqRegis
 uint8_t Pc::misc() const { return impl_->vga.misc; }
 void Pc::set_misc(uint8_t value) { impl_->vga.misc = value; }
 uint8_t Pc::attr(uint8_t index) const { return impl_->vga.attr[index % AttrRegisterCount]; }
-void Pc::set_attr(uint8_t index, uint8_t value) { impl_->vga.attr[index % AttrRegisterCount] = value; }
-uint8_t Pc::graphics(uint8_t index) const { return impl_->vga.graphics[index % GraphicsRegisterCount]; }
-void Pc::set_graphics(uint8_t index, uint8_t value)
-{
+void Pc::set_attr(uint8_t index, uint8_t value) {
+    impl_->vga.attr[index % AttrRegisterCount] = value;
+}
+uint8_t Pc::graphics(uint8_t index) const {
+    return impl_->vga.graphics[index % GraphicsRegisterCount];
+}
+void Pc::set_graphics(uint8_t index, uint8_t value) {
     impl_->vga.graphics[index % GraphicsRegisterCount] = value;
 }
-uint8_t Pc::dac(uint8_t index, uint8_t component) const
-{
+uint8_t Pc::dac(uint8_t index, uint8_t component) const {
     return impl_->vga.dac[index][component % DacComponents];
 }
 uint32_t Pc::card_reg(uint16_t offset) const { return card_read32(impl_->card, offset); }

@@ -42,10 +42,10 @@ constexpr uint8_t BlinkBackgroundMask = 0x07;
 constexpr uint32_t VidProcFormatMask = 0x07;
 constexpr uint32_t Bank13 = 0x2000;
 constexpr uint32_t Bank14 = 0x4000;
-constexpr uint8_t FirstLineGraphic = 0xC0;    // the ninth dot repeats the eighth
+constexpr uint8_t FirstLineGraphic = 0xC0;  // the ninth dot repeats the eighth
 constexpr uint8_t LastLineGraphic = 0xDF;
 constexpr int DotsPerByte = 8;
-constexpr int PixelsPer256Char = 4;           // one byte of each plane, two dots each
+constexpr int PixelsPer256Char = 4;  // one byte of each plane, two dots each
 
 int bit(uint32_t value, int n) { return int((value >> n) & 1); }
 
@@ -53,51 +53,45 @@ constexpr uint32_t DacMax = 63;
 
 uint8_t scale(uint32_t value, uint32_t max) { return uint8_t((value * 255 + max / 2) / max); }
 
-uint8_t character_map(const VgaRegisters& vga, uint8_t attribute)
-{
+uint8_t character_map(const VgaRegisters& vga, uint8_t attribute) {
     uint8_t select = vga.seq[SeqCharMapSelect];
     // Attribute bit 3 picks map A (bits 0, 1 and 5), else map B (bits 2, 3 and 4).
-    if (attribute & 0x08)
-        return uint8_t((select & 3) | bit(select, 5) << 2);
+    if (attribute & 0x08) return uint8_t((select & 3) | bit(select, 5) << 2);
     return uint8_t((select >> 2 & 3) | bit(select, 4) << 2);
 }
 
-Rgb desktop_dot(const ScanSource& s, int x, int y)
-{
-    uint32_t at = desktop_line_offset(*s.card, uint32_t(y / s.line_repeat)) + uint32_t(x * s.bytes_per_pixel);
+Rgb desktop_dot(const ScanSource& s, int x, int y) {
+    uint32_t at =
+        desktop_line_offset(*s.card, uint32_t(y / s.line_repeat)) + uint32_t(x * s.bytes_per_pixel);
     const VideoMemory& memory = *s.memory;
     auto byte = [&](uint32_t n) { return memory.bytes.get()[(at + n) % memory.size]; };
     switch (s.bytes_per_pixel) {
     case 1:
-        if (s.palette)
-            return dac_colour(*s.vga, byte(0));
+        if (s.palette) return dac_colour(*s.vga, byte(0));
         return Rgb{byte(0), byte(0), byte(0)};
     case 2: {
         uint32_t v = byte(0) | uint32_t(byte(1)) << 8;
         return Rgb{scale(v >> 11 & 0x1F, 0x1F), scale(v >> 5 & 0x3F, 0x3F), scale(v & 0x1F, 0x1F)};
     }
-    default:
-        return Rgb{byte(2), byte(1), byte(0)};
+    default: return Rgb{byte(2), byte(1), byte(0)};
     }
 }
 
-uint32_t vga_address(const ScanSource& s, int row, int scan, int column)
-{
-    uint32_t address = (s.start + uint32_t(row) * s.row_words + uint32_t(column)) << s.address_shift;
-    if (s.cga_bank13)
-        address = (address & ~Bank13) | uint32_t(scan & 1) << 13;
-    if (s.cga_bank14)
-        address = (address & ~Bank14) | uint32_t(scan >> 1 & 1) << 14;
+uint32_t vga_address(const ScanSource& s, int row, int scan, int column) {
+    uint32_t address = (s.start + uint32_t(row) * s.row_words + uint32_t(column))
+                       << s.address_shift;
+    if (s.cga_bank13) address = (address & ~Bank13) | uint32_t(scan & 1) << 13;
+    if (s.cga_bank14) address = (address & ~Bank14) | uint32_t(scan >> 1 & 1) << 14;
     return address;
 }
 
-Rgb text_dot(const ScanSource& s, uint32_t address, int scan, int dot)
-{
+Rgb text_dot(const ScanSource& s, uint32_t address, int scan, int dot) {
     const VgaRegisters& vga = *s.vga;
     uint8_t code = plane_byte(*s.memory, 0, address);
     uint8_t attribute = plane_byte(*s.memory, 1, address);
-    uint8_t glyph = plane_byte(*s.memory, FontPlane, font_block_offset(character_map(vga, attribute)) +
-                                                         code * GlyphSlotBytes + uint32_t(scan));
+    uint8_t glyph = plane_byte(*s.memory, FontPlane,
+                               font_block_offset(character_map(vga, attribute)) +
+                                   code * GlyphSlotBytes + uint32_t(scan));
     bool on;
     if (dot < DotsPerByte)
         on = glyph >> (7 - dot) & 1;
@@ -105,21 +99,18 @@ Rgb text_dot(const ScanSource& s, uint32_t address, int scan, int dot)
         on = (vga.attr[AttrModeControl] & AttrLineGraphics) && code >= FirstLineGraphic &&
              code <= LastLineGraphic && (glyph & 1);
     uint8_t background = attribute >> 4;
-    if (vga.attr[AttrModeControl] & AttrBlink)
-        background &= BlinkBackgroundMask;
+    if (vga.attr[AttrModeControl] & AttrBlink) background &= BlinkBackgroundMask;
     return attribute_colour(vga, on ? uint8_t(attribute & NibbleMask) : background);
 }
 
 }  // namespace
 
-Rgb dac_colour(const VgaRegisters& vga, uint8_t index)
-{
+Rgb dac_colour(const VgaRegisters& vga, uint8_t index) {
     const uint8_t* entry = vga.dac[index];
     return Rgb{scale(entry[0], DacMax), scale(entry[1], DacMax), scale(entry[2], DacMax)};
 }
 
-Rgb attribute_colour(const VgaRegisters& vga, uint8_t value)
-{
+Rgb attribute_colour(const VgaRegisters& vga, uint8_t value) {
     uint8_t palette = vga.attr[value & NibbleMask] & PaletteMask;
     uint8_t select = vga.attr[AttrColourSelect];
     uint8_t index = (vga.attr[AttrModeControl] & AttrPaletteBits54)
@@ -128,8 +119,8 @@ Rgb attribute_colour(const VgaRegisters& vga, uint8_t value)
     return dac_colour(vga, uint8_t(index | (select & 0x0C) << 4));
 }
 
-ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card, const VideoMemory& memory)
-{
+ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card,
+                       const VideoMemory& memory) {
     ScanSource s{};
     s.vga = &vga;
     s.memory = &memory;
@@ -157,30 +148,28 @@ ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card, const
     s.row_words = uint32_t(crtc[CrtcOffset]) * 2;
     s.cell_lines = (crtc[CrtcMaxScanLine] & CrtcCharHeightMask) + 1;
     s.line_repeat = bit(crtc[CrtcMaxScanLine], CrtcDoubleScanBit) ? 2 : 1;
-    bool words = !(crtc[CrtcUnderline] & UnderlineDoubleWord) && !(crtc[CrtcModeControl] & ModeControlByte);
+    bool words =
+        !(crtc[CrtcUnderline] & UnderlineDoubleWord) && !(crtc[CrtcModeControl] & ModeControlByte);
     s.address_shift = words ? 1 : 0;
     s.cga_bank13 = !(crtc[CrtcModeControl] & ModeControlNoBank13);
     s.cga_bank14 = !(crtc[CrtcModeControl] & ModeControlNoBank14);
     return s;
 }
 
-Rgb scan_dot(const ScanSource& s, int x, int y)
-{
-    if (s.kind == ScanKind::Desktop)
-        return desktop_dot(s, x, y);
+Rgb scan_dot(const ScanSource& s, int x, int y) {
+    if (s.kind == ScanKind::Desktop) return desktop_dot(s, x, y);
     int line = y / s.line_repeat;
     int row = line / s.cell_lines, scan = line % s.cell_lines;
     int column = x / s.char_width, dot = x % s.char_width;
     uint32_t address = vga_address(s, row, scan, column);
-    if (s.kind == ScanKind::VgaText)
-        return text_dot(s, address, scan, dot);
+    if (s.kind == ScanKind::VgaText) return text_dot(s, address, scan, dot);
     // Graphics shift out eight dots a character clock; a ninth shows colour 0.
-    if (dot >= DotsPerByte)
-        return attribute_colour(*s.vga, 0);
+    if (dot >= DotsPerByte) return attribute_colour(*s.vga, 0);
     const VideoMemory& memory = *s.memory;
     switch (s.kind) {
     case ScanKind::Vga256:
-        return dac_colour(*s.vga, plane_byte(memory, uint8_t(dot * PixelsPer256Char / DotsPerByte), address));
+        return dac_colour(
+            *s.vga, plane_byte(memory, uint8_t(dot * PixelsPer256Char / DotsPerByte), address));
     case ScanKind::VgaInterleaved: {
         // Four 2-bit pixels from the even plane's byte, then four from the odd plane's.
         uint8_t byte = plane_byte(memory, uint8_t(dot / 4), address);

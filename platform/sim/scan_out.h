@@ -3,11 +3,11 @@
 // the font in plane 2, planar 16-colour, CGA-interleaved and 256-colour graphics)
 // otherwise.
 #pragma once
-#include <cstdint>
 #include "platform/sim/card_model.h"
 #include "platform/sim/picture.h"
 #include "platform/sim/vga_model.h"
 #include "platform/sim/video_memory.h"
+#include <cstdint>
 
 namespace sim {
 
@@ -18,21 +18,22 @@ struct ScanSource {
     const VgaRegisters* vga;
     const VideoMemory* memory;
     ScanKind kind;
-    int char_width;       // dots per character clock
-    int line_repeat;      // display lines per memory line (double scan, half mode)
+    int char_width;   // dots per character clock
+    int line_repeat;  // display lines per memory line (double scan, half mode)
     // Desktop.
     const CardRegisters* card;
     int bytes_per_pixel;
-    bool palette;         // 8-bit pixels through the DAC
+    bool palette;  // 8-bit pixels through the DAC
     // VGA core.
-    uint32_t start;       // the memory address counter's first value
-    uint32_t row_words;   // memory address counts per character row
-    int cell_lines;       // lines per character row
-    int address_shift;    // plane address from the counter: byte and double word 0, word 1
+    uint32_t start;               // the memory address counter's first value
+    uint32_t row_words;           // memory address counts per character row
+    int cell_lines;               // lines per character row
+    int address_shift;            // plane address from the counter: byte and double word 0, word 1
     bool cga_bank13, cga_bank14;  // row scan bits 0 and 1 replace address bits 13 and 14
 };
 
-ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card, const VideoMemory& memory);
+ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card,
+                       const VideoMemory& memory);
 
 // The colour at dot x of display line y, both counted from the picture's first dot.
 Rgb scan_dot(const ScanSource& source, int x, int y);

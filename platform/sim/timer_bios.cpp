@@ -10,8 +10,7 @@ namespace {
 
 constexpr uint32_t TicksPerDay = 0x1800B0;
 
-void timer_bios(Pc& pc, RegisterFrame& regs)
-{
+void timer_bios(Pc& pc, RegisterFrame& regs) {
     uint32_t ticks = pc.read32(BdaTimerTicks) + 1;
     if (ticks >= TicksPerDay) {
         ticks = 0;
@@ -24,8 +23,7 @@ void timer_bios(Pc& pc, RegisterFrame& regs)
 
 }  // namespace
 
-void install_timer_bios(Pc& pc)
-{
+void install_timer_bios(Pc& pc) {
     pc.install_handler(TimerBiosEntry,
                        [&pc](RegisterFrame& regs, uint16_t&) { timer_bios(pc, regs); });
     pc.set_vector(TimerVector, TimerBiosEntry);

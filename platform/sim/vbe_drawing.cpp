@@ -15,15 +15,15 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t SetWindow = 0x00;        // BH of 4F05h
+constexpr uint8_t SetWindow = 0x00;  // BH of 4F05h
 constexpr uint8_t GetWindow = 0x01;
-constexpr uint8_t WindowA = 0x00;          // BL of 4F05h
+constexpr uint8_t WindowA = 0x00;  // BL of 4F05h
 constexpr uint32_t BanksPerGranule = WindowGranularityKb * 1024u / BankBytes;
-constexpr uint8_t SetPalette = 0x00;       // BL of 4F09h
+constexpr uint8_t SetPalette = 0x00;  // BL of 4F09h
 constexpr uint8_t GetPalette = 0x01;
 constexpr uint8_t SetPaletteAtRetrace = 0x80;
-constexpr uint8_t EntryBytes = 4;          // blue, green, red, alignment
-constexpr uint8_t ReturnPmTable = 0x00;    // BL of 4F0Ah
+constexpr uint8_t EntryBytes = 4;        // blue, green, red, alignment
+constexpr uint8_t ReturnPmTable = 0x00;  // BL of 4F0Ah
 
 // The table: offsets of SetWindow, SetDisplayStart, SetPalette and the I/O list,
 // from its own start; the routines follow it.
@@ -37,32 +37,28 @@ uint8_t bl(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX))
 
 }  // namespace
 
-uint16_t bios_window_control(Pc& pc, RegisterFrame& regs)
-{
-    if (bl(regs) != WindowA)
-        return VbeFailure;
+uint16_t bios_window_control(Pc& pc, RegisterFrame& regs) {
+    if (bl(regs) != WindowA) return VbeFailure;
     uint32_t init1 = pc.card_reg(VgaInit1);
     if (bh(regs) == GetWindow) {
         frame_set(regs, Reg::DX, uint16_t((init1 & WriteBankMask) / BanksPerGranule));
         return VbeSuccess;
     }
-    if (bh(regs) != SetWindow)
-        return VbeFailure;
+    if (bh(regs) != SetWindow) return VbeFailure;
     uint32_t bank = uint32_t(frame_get(regs, Reg::DX)) * BanksPerGranule;
-    if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size())
-        return VbeFailure;
+    if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size()) return VbeFailure;
     uint32_t both = bank | bank << ReadBankShift;
     uint32_t mask = WriteBankMask | WriteBankMask << ReadBankShift;
     pc.set_card_reg(VgaInit1, (init1 & ~mask) | both);
     return VbeSuccess;
 }
 
-uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
-{
+uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs) {
     uint8_t sub = bl(regs);
     uint16_t count = frame_get(regs, Reg::CX);
     uint16_t first = frame_get(regs, Reg::DX);
-    if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) || first + count > DacColours)
+    if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) ||
+        first + count > DacColours)
         return VbeFailure;
     FarAddress table{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     VgaRegisters& vga = pc.impl().vga;
@@ -70,7 +66,8 @@ uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
         uint8_t* colour = vga.dac[first + i];
         for (uint8_t c = 0; c < DacComponents; ++c) {
             // The entry runs blue, green, red; the DAC red, green, blue.
-            uint32_t at = far_linear(far_advance(table, uint16_t(i * EntryBytes + DacComponents - 1 - c)));
+            uint32_t at =
+                far_linear(far_advance(table, uint16_t(i * EntryBytes + DacComponents - 1 - c)));
             if (sub == GetPalette)
                 pc.write8(at, colour[c]);
             else
@@ -80,8 +77,7 @@ uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs)
     return VbeSuccess;
 }
 
-void write_pm_interface(Pc& pc)
-{
+void write_pm_interface(Pc& pc) {
     uint32_t table = (uint32_t(VideoBiosSegment) << 4) + RomPmInterfaceOffset;
     for (uint16_t i = 0; i < PmRoutines; ++i) {
         uint16_t routine = uint16_t(PmTableWords * 2 + i);
@@ -91,10 +87,8 @@ void write_pm_interface(Pc& pc)
     pc.write16(table + 2u * PmRoutines, 0);
 }
 
-uint16_t bios_pm_interface(RegisterFrame& regs)
-{
-    if (bl(regs) != ReturnPmTable)
-        return VbeFailure;
+uint16_t bios_pm_interface(RegisterFrame& regs) {
+    if (bl(regs) != ReturnPmTable) return VbeFailure;
     frame_set(regs, Reg::ES, VideoBiosSegment);
     frame_set(regs, Reg::DI, RomPmInterfaceOffset);
     frame_set(regs, Reg::CX, PmTableBytes);

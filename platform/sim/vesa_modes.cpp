@@ -12,7 +12,8 @@ constexpr VesaTiming Vesa640x400{25175000, 640, 680, 776, 800, 400, 412, 414, 44
 constexpr VesaTiming Vesa640x480{25175000, 640, 656, 752, 800, 480, 490, 492, 525, true, true};
 constexpr VesaTiming Vesa800x600{40000000, 800, 840, 968, 1056, 600, 601, 605, 628, false, false};
 constexpr VesaTiming Vesa1024x768{65000000, 1024, 1048, 1184, 1344, 768, 771, 777, 806, true, true};
-constexpr VesaTiming Vesa1280x1024{108000000, 1280, 1328, 1440, 1688, 1024, 1025, 1028, 1066, false, false};
+constexpr VesaTiming Vesa1280x1024{108000000, 1280, 1328, 1440,  1688, 1024,
+                                   1025,      1028, 1066, false, false};
 
 constexpr VesaMode Modes[] = {
     {0x100, 640, 400, 8, &Vesa640x400},      {0x101, 640, 480, 8, &Vesa640x480},
@@ -29,22 +30,18 @@ constexpr uint8_t BitsPerByte = 8;
 
 }  // namespace
 
-const VesaMode* find_vesa_mode(uint16_t number)
-{
+const VesaMode* find_vesa_mode(uint16_t number) {
     for (const VesaMode& mode : Modes)
-        if (mode.number == number)
-            return &mode;
+        if (mode.number == number) return &mode;
     return nullptr;
 }
 
-const VesaMode* vesa_modes(uint16_t& count)
-{
+const VesaMode* vesa_modes(uint16_t& count) {
     count = ModeCount;
     return Modes;
 }
 
-uint16_t vesa_bytes_per_line(const VesaMode& mode)
-{
+uint16_t vesa_bytes_per_line(const VesaMode& mode) {
     return uint16_t(mode.width * (mode.bits_per_pixel / BitsPerByte));
 }
 

@@ -12,15 +12,13 @@ constexpr uint8_t ComponentMask = 0x3F;
 constexpr uint8_t StateReading = 0x03;
 constexpr uint8_t StateWriting = 0x00;
 
-void set_index(VgaRegisters& vga, uint8_t index, bool reading)
-{
+void set_index(VgaRegisters& vga, uint8_t index, bool reading) {
     vga.dac_index = index;
     vga.dac_component = 0;
     vga.dac_reading = reading;
 }
 
-void next_component(VgaRegisters& vga)
-{
+void next_component(VgaRegisters& vga) {
     if (++vga.dac_component == DacComponents) {
         vga.dac_component = 0;
         ++vga.dac_index;
@@ -29,39 +27,27 @@ void next_component(VgaRegisters& vga)
 
 }  // namespace
 
-bool vga_dac_write(VgaRegisters& vga, uint16_t port, uint8_t value)
-{
+bool vga_dac_write(VgaRegisters& vga, uint16_t port, uint8_t value) {
     switch (port) {
-    case DacReadIndexPort:
-        set_index(vga, value, true);
-        return true;
-    case DacWriteIndexPort:
-        set_index(vga, value, false);
-        return true;
+    case DacReadIndexPort: set_index(vga, value, true); return true;
+    case DacWriteIndexPort: set_index(vga, value, false); return true;
     case DacDataPort:
         vga.dac[vga.dac_index][vga.dac_component] = value & ComponentMask;
         next_component(vga);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-bool vga_dac_read(VgaRegisters& vga, uint16_t port, uint8_t& value)
-{
+bool vga_dac_read(VgaRegisters& vga, uint16_t port, uint8_t& value) {
     switch (port) {
-    case DacReadIndexPort:
-        value = vga.dac_reading ? StateReading : StateWriting;
-        return true;
-    case DacWriteIndexPort:
-        value = vga.dac_index;
-        return true;
+    case DacReadIndexPort: value = vga.dac_reading ? StateReading : StateWriting; return true;
+    case DacWriteIndexPort: value = vga.dac_index; return true;
     case DacDataPort:
         value = vga.dac[vga.dac_index][vga.dac_component];
         next_component(vga);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

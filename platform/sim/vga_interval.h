@@ -14,11 +14,9 @@ constexpr int HSyncEndMask = 0x1F;           // CRTC 0x05 bits 0-4
 constexpr int HSyncEndExtendedMask = 0x3F;   // and CRTC 0x1A bit 7 as bit 5
 
 // The first count after start whose bits under mask are end_bits.
-inline int interval_end(int start, int end_bits, int mask)
-{
+inline int interval_end(int start, int end_bits, int mask) {
     int end = start + 1;
-    while ((end & mask) != (end_bits & mask))
-        ++end;
+    while ((end & mask) != (end_bits & mask)) ++end;
     return end;
 }
 

@@ -28,12 +28,10 @@ constexpr uint32_t PlaneBytes = 0x10000;
 constexpr uint8_t BlankCharacter = 0x20;
 constexpr uint8_t BlankAttribute = 0x07;
 
-void clear_planes(VideoMemory& memory, bool text)
-{
+void clear_planes(VideoMemory& memory, bool text) {
     for (uint32_t address = 0; address < PlaneBytes; ++address) {
         for (uint8_t plane = 0; plane < VgaPlanes; ++plane)
-            if (!text || plane != FontPlane)
-                plane_byte(memory, plane, address) = 0;
+            if (!text || plane != FontPlane) plane_byte(memory, plane, address) = 0;
         if (text) {
             plane_byte(memory, 0, address) = BlankCharacter;
             plane_byte(memory, 1, address) = BlankAttribute;
@@ -43,8 +41,7 @@ void clear_planes(VideoMemory& memory, bool text)
 
 // The VGA BIOS's cursor emulation: lines given for an 8-line cell are scaled to a
 // taller cell, a two-line cursor ending on the cell's last line.
-void set_emulated_cursor(Pc& pc, uint8_t start, uint8_t end, uint8_t cell_lines)
-{
+void set_emulated_cursor(Pc& pc, uint8_t start, uint8_t end, uint8_t cell_lines) {
     if (cell_lines > CgaCellLines && end < CgaCellLines) {
         uint8_t scaled_end = uint8_t((end + 1) * cell_lines / CgaCellLines);
         start = end == start + 1 ? uint8_t(scaled_end - 2)
@@ -57,23 +54,16 @@ void set_emulated_cursor(Pc& pc, uint8_t start, uint8_t end, uint8_t cell_lines)
 
 }  // namespace
 
-bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory)
-{
+bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory) {
     const VgaModeRegisters* table = find_vga_mode(mode);
-    if (table == nullptr)
-        return false;
+    if (table == nullptr) return false;
     pc.set_misc(table->misc);
     pc.set_seq(SeqReset, SeqRunning);
-    for (uint8_t i = 0; i < StandardSeqRegisters; ++i)
-        pc.set_seq(uint8_t(i + 1), table->seq[i]);
-    for (uint8_t i = 0; i < StandardCrtcRegisters; ++i)
-        pc.set_crtc(i, table->crtc[i]);
-    for (uint8_t i = 0; i < StandardAttrRegisters; ++i)
-        pc.set_attr(i, table->attr[i]);
-    for (uint8_t i = 0; i < StandardGraphicsRegisters; ++i)
-        pc.set_graphics(i, table->graphics[i]);
-    if (table->text)
-        set_emulated_cursor(pc, CgaCursorStart, CgaCursorEnd, table->char_height);
+    for (uint8_t i = 0; i < StandardSeqRegisters; ++i) pc.set_seq(uint8_t(i + 1), table->seq[i]);
+    for (uint8_t i = 0; i < StandardCrtcRegisters; ++i) pc.set_crtc(i, table->crtc[i]);
+    for (uint8_t i = 0; i < StandardAttrRegisters; ++i) pc.set_attr(i, table->attr[i]);
+    for (uint8_t i = 0; i < StandardGraphicsRegisters; ++i) pc.set_graphics(i, table->graphics[i]);
+    if (table->text) set_emulated_cursor(pc, CgaCursorStart, CgaCursorEnd, table->char_height);
 
     pc.write8(BdaVideoMode, mode);
     pc.write16(BdaColumns, table->columns);
@@ -84,8 +74,7 @@ bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory)
     card_set_vga_mode(pc);
     Pc::Impl& impl = pc.impl();
     load_bios_palette(impl.vga, table->palette);
-    if (clear_memory)
-        clear_planes(impl.video_memory, table->text);
+    if (clear_memory) clear_planes(impl.video_memory, table->text);
     if (table->text) {
         load_font(impl.video_memory, 0, table->char_height);
         impl.font_height[0] = table->char_height;

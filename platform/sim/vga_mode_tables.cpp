@@ -72,8 +72,10 @@ constexpr uint8_t GraphicsMono[] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x0A, 0x
 constexpr uint8_t GraphicsPlanar[] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x0F, 0xFF};
 constexpr uint8_t GraphicsPacked[] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x05, 0x0F, 0xFF};
 
-constexpr VgaModeRegisters Text40{0x67, SeqText40, CrtcText40, AttrText, GraphicsText, 40, 25, 16, true};
-constexpr VgaModeRegisters Text80{0x67, SeqText80, CrtcText80, AttrText, GraphicsText, 80, 25, 16, true};
+constexpr VgaModeRegisters Text40{0x67, SeqText40, CrtcText40, AttrText, GraphicsText,
+                                  40,   25,        16,         true};
+constexpr VgaModeRegisters Text80{0x67, SeqText80, CrtcText80, AttrText, GraphicsText,
+                                  80,   25,        16,         true};
 
 constexpr VgaModeRegisters Modes[] = {
     Text40,
@@ -84,24 +86,29 @@ constexpr VgaModeRegisters Modes[] = {
     {0x63, SeqCga4, CrtcCga4, AttrCga4, GraphicsCga4, 40, 25, 8, false, BiosPalette::Cga},
     {0x63, SeqCga2, CrtcCga2, AttrCga2, GraphicsCga2, 80, 25, 8, false, BiosPalette::Cga},
     {0x66, SeqText80, CrtcMono, AttrMono, GraphicsMono, 80, 25, 16, true},
-    {}, {}, {}, {}, {},  // 08h to 0Ch: no VGA modes
-    {0x63, SeqPlanar320, CrtcPlanar320, AttrPlanar16, GraphicsPlanar, 40, 25, 8, false, BiosPalette::Cga},
-    {0x63, SeqPlanar640, CrtcPlanar200, AttrPlanar16, GraphicsPlanar, 80, 25, 8, false, BiosPalette::Cga},
+    {},
+    {},
+    {},
+    {},
+    {},  // 08h to 0Ch: no VGA modes
+    {0x63, SeqPlanar320, CrtcPlanar320, AttrPlanar16, GraphicsPlanar, 40, 25, 8, false,
+     BiosPalette::Cga},
+    {0x63, SeqPlanar640, CrtcPlanar200, AttrPlanar16, GraphicsPlanar, 80, 25, 8, false,
+     BiosPalette::Cga},
     // 0Fh is the monochrome graphics mode: the CRTC and input status 1 at 0x3Bx.
     {0xA2, SeqPlanar640, CrtcPlanar350, AttrMono350, GraphicsPlanar, 80, 25, 14, false},
     {0xA3, SeqPlanar640, CrtcPlanar350, AttrEga16, GraphicsPlanar, 80, 25, 14, false},
     {0xE3, SeqPlanar640, CrtcPlanar480, AttrMono480, GraphicsPlanar, 80, 30, 16, false},
     {0xE3, SeqPlanar640, CrtcPlanar480, AttrEga16, GraphicsPlanar, 80, 30, 16, false},
-    {0x63, SeqPacked, CrtcPacked, AttrPacked, GraphicsPacked, 40, 25, 8, false, BiosPalette::Vga256},
+    {0x63, SeqPacked, CrtcPacked, AttrPacked, GraphicsPacked, 40, 25, 8, false,
+     BiosPalette::Vga256},
 };
 constexpr uint8_t ModeCount = sizeof Modes / sizeof Modes[0];
 
 }  // namespace
 
-const VgaModeRegisters* find_vga_mode(uint8_t mode)
-{
-    if (mode >= ModeCount || Modes[mode].seq == nullptr)
-        return nullptr;
+const VgaModeRegisters* find_vga_mode(uint8_t mode) {
+    if (mode >= ModeCount || Modes[mode].seq == nullptr) return nullptr;
     return &Modes[mode];
 }
 

@@ -1,8 +1,8 @@
 // The register values of the standard VGA modes 00h to 13h, as every VGA BIOS loads
 // them at a mode set.
 #pragma once
-#include <cstdint>
 #include "platform/sim/bios_palettes.h"
+#include <cstdint>
 
 namespace sim {
 

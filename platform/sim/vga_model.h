@@ -4,12 +4,12 @@
 
 namespace sim {
 
-constexpr uint8_t SeqRegisterCount = 8;       // the sequencer decodes three index bits
-constexpr uint16_t CrtcRegisterCount = 256;   // the card decodes the whole index byte
+constexpr uint8_t SeqRegisterCount = 8;      // the sequencer decodes three index bits
+constexpr uint16_t CrtcRegisterCount = 256;  // the card decodes the whole index byte
 constexpr uint8_t GraphicsRegisterCount = 16;
-constexpr uint8_t AttrRegisterCount = 32;     // the attribute index has five bits
+constexpr uint8_t AttrRegisterCount = 32;  // the attribute index has five bits
 constexpr uint16_t DacColours = 256;
-constexpr uint8_t DacComponents = 3;          // red, green, blue, 6 bits each
+constexpr uint8_t DacComponents = 3;  // red, green, blue, 6 bits each
 
 struct VgaRegisters {
     uint8_t misc = 0;
@@ -19,12 +19,12 @@ struct VgaRegisters {
     uint8_t crtc[CrtcRegisterCount] = {};
     uint8_t graphics_index = 0;
     uint8_t graphics[GraphicsRegisterCount] = {};
-    uint8_t attr_index = 0;                   // as written, palette address source included
+    uint8_t attr_index = 0;  // as written, palette address source included
     uint8_t attr[AttrRegisterCount] = {};
-    bool attr_expects_data = false;           // the index/data flip-flop of port 0x3C0
+    bool attr_expects_data = false;  // the index/data flip-flop of port 0x3C0
     uint8_t dac[DacColours][DacComponents] = {};
-    uint8_t dac_index = 0;                    // as 0x3C8 (write) or 0x3C7 (read) set it, then counted on
-    uint8_t dac_component = 0;                // which of red, green, blue the data port takes next
+    uint8_t dac_index = 0;      // as 0x3C8 (write) or 0x3C7 (read) set it, then counted on
+    uint8_t dac_component = 0;  // which of red, green, blue the data port takes next
     bool dac_reading = false;
 };
 

@@ -6,12 +6,12 @@
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
 // the registers as they came. The BIOS programs the register models directly, so
 // the port log holds only the program's own accesses.
+#include "platform/sim/video_bios.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/rom_font.h"
-#include "platform/sim/video_bios.h"
 
 namespace sim {
 namespace {
@@ -21,7 +21,7 @@ constexpr uint8_t GetMode = 0x0F;
 constexpr uint16_t LoadRomFont8x8 = 0x1102;
 constexpr uint8_t VbeFunctions = 0x4F;
 constexpr uint8_t ModeNumberMask = 0x7F;
-constexpr uint8_t KeepMemory = 0x80;           // AL bit 7: keep the display memory
+constexpr uint8_t KeepMemory = 0x80;  // AL bit 7: keep the display memory
 constexpr uint16_t FirstVesaMode = 0x100;
 constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t Font8x8Height = 8;
@@ -35,65 +35,54 @@ constexpr uint8_t ModeSetGraphics = 0x20;
 constexpr uint8_t LastTextOrCgaMode = 0x07;
 constexpr uint8_t Cga640Mode = 0x06;
 
-uint8_t mode_set_result(uint8_t mode)
-{
-    if (mode == Cga640Mode)
-        return ModeSetCga640;
+uint8_t mode_set_result(uint8_t mode) {
+    if (mode == Cga640Mode) return ModeSetCga640;
     return mode <= LastTextOrCgaMode ? ModeSetText : ModeSetGraphics;
 }
 
 // AH = columns, AL = mode, BH = active page, from the BIOS data area.
-void report_mode(Pc& pc, RegisterFrame& regs)
-{
+void report_mode(Pc& pc, RegisterFrame& regs) {
     frame_set(regs, Reg::AX, uint16_t(pc.read8(BdaColumns) << 8 | pc.read8(BdaVideoMode)));
-    frame_set(regs, Reg::BX, uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
+    frame_set(regs, Reg::BX,
+              uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
 }
 
 // 1024x768 at 16 bits per pixel needs 1.5 MB: a 1 MB card cannot show it.
-bool fits_video_memory(const Pc& pc, const VesaMode& mode)
-{
+bool fits_video_memory(const Pc& pc, const VesaMode& mode) {
     uint32_t picture = uint32_t(vesa_bytes_per_line(mode)) * mode.height;
     return picture <= pc.video_memory_size();
 }
 
-uint16_t vbe_call(Pc& pc, RegisterFrame& regs)
-{
+uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
     FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
     switch (frame_get(regs, Reg::AX)) {
-    case VbeControllerInfo:
-        bios_write_controller_info(pc, buffer);
-        return VbeSuccess;
+    case VbeControllerInfo: bios_write_controller_info(pc, buffer); return VbeSuccess;
     case VbeModeInfo: {
         const VesaMode* mode = find_vesa_mode(frame_get(regs, Reg::CX) & VbeModeNumberMask);
-        if (mode == nullptr)
-            return VbeFailure;
+        if (mode == nullptr) return VbeFailure;
         bios_write_mode_info(pc, *mode, buffer);
         return VbeSuccess;
     }
     case VbeSetMode: {
         uint16_t number = frame_get(regs, Reg::BX) & VbeModeNumberMask;
         if (number < FirstVesaMode)
-            return bios_set_vga_mode(pc, uint8_t(number), !(frame_get(regs, Reg::BX) & VbeKeepMemory)) ? VbeSuccess
-                                                                                                    : VbeFailure;
+            return bios_set_vga_mode(pc, uint8_t(number),
+                                     !(frame_get(regs, Reg::BX) & VbeKeepMemory))
+                       ? VbeSuccess
+                       : VbeFailure;
         const VesaMode* mode = find_vesa_mode(number);
-        if (mode == nullptr || !fits_video_memory(pc, *mode))
-            return VbeFailure;
+        if (mode == nullptr || !fits_video_memory(pc, *mode)) return VbeFailure;
         bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
         return VbeSuccess;
     }
-    case VbeWindowControl:
-        return bios_window_control(pc, regs);
-    case VbePaletteData:
-        return bios_palette_data(pc, regs);
-    case VbePmInterface:
-        return bios_pm_interface(regs);
-    default:
-        return VbeFailure;
+    case VbeWindowControl: return bios_window_control(pc, regs);
+    case VbePaletteData: return bios_palette_data(pc, regs);
+    case VbePmInterface: return bios_pm_interface(regs);
+    default: return VbeFailure;
     }
 }
 
-void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags)
-{
+void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
     uint16_t ax = frame_get(regs, Reg::AX);
     if ((ax >> 8) == SetMode) {
         uint8_t mode = uint8_t(ax & ModeNumberMask);
@@ -116,18 +105,19 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags)
 
 }  // namespace
 
-void install_video_bios(Pc& pc)
-{
+void install_video_bios(Pc& pc) {
     uint32_t rom = uint32_t(VideoBiosSegment) << 4;
-    for (size_t i = 0; i < sizeof RomSignature; ++i)
-        pc.write8(uint32_t(rom + i), RomSignature[i]);
+    for (size_t i = 0; i < sizeof RomSignature; ++i) pc.write8(uint32_t(rom + i), RomSignature[i]);
     write_video_rom_data(pc);
-    pc.install_handler(VideoBiosEntry,
-                       [&pc](RegisterFrame& regs, uint16_t& flags) { video_bios(pc, regs, flags); });
+    pc.install_handler(VideoBiosEntry, [&pc](RegisterFrame& regs, uint16_t& flags) {
+        video_bios(pc, regs, flags);
+    });
     pc.set_vector(VideoVector, VideoBiosEntry);
     bios_set_vga_mode(pc, PostVideoMode, true);
 }
 
-uint8_t Pc::loaded_font_height(uint8_t block) const { return impl_->font_height[block & FontBlockMask]; }
+uint8_t Pc::loaded_font_height(uint8_t block) const {
+    return impl_->font_height[block & FontBlockMask];
+}
 
 }  // namespace sim

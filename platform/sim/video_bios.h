@@ -1,9 +1,9 @@
 // The card's video BIOS: the pieces of its INT 10h handler.
 #pragma once
-#include <cstdint>
 #include "hw/far_address.h"
 #include "hw/register_frame.h"
 #include "platform/sim/vesa_modes.h"
+#include <cstdint>
 
 namespace sim {
 

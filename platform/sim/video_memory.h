@@ -37,7 +37,9 @@ struct VideoMemory {
 
 VideoMemory make_video_memory(uint32_t size);
 
-inline bool in_vga_window(uint32_t linear) { return linear >= VgaWindowFirst && linear < VgaWindowEnd; }
+inline bool in_vga_window(uint32_t linear) {
+    return linear >= VgaWindowFirst && linear < VgaWindowEnd;
+}
 
 // The byte of a plane at a plane address; addresses wrap at the end of video memory.
 uint8_t& plane_byte(VideoMemory& memory, uint8_t plane, uint32_t address);
@@ -45,8 +47,8 @@ uint8_t plane_byte(const VideoMemory& memory, uint8_t plane, uint32_t address);
 
 // CPU accesses at a real-mode linear address inside the VGA window. A read returns
 // false where the graphics controller's memory map decodes nothing (no device answers).
-bool video_window_read(const VgaRegisters& vga, const CardRegisters& card, const VideoMemory& memory,
-                       uint32_t linear, uint8_t& value);
+bool video_window_read(const VgaRegisters& vga, const CardRegisters& card,
+                       const VideoMemory& memory, uint32_t linear, uint8_t& value);
 void video_window_write(const VgaRegisters& vga, const CardRegisters& card, VideoMemory& memory,
                         uint32_t linear, uint8_t value);
 

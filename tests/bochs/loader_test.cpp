@@ -1,16 +1,17 @@
 // The tests' DOS-compatible loader on Bochs, proven with the tests' client: console
 // output and key input through DOS, the DBCS query, the memory control block chain,
 // and a program that stays resident and is found and removed by later programs.
-#include <gtest/gtest.h>
 #include "harness/bochs_run.h"
 #include "harness/guest_report.h"
+#include <gtest/gtest.h>
 
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 
-bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands, const std::string& keys = "") {
+bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands,
+                     const std::string& keys = "") {
     bochs::RunSetup setup;
     setup.Programs = {{"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
     setup.Commands = commands;
@@ -28,7 +29,8 @@ TEST(Loader, ProgramPrintsThroughDosAndEndsWithItsExitCode) {
     EXPECT_EQ(print["print.09"], "ok");
     EXPECT_EQ(print["print.40"], "ok");
     EXPECT_NE(r.Console.find("> QCLIENT.COM print exit 7\n"), std::string::npos) << r.Console;
-    EXPECT_NE(r.Console.find("< exit=07\n> QCLIENT.COM\n< exit=00\n"), std::string::npos) << r.Console;
+    EXPECT_NE(r.Console.find("< exit=07\n> QCLIENT.COM\n< exit=00\n"), std::string::npos)
+        << r.Console;
 }
 
 TEST(Loader, KeysComeFromTheScriptThenCarriageReturnsAndDbcsTableIsEmpty) {
@@ -67,8 +69,8 @@ TEST(Loader, ProgramGetsEnvironmentAndAllFreeMemoryInAChainAsDosMakesIt) {
 }
 
 TEST(Loader, ResidentProgramIsFoundByALaterOneAndRemovedWithoutALeak) {
-    auto r = run("loader_resident",
-                 {"QCLIENT arena", "QCLIENT stay", "QCLIENT find arena", "QCLIENT remove find arena"});
+    auto r = run("loader_resident", {"QCLIENT arena", "QCLIENT stay", "QCLIENT find arena",
+                                     "QCLIENT remove find arena"});
     EXPECT_NE(r.Console.find("< exit=01 resident\n"), std::string::npos) << r.Console;
     uint32_t kept = hex(client_readings(r.Console, "stay"), "stay.paragraphs");
     std::vector<bochs::ArenaBlock> before = bochs::arena_blocks(r.Console, 0);

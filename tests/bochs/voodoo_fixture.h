@@ -2,14 +2,14 @@
 // figures that the tests compare: what the client read back from the card and the
 // VGA, and what Bochs derived from the same registers in its log.
 #pragma once
-#include <gtest/gtest.h>
+#include "harness/bochs_run.h"
+#include "harness/guest_report.h"
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-#include "harness/bochs_run.h"
-#include "harness/guest_report.h"
 
 namespace bochs {
 // Test names and messages show the model by name.
@@ -48,15 +48,16 @@ inline std::string crtc(uint8_t index) {
 using CrtcValues = std::vector<std::pair<uint8_t, uint32_t>>;
 
 inline void expect_crtc(const bochs::Readings& vga, const CrtcValues& values) {
-    for (const auto& [index, value] : values) EXPECT_EQ(bochs::hex(vga, crtc(index)), value) << crtc(index);
+    for (const auto& [index, value] : values)
+        EXPECT_EQ(bochs::hex(vga, crtc(index)), value) << crtc(index);
 }
 
 // What Bochs derives from the registers: the synthesiser's clock from pllCtrl0,
 // and the line and frame rates from the CRTC and that clock (whole Hz, truncated;
 // it has no interlace).
 struct BochsView {
-    std::string PllMHz;      // as Bochs prints it, three decimals
-    std::string LineKHz;     // one decimal
+    std::string PllMHz;   // as Bochs prints it, three decimals
+    std::string LineKHz;  // one decimal
     int FrameHz;
 };
 
@@ -68,18 +69,21 @@ protected:
         bochs::RunSetup setup;
         setup.Card = GetParam();
         setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
-                         {"QVTUNE.COM", bochs::read_binary(BOCHS_QVTUNE_COM)},
-                         {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
+                          {"QVTUNE.COM", bochs::read_binary(BOCHS_QVTUNE_COM)},
+                          {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
         setup.Commands = commands;
         setup.Keys = std::string(64, ' ');
-        bochs::RunResult result = bochs::run_bochs(name + "_" + bochs::model_name(GetParam()), setup);
-        EXPECT_TRUE(result.EndedCleanly) << "Bochs ended with " << result.ExitStatus << "; its files are in " << result.Directory;
+        bochs::RunResult result =
+            bochs::run_bochs(name + "_" + bochs::model_name(GetParam()), setup);
+        EXPECT_TRUE(result.EndedCleanly) << "Bochs ended with " << result.ExitStatus
+                                         << "; its files are in " << result.Directory;
         EXPECT_TRUE(result.LoaderEnded) << result.Console;
         return result;
     }
 
     // Bochs logs the synthesiser's clock only when pllCtrl0 changes.
-    static void expect_bochs_view(const std::vector<bochs::LogLine>& section, const BochsView& view) {
+    static void expect_bochs_view(const std::vector<bochs::LogLine>& section,
+                                  const BochsView& view) {
         std::vector<double> clocks = bochs::pll_clocks_mhz(section);
         ASSERT_FALSE(clocks.empty()) << "no pllCtrl0 write";
         char printed[16];
@@ -88,8 +92,8 @@ protected:
         expect_bochs_rates(section, view.LineKHz, view.FrameHz);
     }
 
-    static void expect_bochs_rates(const std::vector<bochs::LogLine>& section, const std::string& line_khz,
-                                   int frame_hz) {
+    static void expect_bochs_rates(const std::vector<bochs::LogLine>& section,
+                                   const std::string& line_khz, int frame_hz) {
         std::vector<bochs::DerivedTiming> timings = bochs::derived_timings(section);
         ASSERT_FALSE(timings.empty()) << "no timing derived";
         char printed[16];

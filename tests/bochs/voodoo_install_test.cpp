@@ -6,8 +6,8 @@
 namespace voodoo {
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 
 // The PCI BIOS logs every device it does not find; the search goes 0009, 0005,
 // 0004, 0003 and stops at the first one present.
@@ -21,7 +21,9 @@ std::vector<std::string> ids_searched_in_vain(const std::vector<bochs::LogLine>&
     return ids;
 }
 
-uint16_t segment_of(const std::string& far_address) { return uint16_t(std::stoul(far_address.substr(0, 4), nullptr, 16)); }
+uint16_t segment_of(const std::string& far_address) {
+    return uint16_t(std::stoul(far_address.substr(0, 4), nullptr, 16));
+}
 
 class VoodooInstall : public VoodooRun {};
 
@@ -33,7 +35,8 @@ TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
 
     bool banshee = GetParam() == bochs::CardModel::Banshee;
     std::vector<std::string> expected_misses =
-        banshee ? std::vector<std::string>{"0009", "0005", "0004"} : std::vector<std::string>{"0009"};
+        banshee ? std::vector<std::string>{"0009", "0005", "0004"}
+                : std::vector<std::string>{"0009"};
     EXPECT_EQ(ids_searched_in_vain(bochs::log_section(r.Log, "> QUORVEL.COM")), expected_misses);
     auto pci = client_readings(r.Console, "pci");
     EXPECT_EQ(hex(pci, "pci.device"), banshee ? 0x0003u : 0x0005u);
@@ -53,13 +56,14 @@ TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
 }
 
 TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
-    auto r = run("vbe_info", {"QCLIENT info 105", "QUORVEL", "QCLIENT vbe info 122 info 12B info 12A info 105 info 101"});
+    auto r = run("vbe_info", {"QCLIENT info 105", "QUORVEL",
+                              "QCLIENT vbe info 122 info 12B info 12A info 105 info 101"});
     auto vbe = client_readings(r.Console, "vbe");
     EXPECT_EQ(hex(vbe, "vbe.status"), 0x004Fu);
     EXPECT_EQ(vbe["vbe.signature"], "VESA");
     EXPECT_EQ(hex(vbe, "vbe.memory"), 0x0100u);  // 16 MB in 64 KB units
-    EXPECT_EQ(vbe["vbe.modes"],
-              "0105 0117 0122 0123 0124 0125 0126 0127 0128 0129 012A 012B 012C 012D 012E 012F 0130 0131 FFFF");
+    EXPECT_EQ(vbe["vbe.modes"], "0105 0117 0122 0123 0124 0125 0126 0127 0128 0129 012A 012B 012C "
+                                "012D 012E 012F 0130 0131 FFFF");
 
     struct Expected {
         const char* Mode;
@@ -90,18 +94,21 @@ TEST_P(VoodooInstall, AnswersTheModeListAndModeInformationThroughTheCardsBios) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooInstall,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 // On a PC whose PCI bus has no Voodoo, the program says so and does not stay.
 TEST(VoodooDetection, PlainVgaWithoutTheCardIsNotInstalled) {
     bochs::RunSetup setup;
     setup.Card = bochs::CardModel::None;
     setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
-                     {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
+                      {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
     setup.Commands = {"QCLIENT vectors", "QUORVEL", "QCLIENT vectors"};
     auto r = bochs::run_bochs("no_card", setup);
     EXPECT_TRUE(r.EndedCleanly) << r.ExitStatus << " " << r.Directory;
-    EXPECT_NE(r.Console.find("> QUORVEL.COM\nNo Voodoo3/Banshee found!\n< exit="), std::string::npos) << r.Console;
+    EXPECT_NE(r.Console.find("> QUORVEL.COM\nNo Voodoo3/Banshee found!\n< exit="),
+              std::string::npos)
+        << r.Console;
     EXPECT_EQ(r.Console.find("resident"), std::string::npos);
     EXPECT_EQ(client_readings(r.Console, "vectors", 1), client_readings(r.Console, "vectors", 0));
     EXPECT_EQ(ids_searched_in_vain(bochs::log_section(r.Log, "> QUORVEL.COM")),

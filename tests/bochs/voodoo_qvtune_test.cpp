@@ -3,28 +3,26 @@
 // QUORVEL with /A, and when a game sets the mode the card sends the generated timing:
 // the CRTC holds its values, the synthesiser its setting, and Bochs derives from the
 // registers the line and frame rates that the generated clock gives.
-#include <cstdio>
 #include "hw/pll.h"
 #include "platform/sim/pc.h"
 #include "qvtune/qvtune.h"
 #include "voodoo_fixture.h"
+#include <cstdio>
 
 namespace voodoo {
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 
 // Bochs's models run the synthesiser from a 14.31818 MHz crystal.
 constexpr double BochsReferenceHz = 14318180;
 
 // What the same QVTUNE command prints on the simulated PC, run by the host build,
 // with a resident QUORVEL or without one.
-std::string host_output(const std::vector<std::string>& words, bool resident = true)
-{
+std::string host_output(const std::vector<std::string>& words, bool resident = true) {
     sim::Pc pc;
-    if (resident)
-        pc.run_program({});
+    if (resident) pc.run_program({});
     pc.console().clear();
     pc.run_program(words, qvtune_main);
     return pc.console();
@@ -35,7 +33,9 @@ class VoodooQvtune : public VoodooRun {};
 TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
     auto r = run("qvtune", {"QUORVEL", "QVTUNE 320 240 /A", "QCLIENT set 412C card vga"});
     std::string expected = host_output({"320", "240", "/A"});
-    ASSERT_NE(expected.find("QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 "), std::string::npos)
+    ASSERT_NE(
+        expected.find("QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 "),
+        std::string::npos)
         << expected;
     EXPECT_NE(r.Console.find(expected), std::string::npos) << r.Console;
 
@@ -48,11 +48,21 @@ TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
     EXPECT_EQ(hex(card, PllCtrl0), pll_control_value(setting));
     EXPECT_EQ(hex(card, VidScreenSize), 320u | 240u << 12);
     auto vga = client_readings(r.Console, "vga");
-    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
+    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
+              MiscPllClock | MiscNegativeSyncs);
     // HTotal 424, HDispEnd 320, syncs 336 to 368 (the blanking starts there) and
     // HBlankEnd 416; VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.
-    expect_crtc(vga, {{0x00, 0x30}, {0x01, 0x27}, {0x02, 0x2A}, {0x03, 0x94}, {0x04, 0x2A}, {0x05, 0x8E},
-                      {0x06, 0x03}, {0x10, 0xF2}, {0x12, 0xEF}, {0x15, 0xF0}, {0x16, 0x04}});
+    expect_crtc(vga, {{0x00, 0x30},
+                      {0x01, 0x27},
+                      {0x02, 0x2A},
+                      {0x03, 0x94},
+                      {0x04, 0x2A},
+                      {0x05, 0x8E},
+                      {0x06, 0x03},
+                      {0x10, 0xF2},
+                      {0x12, 0xEF},
+                      {0x15, 0xF0},
+                      {0x16, 0x04}});
     EXPECT_EQ(hex(vga, crtc(0x11)) & 0x0F, 245u & 0x0F);
 
     double clock = BochsReferenceHz * setting.N / (setting.M * setting.K);
@@ -72,16 +82,23 @@ TEST_P(VoodooQvtune, AGeneratedTimingAddedWithQvtuneReachesTheMonitor) {
 // printed clocks, rates and records show.
 TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
     const std::vector<std::vector<std::string>> cases = {
-        {"640", "480", "59.94", "/M:ntsc"}, {"720", "576", "50", "/M:pal"},   {"400", "256", "/M:arcade_15ex"},
-        {"320", "288"},                     {"336", "240", "55", "/M:k7000"}, {"640", "480", "50", "/M:h9110"},
-        {"320", "240", "120", "/M:polo"},   {"100", "200", "30"},             {"448", "224", "59.185", "/M:arcade_15"},
-        {"2048", "240", "/M:arcade_15"},    {"256", "240", "/M:ntsc"},        {"640", "576", "45"},
+        {"640", "480", "59.94", "/M:ntsc"},
+        {"720", "576", "50", "/M:pal"},
+        {"400", "256", "/M:arcade_15ex"},
+        {"320", "288"},
+        {"336", "240", "55", "/M:k7000"},
+        {"640", "480", "50", "/M:h9110"},
+        {"320", "240", "120", "/M:polo"},
+        {"100", "200", "30"},
+        {"448", "224", "59.185", "/M:arcade_15"},
+        {"2048", "240", "/M:arcade_15"},
+        {"256", "240", "/M:ntsc"},
+        {"640", "576", "45"},
     };
     std::vector<std::string> commands;
     for (const auto& words : cases) {
         std::string command = "QVTUNE";
-        for (const std::string& word : words)
-            command += " " + word;
+        for (const std::string& word : words) command += " " + word;
         commands.push_back(command);
     }
     auto r = run("qvtune_x87", commands);
@@ -89,15 +106,16 @@ TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
     for (const auto& words : cases) {
         std::string expected = host_output(words, false);
         size_t at = r.Console.find(expected, from);
-        EXPECT_NE(at, std::string::npos) << ::testing::PrintToString(words) << " should print\n" << expected
-                                         << "Bochs's console:\n" << r.Console.substr(from);
-        if (at != std::string::npos)
-            from = at + expected.size();
+        EXPECT_NE(at, std::string::npos) << ::testing::PrintToString(words) << " should print\n"
+                                         << expected << "Bochs's console:\n"
+                                         << r.Console.substr(from);
+        if (at != std::string::npos) from = at + expected.size();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooQvtune,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 }  // namespace
 }  // namespace voodoo

@@ -9,8 +9,8 @@
 namespace voodoo {
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 
 // A 512x224 user timing (modes 0x132 and 0x133) whose sync the centring moves to lines
 // 316 to 324 of a frame of 262.
@@ -18,22 +18,23 @@ constexpr const char* SyncPastTheTotal =
     "QUORVEL -# 664 512 512 560 608 656 262 224 224 244 2236 261 1 1 0 0 0 10454736 15745 6009";
 
 struct Display {
-    const char* Set;       // the client's mode set
-    uint32_t StatusPort;   // input status 1 of the addressing
+    const char* Set;      // the client's mode set
+    uint32_t StatusPort;  // input status 1 of the addressing
     bool RetraceShows;
 };
 
 const Display Displays[] = {
     {"set 4122", 0x3DA, true},  // 640x200 at 15 kHz
     {"set 4132", 0x3DA, false},
-    {"set 7", 0x3BA, true},     // monochrome addressing
+    {"set 7", 0x3BA, true},  // monochrome addressing
 };
 
 class VoodooRetrace : public VoodooRun {};
 
 TEST_P(VoodooRetrace, TheDisplayStartWaitReturnsWithOrWithoutARetrace) {
     std::string client = "QCLIENT";
-    for (const Display& d : Displays) client += std::string(" ") + d.Set + " retracecount 20000 start 80";
+    for (const Display& d : Displays)
+        client += std::string(" ") + d.Set + " retracecount 20000 start 80";
     auto r = run("retrace", {SyncPastTheTotal, client});
     for (size_t i = 0; i < sizeof Displays / sizeof Displays[0]; ++i) {
         const Display& d = Displays[i];
@@ -47,7 +48,8 @@ TEST_P(VoodooRetrace, TheDisplayStartWaitReturnsWithOrWithoutARetrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooRetrace,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 }  // namespace
 }  // namespace voodoo

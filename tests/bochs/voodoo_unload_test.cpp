@@ -6,14 +6,14 @@
 namespace voodoo {
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 
 class VoodooUnload : public VoodooRun {};
 
 TEST_P(VoodooUnload, RestoresTheVectorsFreesTheMemoryAndLeavesTextModeWorking) {
-    auto r = run("unload", {"QCLIENT vectors arena vga vbe", "QUORVEL", "QCLIENT set 4122", "QUORVEL -u",
-                            "QCLIENT vectors arena text vga card vbe"});
+    auto r = run("unload", {"QCLIENT vectors arena vga vbe", "QUORVEL", "QCLIENT set 4122",
+                            "QUORVEL -u", "QCLIENT vectors arena text vga card vbe"});
     auto before = client_readings(r.Console, "vectors", 0);
     EXPECT_NE(r.Console.find("> QUORVEL.COM -u\nRestored old Int 0x10 at (" + before["vector.10"] +
                              ")\nRestored old Int  0x8 at (" + before["vector.08"] + ")\n"),
@@ -43,7 +43,8 @@ TEST_P(VoodooUnload, RestoresTheVectorsFreesTheMemoryAndLeavesTextModeWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooUnload,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 }  // namespace
 }  // namespace voodoo

@@ -4,15 +4,15 @@
 // the VBE 2.0 drivers give up for want of the table, and the VBE 3.0 driver for want
 // of VBE 3.0; a real-mode program that draws through the linear frame buffer needs
 // neither. Each run shows every offered mode's pages where the client drew them.
-#include <optional>
 #include "tests/vesa_client/vesa_expected.h"
 #include "voodoo_fixture.h"
+#include <optional>
 
 namespace voodoo {
 namespace {
 
 struct ClientRun {
-    const char* Command;   // the client's "vesa N"; 40h keeps video memory at mode sets
+    const char* Command;  // the client's "vesa N"; 40h keeps video memory at mode sets
     bool Linear;
     bool VirtualWidth;
 };
@@ -62,7 +62,8 @@ TEST_P(VoodooVesaClient, TheLinearFrameBufferShowsEveryMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVesaClient,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 }  // namespace
 }  // namespace voodoo

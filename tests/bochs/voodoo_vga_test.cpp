@@ -6,13 +6,14 @@
 namespace voodoo {
 namespace {
 
-using bochs::hex;
 using bochs::client_readings;
+using bochs::hex;
 // The 640x200 timing as the CRTC holds it, with the timing's own blanking, and the
 // card's extension registers written from it: bit 6 of the blanking end, bit 5 of
 // the sync end.
-const CrtcValues Crtc640x200 = {{0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8F}, {0x04, 0x60}, {0x05, 0x8A},
-                                {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}, {0x1A, 0xA0},
+const CrtcValues Crtc640x200 = {{0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8F},
+                                {0x04, 0x60}, {0x05, 0x8A}, {0x06, 0x05}, {0x10, 0xDD},
+                                {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}, {0x1A, 0xA0},
                                 {0x1B, 0x00}};
 constexpr uint32_t CharacterHeightBits = 0x1F;
 constexpr uint32_t CrtcDoubleScan = 0x80;
@@ -24,10 +25,12 @@ class VoodooVgaModes : public VoodooRun {};
 // in it. The ROM 8x8 font follows.
 TEST_P(VoodooVgaModes, TextModeUsesTheFixedClockHalved) {
     auto r = run("mode03", {"QUORVEL", "QCLIENT set 4122 card set 3 card vga text"});
-    EXPECT_EQ(hex(client_readings(r.Console, "card", 1), PllCtrl0), hex(client_readings(r.Console, "card", 0), PllCtrl0));
+    EXPECT_EQ(hex(client_readings(r.Console, "card", 1), PllCtrl0),
+              hex(client_readings(r.Console, "card", 0), PllCtrl0));
     EXPECT_EQ(hex(client_readings(r.Console, "card", 1), VidProcCfg) & VideoProcessorOn, 0u);
     auto vga = client_readings(r.Console, "vga");
-    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscFixed28MHz | MiscNegativeSyncs);
+    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
+              MiscFixed28MHz | MiscNegativeSyncs);
     EXPECT_EQ(hex(vga, "vga.seq01") & (EightDots | DotClockHalved), EightDots | DotClockHalved);
     expect_crtc(vga, Crtc640x200);
     EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 7u);
@@ -53,10 +56,22 @@ TEST_P(VoodooVgaModes, Mode12hGetsTheInterlacedTiming) {
     EXPECT_EQ(hex(card, PllCtrl0), 0xB1B6u);
     EXPECT_EQ(hex(card, VidProcCfg) & (VideoProcessorOn | HalfMode), 0u);
     auto vga = client_readings(r.Console, "vga");
-    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
+    EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
+              MiscPllClock | MiscNegativeSyncs);
     EXPECT_EQ(hex(vga, "vga.seq01") & (EightDots | DotClockHalved), EightDots);
-    expect_crtc(vga, {{0x00, 0x67}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8B}, {0x04, 0x5B}, {0x05, 0x85}, {0x06, 0x05},
-                      {0x10, 0xF1}, {0x12, 0xEF}, {0x13, 0x50}, {0x15, 0xF0}, {0x16, 0x06}, {0x1A, 0xA0},
+    expect_crtc(vga, {{0x00, 0x67},
+                      {0x01, 0x4F},
+                      {0x02, 0x50},
+                      {0x03, 0x8B},
+                      {0x04, 0x5B},
+                      {0x05, 0x85},
+                      {0x06, 0x05},
+                      {0x10, 0xF1},
+                      {0x12, 0xEF},
+                      {0x13, 0x50},
+                      {0x15, 0xF0},
+                      {0x16, 0x06},
+                      {0x1A, 0xA0},
                       {0x1B, 0x00}});
     EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
     expect_bochs_view(bochs::log_section(r.Log, "[set 12]"), {"13.633", "15.8", 59});
@@ -66,14 +81,16 @@ TEST_P(VoodooVgaModes, Mode12hGetsTheInterlacedTiming) {
 // picture that the CRTC shows (320 pixels of two dots, 400 lines of two) gets the
 // 640x200 timing, each pixel row scanned once.
 TEST_P(VoodooVgaModes, Mode13hIsRetimedAfterTheWaitFromTheCapturedPicture) {
-    auto r = run("mode13", {"QUORVEL", "QCLIENT set 13 ticks 3 vga ticks 5 vga card", "QUORVEL -i"});
+    auto r =
+        run("mode13", {"QUORVEL", "QCLIENT set 13 ticks 3 vga ticks 5 vga card", "QUORVEL -i"});
     auto early = client_readings(r.Console, "vga", 0);
     EXPECT_EQ(hex(early, crtc(0x00)), 0x5Fu);
     EXPECT_EQ(hex(early, crtc(0x09)) & CharacterHeightBits, 1u);
     auto late = client_readings(r.Console, "vga", 1);
     expect_crtc(late, Crtc640x200);
     EXPECT_EQ(hex(late, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
-    EXPECT_EQ(hex(late, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs), MiscPllClock | MiscNegativeSyncs);
+    EXPECT_EQ(hex(late, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
+              MiscPllClock | MiscNegativeSyncs);
     EXPECT_EQ(hex(late, "vga.seq01") & DotClockHalved, 0u);
     EXPECT_EQ(hex(client_readings(r.Console, "card"), PllCtrl0), 0x4D4Au);
     EXPECT_TRUE(bochs::pll_clocks_mhz(bochs::log_section(r.Log, "[ticks 3]")).empty());
@@ -92,13 +109,20 @@ TEST_P(VoodooVgaModes, RetimingAfterAVbeModeWritesTheExtensionRegistersOfItsTimi
     auto r = run("mode0d", {"QUORVEL", "QCLIENT set 4122 vga set D vga"});
     EXPECT_EQ(hex(client_readings(r.Console, "vga", 0), crtc(0x1A)), 0xA0u);
     auto vga = client_readings(r.Console, "vga", 1);
-    expect_crtc(vga, {{0x00, 0x31}, {0x01, 0x27}, {0x02, 0x28}, {0x03, 0x95}, {0x04, 0x2D}, {0x05, 0x92},
-                      {0x1A, 0x80}, {0x1B, 0x00}});
+    expect_crtc(vga, {{0x00, 0x31},
+                      {0x01, 0x27},
+                      {0x02, 0x28},
+                      {0x03, 0x95},
+                      {0x04, 0x2D},
+                      {0x05, 0x92},
+                      {0x1A, 0x80},
+                      {0x1B, 0x00}});
     expect_bochs_view(bochs::log_section(r.Log, "[set D]"), {"6.816", "15.8", 59});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVgaModes,
-                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee), model_label);
+                         ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
+                         model_label);
 
 }  // namespace
 }  // namespace voodoo

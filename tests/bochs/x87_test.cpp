@@ -2,12 +2,12 @@
 // build's pixel clock search and frequency arithmetic give bit for bit the host
 // build's extended-precision results, and on a PC whose x87 does not answer the
 // program refuses to start before it touches anything.
-#include <gtest/gtest.h>
-#include <cstdio>
-#include <string>
-#include <vector>
 #include "harness/bochs_run.h"
 #include "harness/guest_report.h"
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,13 +38,15 @@ bochs::RunResult run(const std::string& name, const std::vector<bochs::FloppyFil
     setup.Programs = programs;
     setup.Commands = commands;
     bochs::RunResult result = bochs::run_bochs(name, setup);
-    EXPECT_TRUE(result.EndedCleanly) << "Bochs ended with " << result.ExitStatus << "; its files are in " << result.Directory;
+    EXPECT_TRUE(result.EndedCleanly)
+        << "Bochs ended with " << result.ExitStatus << "; its files are in " << result.Directory;
     EXPECT_TRUE(result.LoaderEnded) << result.Console;
     return result;
 }
 
 TEST(X87, ExamplesAreBitIdenticalToTheHostsExtendedPrecisionResults) {
-    auto r = run("x87_examples", {{"FPTEST.COM", bochs::read_binary(BOCHS_FPTEST_COM)}}, {"FPTEST"});
+    auto r =
+        run("x87_examples", {{"FPTEST.COM", bochs::read_binary(BOCHS_FPTEST_COM)}}, {"FPTEST"});
     std::string guest = command_output(r.Console, "FPTEST.COM");
     std::string host = host_examples();
     ASSERT_FALSE(host.empty());
@@ -81,11 +83,15 @@ TEST(X87, WithoutAnX87TheProgramSaysSoAndHooksNothing) {
                   {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)},
                   {"NOX87.COM", bochs::read_binary(BOCHS_NOX87_COM)}},
                  {"QCLIENT vectors", "NOX87", "QUORVEL", "QCLIENT vectors"});
-    EXPECT_NE(r.Console.find("> NOX87.COM\nx87 hidden\n< exit=00 resident\n"), std::string::npos) << r.Console;
-    EXPECT_NE(r.Console.find("> QUORVEL.COM\nQuorvel needs a 386 or later with a floating-point unit.\n< exit=00\n"),
-              std::string::npos)
+    EXPECT_NE(r.Console.find("> NOX87.COM\nx87 hidden\n< exit=00 resident\n"), std::string::npos)
         << r.Console;
-    EXPECT_EQ(bochs::client_readings(r.Console, "vectors", 1), bochs::client_readings(r.Console, "vectors", 0));
+    EXPECT_NE(
+        r.Console.find(
+            "> QUORVEL.COM\nQuorvel needs a 386 or later with a floating-point unit.\n< exit=00\n"),
+        std::string::npos)
+        << r.Console;
+    EXPECT_EQ(bochs::client_readings(r.Console, "vectors", 1),
+              bochs::client_readings(r.Console, "vectors", 0));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // name and its hexadecimal arguments; each prints "[name arguments]" before its
 // readings, so that a harness can find the readings of one command.
 #pragma once
-#include <cstdint>
 #include "hw/far_address.h"
 #include "installer/console_print.h"
 #include "platform/dos/bios_call.h"
+#include <cstdint>
 
 // Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its
 // segment (taken from the program's link map by the test harness).

@@ -13,9 +13,12 @@ struct CardRegister {
     uint16_t Offset;
 };
 constexpr CardRegister CardRegisters[] = {
-    {"card.vgaInit0", VgaInit0},      {"card.vgaInit1", VgaInit1},
-    {"card.pllCtrl0", PllCtrl0},      {"card.dacMode", DacMode},
-    {"card.vidProcCfg", VidProcCfg},  {"card.vidScreenSize", VidScreenSize},
+    {"card.vgaInit0", VgaInit0},
+    {"card.vgaInit1", VgaInit1},
+    {"card.pllCtrl0", PllCtrl0},
+    {"card.dacMode", DacMode},
+    {"card.vidProcCfg", VidProcCfg},
+    {"card.vidScreenSize", VidScreenSize},
     {"card.vidDesktopStartAddr", VidDesktopStartAddr},
     {"card.vidDesktopOverlayStride", VidDesktopOverlayStride},
 };
@@ -73,14 +76,17 @@ void command_card(const char* const*) {
     PciCard card = find_card();
     if (!card.Found) return out_text("!client: no card\n");
     uint16_t base = uint16_t(card.Config18 & PciIoBaseMask);
-    for (const CardRegister& reg : CardRegisters) out_field_hex(reg.Key, port_read32(uint16_t(base + reg.Offset)), 8);
+    for (const CardRegister& reg : CardRegisters)
+        out_field_hex(reg.Key, port_read32(uint16_t(base + reg.Offset)), 8);
 }
 
 void command_vga(const char* const*) {
     out_field_hex("vga.misc", port_read8(MiscReadPort), 2);
-    for (uint8_t i = 0; i < SequencerRegisters; ++i) out_indexed("vga.seq", i, indexed_read(SeqIndexPort, i));
+    for (uint8_t i = 0; i < SequencerRegisters; ++i)
+        out_indexed("vga.seq", i, indexed_read(SeqIndexPort, i));
     uint16_t crtc = crtc_port();
-    for (uint8_t i = 0; i < StandardCrtcRegisters; ++i) out_indexed("vga.crtc", i, indexed_read(crtc, i));
+    for (uint8_t i = 0; i < StandardCrtcRegisters; ++i)
+        out_indexed("vga.crtc", i, indexed_read(crtc, i));
     for (uint8_t i : ExtensionCrtcRegisters) out_indexed("vga.crtc", i, indexed_read(crtc, i));
 }
 

@@ -38,9 +38,13 @@ BiosRegs resident_call() {
 uint16_t offset_of(const void* p) { return uint16_t(uintptr_t(p)); }
 
 uint8_t read8(uint16_t segment, uint16_t offset) { return far_read8(FarAddress{offset, segment}); }
-uint16_t read16(uint16_t segment, uint16_t offset) { return far_read16(FarAddress{offset, segment}); }
+uint16_t read16(uint16_t segment, uint16_t offset) {
+    return far_read16(FarAddress{offset, segment});
+}
 
-void out_far(const char* key, FarAddress address) { out_field_far(key, address.Segment, address.Offset); }
+void out_far(const char* key, FarAddress address) {
+    out_field_far(key, address.Segment, address.Offset);
+}
 
 void out_result(const char* key, const BiosRegs& r) {
     console_print("%s=%s", key, (r.Flags & CarryFlag) ? "error " : "ok ");
@@ -141,7 +145,8 @@ void command_vectors(const char* const*) {
 
 void command_stay(const char* const*) {
     resident_previous_vector = get_vector(ResidentVector);
-    set_vector(ResidentVector, FarAddress{offset_of(reinterpret_cast<void*>(resident_entry)), program_segment()});
+    set_vector(ResidentVector,
+               FarAddress{offset_of(reinterpret_cast<void*>(resident_entry)), program_segment()});
     uint16_t paragraphs = uint16_t((offset_of(__bss_end) + 15) / 16);
     out_field_hex("stay.paragraphs", paragraphs, 4);
     dos_call(uint16_t(0x3100 | ResidentExitCode), 0, paragraphs);
@@ -161,11 +166,15 @@ void command_find(const char* const*) {
 void command_remove(const char* const*) {
     uint16_t resident = get_vector(ResidentVector).Segment;
     BiosRegs r = resident_call();
-    if (resident == 0 || uint16_t(r.EAX) != ResidentAnswer) return out_text("!client: nothing resident\n");
+    if (resident == 0 || uint16_t(r.EAX) != ResidentAnswer)
+        return out_text("!client: nothing resident\n");
     uint16_t at = offset_of(&resident_previous_vector);
-    set_vector(ResidentVector, FarAddress{read16(resident, at), read16(resident, uint16_t(at + 2))});
+    set_vector(ResidentVector,
+               FarAddress{read16(resident, at), read16(resident, uint16_t(at + 2))});
     free_block("remove.environment", read16(resident, PspEnvironment));
     free_block("remove.program", resident);
 }
 
-void command_exit(const char* const* args) { dos_call(uint16_t(0x4C00 | (parse_hex(args[0]) & 0xFF))); }
+void command_exit(const char* const* args) {
+    dos_call(uint16_t(0x4C00 | (parse_hex(args[0]) & 0xFF)));
+}

@@ -6,7 +6,8 @@ void out_text(const char* text) { console_print("%s", text); }
 
 void out_hex(uint32_t value, uint8_t digits) {
     char text[8];
-    for (uint8_t i = 0; i < digits; ++i) text[i] = "0123456789ABCDEF"[(value >> (4 * (digits - 1 - i))) & 0xF];
+    for (uint8_t i = 0; i < digits; ++i)
+        text[i] = "0123456789ABCDEF"[(value >> (4 * (digits - 1 - i))) & 0xF];
     console_write(text, digits);
 }
 

@@ -56,33 +56,29 @@ const Command Commands[] = {
     {"vesa", 1, command_vesa},
 };
 
-bool same(const char* a, const char* b)
-{
+bool same(const char* a, const char* b) {
     while (*a != '\0' && *a == *b) {
         ++a;
         ++b;
     }
     return *a == *b;
 }
-}
+}  // namespace
 
 const char ProgramName[] = "QCLIENT";
 
-int program_main(int argc, const char* const* argv)
-{
+int program_main(int argc, const char* const* argv) {
     int i = 1;
     while (i < argc) {
         const Command* found = nullptr;
         for (const Command& command : Commands)
-            if (same(argv[i], command.Name))
-                found = &command;
+            if (same(argv[i], command.Name)) found = &command;
         if (found == nullptr || i + found->Arguments >= argc) {
             console_print("unknown command or missing arguments: %s\n", argv[i]);
             return UnknownCommandExit;
         }
         console_print("[%s", argv[i]);
-        for (int a = 1; a <= found->Arguments; ++a)
-            console_print(" %s", argv[i + a]);
+        for (int a = 1; a <= found->Arguments; ++a) console_print(" %s", argv[i + a]);
         console_print("]\n");
         found->Run(argv + i + 1);
         i += 1 + found->Arguments;

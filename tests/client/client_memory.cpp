@@ -10,13 +10,12 @@ extern "C" char __image_paragraphs[];  // from the linker script
 namespace {
 constexpr uint8_t DosAllocate = 0x48;
 constexpr uint8_t DosResize = 0x4A;
-}
+}  // namespace
 
 // DOS gave this program the largest free block; after shrinking it to the image the
 // rest is free again, and an allocation of FFFFh paragraphs fails with the size of
 // the largest free block.
-void command_memory(const char* const*)
-{
+void command_memory(const char* const*) {
     BiosRegs resize = bios_regs();
     resize.EAX = uint32_t(DosResize) << 8;
     resize.ES = program_segment();
@@ -34,8 +33,7 @@ void command_memory(const char* const*)
 
 // The memory the copy on top of INT 10h keeps: its program block (from its PSP) and
 // its environment block, as the memory control blocks just below them record them.
-void command_resident(const char* const*)
-{
+void command_resident(const char* const*) {
     constexpr uint16_t PspEnvironment = 0x2C;
     uint16_t psp = resident_segment();
     MemoryControlBlock program = memory_arena_walk(uint16_t(psp - 1));

@@ -17,8 +17,7 @@ constexpr uint16_t HookClearLog = 0xF703;
 constexpr uint16_t LogEntrySize = 16;
 constexpr uint16_t ChainDepth = 8;
 
-bool low_halves_as_set(bool except_ax)
-{
+bool low_halves_as_set(bool except_ax) {
     auto low = [](uint32_t v) { return uint16_t(v); };
     return (except_ax || low(call_after.EAX) == low(call_before.EAX)) &&
            low(call_after.EBX) == low(call_before.EBX) &&
@@ -26,12 +25,11 @@ bool low_halves_as_set(bool except_ax)
            low(call_after.EDX) == low(call_before.EDX) &&
            low(call_after.ESI) == low(call_before.ESI) &&
            low(call_after.EDI) == low(call_before.EDI) &&
-           low(call_after.EBP) == low(call_before.EBP) &&
-           call_after.DS == call_before.DS && call_after.ES == call_before.ES;
+           low(call_after.EBP) == low(call_before.EBP) && call_after.DS == call_before.DS &&
+           call_after.ES == call_before.ES;
 }
 
-void print_stack(FarAddress stack)
-{
+void print_stack(FarAddress stack) {
     int16_t level = stack_level(stack);
     if (level > 0)
         console_print("video slot %d", level);
@@ -42,8 +40,7 @@ void print_stack(FarAddress stack)
 }
 
 // The hook's log, without the entry of the query itself.
-void print_log()
-{
+void print_log() {
     BiosRegs log = video_call(HookGetLog, 0, 0, 0);
     uint16_t count = uint16_t(log.ECX);
     for (uint16_t i = 0; i + 1 < count; ++i) {
@@ -57,21 +54,19 @@ void print_log()
     }
 }
 
-void report(const char* name, bool registers_as_expected)
-{
+void report(const char* name, bool registers_as_expected) {
     const char* faults = preservation_faults();
     console_print("%s: ax=%x, registers %s, caller state %s\n", name, uint16_t(call_after.EAX),
                   registers_as_expected ? "as expected" : "CHANGED",
                   *faults == '\0' ? "preserved" : faults);
 }
-}
+}  // namespace
 
 void command_clear_log(const char* const*) { video_call(HookClearLog, 0, 0, 0); }
 
 void command_log(const char* const*) { print_log(); }
 
-void command_nest(const char* const*)
-{
+void command_nest(const char* const*) {
     command_clear_log(nullptr);
     prepare_call(HookReenter, HookReenterHandled, 0x2222, 0x3333, 0x0202);
     preserved_int10();
@@ -79,8 +74,7 @@ void command_nest(const char* const*)
     print_log();
 }
 
-void command_chain(const char* const*)
-{
+void command_chain(const char* const*) {
     command_clear_log(nullptr);
     prepare_call(HookReenter, HookReenterChain, ChainDepth, 0x3333, 0x0202);
     preserved_int10();
@@ -88,13 +82,13 @@ void command_chain(const char* const*)
     print_log();
 }
 
-void command_bookkeeping(const char* const*)
-{
+void command_bookkeeping(const char* const*) {
     const ResidentLayout& at = resident_layout();
     uint16_t segment = resident_segment();
     auto word = [&](uint16_t offset) { return far_read16(FarAddress{offset, segment}); };
-    console_print("bookkeeping: depth %d, stack offset %d, saved video stack %x:%x, timer active %d\n",
-                  far_read8(FarAddress{at.NestingDepth, segment}), word(at.StackOffset),
-                  word(uint16_t(at.SavedVideoStack + 2)), word(at.SavedVideoStack),
-                  far_read8(FarAddress{at.TimerActive, segment}));
+    console_print(
+        "bookkeeping: depth %d, stack offset %d, saved video stack %x:%x, timer active %d\n",
+        far_read8(FarAddress{at.NestingDepth, segment}), word(at.StackOffset),
+        word(uint16_t(at.SavedVideoStack + 2)), word(at.SavedVideoStack),
+        far_read8(FarAddress{at.TimerActive, segment}));
 }

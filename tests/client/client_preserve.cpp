@@ -1,14 +1,14 @@
 // The caller's own state across INT 10h: the high halves of its 32-bit registers,
 // ESP's high word, FS, GS, its flags and its x87 state must come back as they went in,
 // whether the call is passed on or handled.
+#include "tests/client/client_preserve.h"
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
-#include "tests/client/client_preserve.h"
 
 namespace {
-constexpr uint16_t FlagsMask = 0x0FD5;  // CF PF AF ZF SF TF IF DF OF
+constexpr uint16_t FlagsMask = 0x0FD5;        // CF PF AF ZF SF TF IF DF OF
 constexpr uint16_t TestControlWord = 0x0B7F;  // extended precision, rounding up
 constexpr uint16_t TestFs = 0x1357;
 constexpr uint16_t TestGs = 0x2468;
@@ -17,26 +17,19 @@ uint8_t buffer[512];
 char faults[160];
 uint16_t fault_length;
 
-void note(const char* what)
-{
-    if (fault_length != 0 && fault_length < sizeof faults - 1)
-        faults[fault_length++] = ' ';
-    while (*what != '\0' && fault_length < sizeof faults - 1)
-        faults[fault_length++] = *what++;
+void note(const char* what) {
+    if (fault_length != 0 && fault_length < sizeof faults - 1) faults[fault_length++] = ' ';
+    while (*what != '\0' && fault_length < sizeof faults - 1) faults[fault_length++] = *what++;
     faults[fault_length] = '\0';
 }
 
-void compare_high(const char* name, uint32_t before, uint32_t after)
-{
-    if ((before >> 16) != (after >> 16))
-        note(name);
+void compare_high(const char* name, uint32_t before, uint32_t after) {
+    if ((before >> 16) != (after >> 16)) note(name);
 }
 
-bool same_bytes(uint16_t offset, uint16_t count)
-{
+bool same_bytes(uint16_t offset, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i)
-        if (call_before.Fpu[offset + i] != call_after.Fpu[offset + i])
-            return false;
+        if (call_before.Fpu[offset + i] != call_after.Fpu[offset + i]) return false;
     return true;
 }
 
@@ -57,10 +50,9 @@ const Case Cases[] = {
     {"4F07h set (handled)", 0x4F07, 0x0000, 8, 2},
     {"4F07h get (handled)", 0x4F07, 0x0001, 0, 0},
 };
-}
+}  // namespace
 
-void prepare_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx, uint16_t flags)
-{
+void prepare_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx, uint16_t flags) {
     call_before.EAX = 0xA1A10000u | ax;
     call_before.EBX = 0xB2B20000u | bx;
     call_before.ECX = 0xC3C30000u | cx;
@@ -76,8 +68,7 @@ void prepare_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx, uint16_t f
     call_before.ControlWord = TestControlWord;
 }
 
-const char* preservation_faults()
-{
+const char* preservation_faults() {
     fault_length = 0;
     faults[0] = '\0';
     compare_high("EAX", call_before.EAX, call_after.EAX);
@@ -88,24 +79,17 @@ const char* preservation_faults()
     compare_high("EDI", call_before.EDI, call_after.EDI);
     compare_high("EBP", call_before.EBP, call_after.EBP);
     compare_high("ESP", call_before.ESP, call_after.ESP);
-    if (call_before.FS != call_after.FS)
-        note("FS");
-    if (call_before.GS != call_after.GS)
-        note("GS");
-    if ((call_before.Flags & FlagsMask) != (call_after.Flags & FlagsMask))
-        note("flags");
-    if (!same_bytes(FpuControlWord, 2))
-        note("x87-control-word");
-    if (!same_bytes(FpuStatusWord, 2) || !same_bytes(FpuTagWord, 2))
-        note("x87-status");
-    if (!same_bytes(FpuRegisters, FpuRegistersSize))
-        note("x87-registers");
+    if (call_before.FS != call_after.FS) note("FS");
+    if (call_before.GS != call_after.GS) note("GS");
+    if ((call_before.Flags & FlagsMask) != (call_after.Flags & FlagsMask)) note("flags");
+    if (!same_bytes(FpuControlWord, 2)) note("x87-control-word");
+    if (!same_bytes(FpuStatusWord, 2) || !same_bytes(FpuTagWord, 2)) note("x87-status");
+    if (!same_bytes(FpuRegisters, FpuRegistersSize)) note("x87-registers");
     return faults;
 }
 
 // Every case twice: with the carry and direction flags clear, and with both set.
-void command_preservation(const char* const*)
-{
+void command_preservation(const char* const*) {
     const uint16_t flag_sets[] = {0x0202, 0x0603};
     for (const Case& c : Cases)
         for (uint16_t flags : flag_sets) {
@@ -121,13 +105,12 @@ void command_preservation(const char* const*)
 
 // The caller's state across timer ticks, one of which may re-time Mode X with the
 // clock search on the x87.
-void command_tick_preservation(const char* const*)
-{
+void command_tick_preservation(const char* const*) {
     prepare_call(0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0203);
     preserved_ticks();
     const char* found = preservation_faults();
     bool registers = uint16_t(call_after.EAX) == 0x1234 && uint16_t(call_after.EBX) == 0x5678 &&
                      uint16_t(call_after.ECX) == 0x9ABC && uint16_t(call_after.EDX) == 0xDEF0;
-    console_print("across ticks: registers %s, caller state %s\n",
-                  registers ? "as set" : "CHANGED", *found == '\0' ? "preserved" : found);
+    console_print("across ticks: registers %s, caller state %s\n", registers ? "as set" : "CHANGED",
+                  *found == '\0' ? "preserved" : found);
 }

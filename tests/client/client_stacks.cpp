@@ -6,17 +6,14 @@
 #include "tests/client/client.h"
 
 namespace {
-uint16_t bytes_used(uint16_t segment, uint16_t bottom, uint16_t size)
-{
+uint16_t bytes_used(uint16_t segment, uint16_t bottom, uint16_t size) {
     uint16_t i = 0;
-    while (i < size && far_read8(FarAddress{uint16_t(bottom + i), segment}) == STACK_PAINT)
-        ++i;
+    while (i < size && far_read8(FarAddress{uint16_t(bottom + i), segment}) == STACK_PAINT) ++i;
     return uint16_t(size - i);
 }
-}
+}  // namespace
 
-void command_stacks(const char* const*)
-{
+void command_stacks(const char* const*) {
     uint16_t segment = resident_segment();
     uint16_t area = resident_layout().PrivateStackArea;
     console_print("timer stack: %d of %d bytes used\n", bytes_used(segment, area, TIMER_STACK_SIZE),

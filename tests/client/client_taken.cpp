@@ -11,19 +11,16 @@ constexpr uint16_t HookGetLog = 0xF702;
 constexpr uint16_t HookClearLog = 0xF703;
 uint8_t buffer[512];
 
-bool passed_on(uint16_t ax)
-{
+bool passed_on(uint16_t ax) {
     BiosRegs log = video_call(HookGetLog, 0, 0, 0);
-    if (uint16_t(log.ECX) < 2)
-        return false;
+    if (uint16_t(log.ECX) < 2) return false;
     auto word = [&](uint16_t at) { return far_read16(FarAddress{uint16_t(log.EBX + at), log.ES}); };
     return word(0) == ax && stack_level(FarAddress{word(10), word(8)}) < 0;
 }
-}
+}  // namespace
 
 // args[0]: "on" with the service on, anything else with it off.
-void command_taken(const char* const* args)
-{
+void command_taken(const char* const* args) {
     bool on = args[0][0] == 'o' && args[0][1] == 'n';
     for (const TakenCallCase& c : TakenCallCases) {
         video_call(HookClearLog, 0, 0, 0);

@@ -18,8 +18,7 @@ constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 VbeInfoBlock controller_info;
 ModeInfoBlock mode_info;
 
-BiosRegs video_call_es_di(uint16_t ax, uint16_t cx, void* buffer)
-{
+BiosRegs video_call_es_di(uint16_t ax, uint16_t cx, void* buffer) {
     BiosRegs regs = bios_regs();
     regs.EAX = ax;
     regs.ECX = cx;
@@ -27,15 +26,13 @@ BiosRegs video_call_es_di(uint16_t ax, uint16_t cx, void* buffer)
     bios_interrupt(VideoInterrupt, &regs);
     return regs;
 }
-}
+}  // namespace
 
-void command_vbe(const char* const*)
-{
+void command_vbe(const char* const*) {
     controller_info = VbeInfoBlock{};
     BiosRegs r = video_call_es_di(VbeControllerInfo, 0, &controller_info);
     out_field_hex("vbe.status", uint16_t(r.EAX), 4);
-    if (uint16_t(r.EAX) != VbeSuccess)
-        return;
+    if (uint16_t(r.EAX) != VbeSuccess) return;
     const char* s = controller_info.VbeSignature;
     console_print("vbe.signature=%c%c%c%c\n", s[0], s[1], s[2], s[3]);
     out_field_hex("vbe.version", controller_info.VbeVersion, 4);
@@ -44,25 +41,20 @@ void command_vbe(const char* const*)
     out_text("vbe.modes=");
     for (uint16_t i = 0; i < MaxListedModes; ++i) {
         uint16_t mode = far_read16(FarAddress{uint16_t(list.Offset + 2 * i), list.Segment});
-        if (i != 0)
-            out_text(" ");
+        if (i != 0) out_text(" ");
         out_hex(mode, 4);
-        if (mode == ModeListEnd)
-            break;
+        if (mode == ModeListEnd) break;
     }
     out_end_line();
 }
 
-void command_info(const char* const* args)
-{
+void command_info(const char* const* args) {
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&mode_info);
-    for (uint16_t i = 0; i < sizeof mode_info; ++i)
-        bytes[i] = Untouched;
+    for (uint16_t i = 0; i < sizeof mode_info; ++i) bytes[i] = Untouched;
     BiosRegs r = video_call_es_di(VbeModeInfo, uint16_t(parse_hex(args[0])), &mode_info);
     out_field_hex("info.status", uint16_t(r.EAX), 4);
     bool untouched = true;
-    for (uint16_t i = 0; i < sizeof mode_info; ++i)
-        untouched = untouched && bytes[i] == Untouched;
+    for (uint16_t i = 0; i < sizeof mode_info; ++i) untouched = untouched && bytes[i] == Untouched;
     if (untouched) {
         out_text("info.buffer=untouched\n");
         return;
@@ -77,24 +69,20 @@ void command_info(const char* const* args)
 }
 
 // VBE 4F07h with the subfunction in BL.
-void command_display_start(const char* const* args)
-{
+void command_display_start(const char* const* args) {
     BiosRegs r = video_call(VbeDisplayStart, uint16_t(parse_hex(args[0])), 0, 0);
     out_field_hex("start.ax", uint16_t(r.EAX), 4);
 }
 
 // 4F07h with BL=80h returns once the next vertical retrace has begun: called outside
 // a retrace, it comes back with input status 1 showing one.
-void command_retrace(const char* const*)
-{
+void command_retrace(const char* const*) {
     const uint16_t tries = 8;
     uint16_t in_retrace = 0;
     for (uint16_t i = 0; i < tries; ++i) {
-        while (port_read8(InputStatus1Port) & VerticalRetrace)
-            continue;
+        while (port_read8(InputStatus1Port) & VerticalRetrace) continue;
         video_call(VbeDisplayStart, 0x0080, 0, 0);
-        if (port_read8(InputStatus1Port) & VerticalRetrace)
-            ++in_retrace;
+        if (port_read8(InputStatus1Port) & VerticalRetrace) ++in_retrace;
     }
     console_print("4f07 80: in retrace on return %d of %d times\n", in_retrace, tries);
 }

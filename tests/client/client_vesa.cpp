@@ -102,7 +102,7 @@ void command_vesa(const char* const* args) {
         console_print("!client: no card\n");
         return;
     }
-    VesaRun options{VesaDriver(run & DriverMask), (run & VirtualWidthBit) != 0, (run & WithoutPmTableBit) != 0,
-                    (run & KeepMemoryBit) != 0};
+    VesaRun options{VesaDriver(run & DriverMask), (run & VirtualWidthBit) != 0,
+                    (run & WithoutPmTableBit) != 0, (run & KeepMemoryBit) != 0};
     vesa_client_run(options);
 }

@@ -1,13 +1,13 @@
 #include "tests/dosbox/fp_examples.h"
-#include <cstdint>
 #include "hw/platform.h"
 #include "hw/pll.h"
 #include "installer/console_print.h"
 #include "timing/frequency.h"
+#include <cstdint>
 
 namespace {
-const int32_t DotClocks[] = {25175000, 12587500, 135000001, 75000000, 74999999, 13500000,
-                             13499999, 14318000, 60135600, 117407600, 0};
+const int32_t DotClocks[] = {25175000, 12587500, 135000001, 75000000,  74999999, 13500000,
+                             13499999, 14318000, 60135600,  117407600, 0};
 
 struct FrameTiming {
     int32_t DotClock;
@@ -15,8 +15,7 @@ struct FrameTiming {
 };
 
 // The significand the x87 keeps: 1 + 2^-63 is distinct from 1 only with 64 bits.
-int16_t x87_significand_bits()
-{
+int16_t x87_significand_bits() {
     volatile long double one = 1.0L;
     volatile long double tiny = 1.0L / 9223372036854775808.0L;
     long double sum = one + tiny;
@@ -24,13 +23,14 @@ int16_t x87_significand_bits()
 }
 
 const FrameTiming Frames[] = {
-    {14138880, 896, 263, 0}, {5448960, 344, 264, 0},
-    {13633920, 864, 263, 1}, {13633920, 864, 263, 0},
+    {14138880, 896, 263, 0},
+    {5448960, 344, 264, 0},
+    {13633920, 864, 263, 1},
+    {13633920, 864, 263, 0},
 };
-}
+}  // namespace
 
-void print_fp_examples()
-{
+void print_fp_examples() {
     console_print("x87 significand: %d bits\n", x87_significand_bits());
     for (int32_t clock : DotClocks) {
         PllSetting setting{};

@@ -5,8 +5,7 @@
 
 const char ProgramName[] = "FPTEST";
 
-int program_main(int, const char* const*)
-{
+int program_main(int, const char* const*) {
     print_fp_examples();
     return 0;
 }

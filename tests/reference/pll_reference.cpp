@@ -10,9 +10,12 @@ static ReferencePll exhaustive_search(int32_t dot_clock, Candidate candidate) {
     ReferencePll result{};
     if (dot_clock > 135000000) dot_clock = 135000000;
     int16_t k = 8;
-    if (dot_clock >= 75000000) k = 1;
-    else if (dot_clock >= 37500000) k = 2;
-    else if (dot_clock >= 13500000) k = 4;
+    if (dot_clock >= 75000000)
+        k = 1;
+    else if (dot_clock >= 37500000)
+        k = 2;
+    else if (dot_clock >= 13500000)
+        k = 4;
     result.Setting.K = k;
     double target = double(int32_t(uint32_t(dot_clock) * uint32_t(k)));
     double best = 250000000.0;
@@ -37,7 +40,9 @@ static ReferencePll exhaustive_search(int32_t dot_clock, Candidate candidate) {
     return result;
 }
 
-ReferencePll reference_pll_search(int32_t dot_clock) { return exhaustive_search(dot_clock, candidate_clock); }
+ReferencePll reference_pll_search(int32_t dot_clock) {
+    return exhaustive_search(dot_clock, candidate_clock);
+}
 
 void build_candidate_table(PllCandidateTable& table) {
     for (int16_t n = 3; n <= 257; n++)
@@ -45,5 +50,6 @@ void build_candidate_table(PllCandidateTable& table) {
 }
 
 ReferencePll reference_pll_search(int32_t dot_clock, const PllCandidateTable& table) {
-    return exhaustive_search(dot_clock, [&](int16_t n, int16_t m) { return table.Clock[n - 3][m - 3]; });
+    return exhaustive_search(dot_clock,
+                             [&](int16_t n, int16_t m) { return table.Clock[n - 3][m - 3]; });
 }

@@ -2,13 +2,13 @@
 // and M = 3..65 (inner), the first strictly nearer pair kept. The fast search in
 // hw/pll_search.cpp is checked against it.
 #pragma once
-#include <cstdint>
 #include "hw/pll.h"
+#include <cstdint>
 
 struct ReferencePll {
-    PllSetting Setting;   // N and M stay 0 when no pair comes within 2.5e8 Hz
-    int32_t Achieved;     // 0 when no pair was found
-    uint16_t Evaluated;   // pairs evaluated
+    PllSetting Setting;  // N and M stay 0 when no pair comes within 2.5e8 Hz
+    int32_t Achieved;    // 0 when no pair was found
+    uint16_t Evaluated;  // pairs evaluated
 };
 
 // Every candidate clock computed anew, one division per pair.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-#include <cstring>
 #include "timing/builtin_timings.h"
+#include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -8,7 +8,8 @@ TEST(BuiltinTimings, IndexHoldsEightTimingsInOrder) {
     const int16_t sizes[][2] = {{640, 200}, {640, 476}, {320, 200}, {640, 240},
                                 {640, 480}, {320, 240}, {384, 224}, {256, 240}};
     int count = 0;
-    for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Width != 0 || e->Height != 0; e++, count++) {
+    for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Width != 0 || e->Height != 0;
+         e++, count++) {
         ASSERT_LT(count, 8);
         EXPECT_EQ(e->Width, sizes[count][0]);
         EXPECT_EQ(e->Height, sizes[count][1]);
@@ -16,7 +17,8 @@ TEST(BuiltinTimings, IndexHoldsEightTimingsInOrder) {
         EXPECT_EQ(e->Timing->Width, e->Width);
         EXPECT_EQ(e->Timing->Height, e->Height);
         // Programs see the displayed lines, doubled for the interlaced rows.
-        EXPECT_EQ(e->Timing->Height, e->Timing->Interlace ? 2 * e->Timing->VDispEnd : e->Timing->VDispEnd);
+        EXPECT_EQ(e->Timing->Height,
+                  e->Timing->Interlace ? 2 * e->Timing->VDispEnd : e->Timing->VDispEnd);
         EXPECT_EQ(e->Timing->Width, e->Timing->HDispEnd);
         EXPECT_EQ(e->Timing->HTotal % 8, 0);
     }
@@ -49,8 +51,8 @@ TEST(BuiltinTimings, Rows) {
 }
 
 TEST(BuiltinTimings, DefaultIsThe640x200Row) {
-    const TimingRecord expected = {896, 640, 640, 768, 848, 888, 263, 200, 200, 221, 223, 262, 640, 200,
-                                   1, 1, 0, 0, 0, 14138880, 15780, 6000};
+    const TimingRecord expected = {896, 640, 640, 768, 848, 888, 263, 200, 200,      221,   223,
+                                   262, 640, 200, 1,   1,   0,   0,   0,   14138880, 15780, 6000};
     EXPECT_EQ(std::memcmp(&DefaultTiming, &expected, sizeof expected), 0);
     EXPECT_EQ(std::memcmp(BuiltinTimingIndex[0].Timing, &expected, sizeof expected), 0);
     EXPECT_NE(&DefaultTiming, BuiltinTimingIndex[0].Timing);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <vector>
 #include "hw/pll.h"
 #include "resident/resident_block.h"
+#include "tests/unit/card_fixture.h"
 #include "timing/builtin_timings.h"
 #include "timing/capture.h"
 #include "timing/crtc_timing.h"
-#include "tests/unit/card_fixture.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -16,9 +16,10 @@ protected:
 
     // The registers of a 640x400 picture shown as 200 rows of two lines.
     void set_mode13_crtc(uint8_t clocking_mode) {
-        const uint8_t regs[][2] = {{0x00, 0x5F}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x82}, {0x04, 0x54},
-                                   {0x05, 0x80}, {0x06, 0xBF}, {0x07, 0x1F}, {0x09, 0x41}, {0x10, 0x9C},
-                                   {0x11, 0x8E}, {0x12, 0x8F}, {0x15, 0x96}, {0x16, 0xB9}};
+        const uint8_t regs[][2] = {{0x00, 0x5F}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x82},
+                                   {0x04, 0x54}, {0x05, 0x80}, {0x06, 0xBF}, {0x07, 0x1F},
+                                   {0x09, 0x41}, {0x10, 0x9C}, {0x11, 0x8E}, {0x12, 0x8F},
+                                   {0x15, 0x96}, {0x16, 0xB9}};
         for (const auto& r : regs) pc.set_crtc(r[0], r[1]);
         pc.set_seq(0x01, clocking_mode);
         pc.set_misc(0x63);
@@ -68,10 +69,10 @@ TEST_F(Capture, WritesOnlyTwoBits) {
 // An end whose low bits equal the start's is an empty interval, never a full wrap.
 TEST_F(Capture, EndsEqualToStartsAreEmpty) {
     set_mode13_crtc(0x01);
-    pc.set_crtc(0x03, 0x90);           // blanking end low bits 0x10 = CRTC 0x02 (0x50) low bits
-    pc.set_crtc(0x05, 0x14);           // bit 7 clear; sync end low bits 0x14 = CRTC 0x04 (0x54)
-    pc.set_crtc(0x11, 0x8C);           // 412 = 0x19C, low bits 0xC
-    pc.set_crtc(0x16, 0x96);           // VBlankStart 406 = 0x196
+    pc.set_crtc(0x03, 0x90);  // blanking end low bits 0x10 = CRTC 0x02 (0x50) low bits
+    pc.set_crtc(0x05, 0x14);  // bit 7 clear; sync end low bits 0x14 = CRTC 0x04 (0x54)
+    pc.set_crtc(0x11, 0x8C);  // 412 = 0x19C, low bits 0xC
+    pc.set_crtc(0x16, 0x96);  // VBlankStart 406 = 0x196
     capture_crtc_timing(record());
     EXPECT_EQ(record().HBlankEnd, record().HBlankStart);
     EXPECT_EQ(record().HSyncEnd, record().HSyncStart);
@@ -82,10 +83,10 @@ TEST_F(Capture, EndsEqualToStartsAreEmpty) {
 // An end one below its start in its low bits lies the longest way round.
 TEST_F(Capture, EndsJustBelowStartsAreTheLongest) {
     set_mode13_crtc(0x01);
-    pc.set_crtc(0x03, 0x8F);           // 0x50 - 1 in 6 bits: 0x0F with CRTC 0x05 bit 7 clear
-    pc.set_crtc(0x05, 0x13);           // 0x54 - 1 in 5 bits
-    pc.set_crtc(0x11, 0x8B);           // 412 - 1 in 4 bits
-    pc.set_crtc(0x16, 0x95);           // 406 - 1 in 8 bits
+    pc.set_crtc(0x03, 0x8F);  // 0x50 - 1 in 6 bits: 0x0F with CRTC 0x05 bit 7 clear
+    pc.set_crtc(0x05, 0x13);  // 0x54 - 1 in 5 bits
+    pc.set_crtc(0x11, 0x8B);  // 412 - 1 in 4 bits
+    pc.set_crtc(0x16, 0x95);  // 406 - 1 in 8 bits
     capture_crtc_timing(record());
     EXPECT_EQ(record().HBlankEnd, (0x50 + 63) * 8);
     EXPECT_EQ(record().HSyncEnd, (0x54 + 31) * 8);
@@ -102,11 +103,14 @@ TEST_F(Capture, RoundTripOfEveryBuiltInTiming) {
         program_crtc_timing(t, 0, 0);
         CapturedSize size = capture_crtc_timing(record());
         const ModeEntry& r = record();
-        const int16_t got[] = {r.HTotal, r.HDispEnd, r.HBlankStart, r.HSyncStart, r.HSyncEnd, r.HBlankEnd,
-                               r.VTotal, r.VDispEnd, r.VBlankStart, r.VSyncStart, r.VSyncEnd, r.VBlankEnd};
-        const int16_t want[] = {t.HTotal, t.HDispEnd, t.HBlankStart, t.HSyncStart, t.HSyncEnd, t.HBlankEnd,
-                                t.VTotal, t.VDispEnd, t.VBlankStart, t.VSyncStart, t.VSyncEnd, t.VBlankEnd};
-        for (int i = 0; i < 12; i++) EXPECT_EQ(got[i], want[i]) << e->Width << "x" << e->Height << " field " << i;
+        const int16_t got[] = {r.HTotal,      r.HDispEnd,   r.HBlankStart, r.HSyncStart,
+                               r.HSyncEnd,    r.HBlankEnd,  r.VTotal,      r.VDispEnd,
+                               r.VBlankStart, r.VSyncStart, r.VSyncEnd,    r.VBlankEnd};
+        const int16_t want[] = {t.HTotal,      t.HDispEnd,   t.HBlankStart, t.HSyncStart,
+                                t.HSyncEnd,    t.HBlankEnd,  t.VTotal,      t.VDispEnd,
+                                t.VBlankStart, t.VSyncStart, t.VSyncEnd,    t.VBlankEnd};
+        for (int i = 0; i < 12; i++)
+            EXPECT_EQ(got[i], want[i]) << e->Width << "x" << e->Height << " field " << i;
         EXPECT_EQ(size.Width, t.HDispEnd);
         EXPECT_EQ(size.Height, t.VDispEnd);
     }
@@ -142,9 +146,15 @@ TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
     EXPECT_EQ(r.HorzHZ, 31468);
     EXPECT_EQ(r.VertHZ, 7008);  // not interlaced, whatever the flag says
 
-    struct Case { uint8_t misc, clocking_mode; int32_t clock; };
-    const Case cases[] = {{0x67, 0x01, 28322000}, {0x63, 0x09, 12587500}, {0x6F, 0x01, 14139025},
-                          {0x6F, 0x09, 7069512}, {0x6B, 0x01, 0}};
+    struct Case {
+        uint8_t misc, clocking_mode;
+        int32_t clock;
+    };
+    const Case cases[] = {{0x67, 0x01, 28322000},
+                          {0x63, 0x09, 12587500},
+                          {0x6F, 0x01, 14139025},
+                          {0x6F, 0x09, 7069512},
+                          {0x6B, 0x01, 0}};
     pc.set_card_reg(0x40, pll_control_value(PllSetting{79, 20, 4}));
     for (const Case& c : cases) {
         set_mode13_crtc(c.clocking_mode);

@@ -1,12 +1,12 @@
 // A simulated PC with one loaded copy of the program running and the card detected,
 // for tests that drive the registers directly.
 #pragma once
+#include "hw/voodoo.h"
+#include "platform/sim/pc.h"
+#include "resident/program_state.h"
+#include "tests/unit/register_writes.h"
 #include <gtest/gtest.h>
 #include <vector>
-#include "hw/voodoo.h"
-#include "resident/program_state.h"
-#include "platform/sim/pc.h"
-#include "tests/unit/register_writes.h"
 
 class CardFixture : public ::testing::Test {
 protected:
@@ -26,7 +26,8 @@ protected:
     std::vector<RegWrite> writes() { return register_writes(pc.port_log(), pc.config().io_base); }
     size_t reads_of(uint16_t port) {
         size_t n = 0;
-        for (const sim::PortAccess& a : pc.port_log()) n += a.kind == sim::PortAccess::Read && a.port == port;
+        for (const sim::PortAccess& a : pc.port_log())
+            n += a.kind == sim::PortAccess::Read && a.port == port;
         return n;
     }
 };

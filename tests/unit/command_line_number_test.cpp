@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "installer/command_line.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,13 +18,14 @@ TEST(NumberText, ReadsLikeTheCommandLineExpects) {
         {"-4", uint32_t(-4)},
         {" \t\n\v\f\r9", 9},
         {"12x34", 12},
-        {" - 3", 0},                   // the sign must touch the digits
-        {"4294967297", 1},             // wraps in 32 bits
+        {" - 3", 0},        // the sign must touch the digits
+        {"4294967297", 1},  // wraps in 32 bits
         {"-2147483648", 0x80000000u},
         {"65537", 65537},
         {"13633920", 13633920},
     };
-    for (const NumberCase& c : cases) EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace

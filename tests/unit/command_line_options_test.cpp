@@ -1,7 +1,7 @@
-#include <string>
-#include <vector>
 #include "installer/reports.h"
 #include "installer_fixture.h"
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,11 +36,11 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-m49"}, memory_mb, 16, 1, "Invalid -m option\n"},  // refused, then the card's 16
         {{"-m"}, memory_mb, 16, 1, ""},                       // 0, replaced at the end
         {{"-m0"}, memory_mb, 16, 1, ""},
-        {{"-m-1"}, memory_mb, 255, 1, ""},                    // no lower bound, low 8 bits
+        {{"-m-1"}, memory_mb, 255, 1, ""},  // no lower bound, low 8 bits
         {{"-w0"}, wait_time, 0, 1, ""},
         {{"-w255"}, wait_time, 255, 1, ""},
         {{"-w256"}, wait_time, 5, 1, "Invalid -w option\n"},
-        {{"-w65537"}, wait_time, 1, 1, ""},                   // only the low 16 bits count
+        {{"-w65537"}, wait_time, 1, 1, ""},  // only the low 16 bits count
         {{"-x-16"}, center_x, -16, 1, ""},
         {{"-x16"}, center_x, 16, 1, ""},
         {{"-x17"}, center_x, 0, 1, "Invalid -x option\n"},
@@ -57,20 +57,20 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-e"}, enabled, 0, 1, ""},
         {{"/E"}, enabled, 0, 1, ""},
         {{"-e", "-e"}, enabled, 1, 1, ""},
-        {{"-Enable"}, enabled, 0, 1, ""},                     // text after the letter ignored
+        {{"-Enable"}, enabled, 0, 1, ""},  // text after the letter ignored
         {{"-d"}, dbcs, 1, 1, ""},
         {{"-v"}, vga_hook, 0, 1, ""},
         {{"-o"}, original_vesa, 0, 1, ""},
-        {{"-p"}, own_pm, 0, 1, ""},                           // no own interface here
+        {{"-p"}, own_pm, 0, 1, ""},  // no own interface here
         {{"-u"}, unload, 1, 1, ""},
-        {{"-u", "-u"}, unload, 1, 1, ""},                     // not a toggle
+        {{"-u", "-u"}, unload, 1, 1, ""},  // not a toggle
         {{"-z"}, enabled, 1, 0, "Unknown option Z\n"},
         {{"-e", "-#5"}, enabled, 0, 0, "Unknown option #\n"},
         {{"-3"}, enabled, 1, 0, "Unknown option 3\n"},
         {{"-x", "5"}, center_x, 0, 0, "Invalid command line option\n"},
         {{"e"}, enabled, 1, 0, "Invalid command line option\n"},
         {{"-?"}, enabled, 1, 0, UsageText},
-        {{"-H", "-e"}, enabled, 1, 0, UsageText},             // the walk stops at the help
+        {{"-H", "-e"}, enabled, 1, 0, UsageText},  // the walk stops at the help
     };
     for (const OptionCase& c : cases) {
         reset();

@@ -1,8 +1,8 @@
+#include "installer/reports.h"
+#include "installer_fixture.h"
 #include <cstring>
 #include <string>
 #include <vector>
-#include "installer/reports.h"
-#include "installer_fixture.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ protected:
         std::vector<uint16_t> found;
         for (uint16_t n = 0; n < ModeSlots; ++n) {
             const ModeEntry& e = state().Block.Modes.Slot[n];
-            if (e.ModeNumber != NoMode && e.Width == width && e.Height == height) found.push_back(n);
+            if (e.ModeNumber != NoMode && e.Width == width && e.Height == height)
+                found.push_back(n);
         }
         return found;
     }
@@ -30,7 +31,7 @@ std::vector<std::string> record(std::vector<std::string> values) {
 }
 
 const std::vector<std::string> Interlaced640x480 = {
-    "864", "640", "640", "728", "808", "856", "263", "240", "240", "241",
+    "864", "640", "640", "728", "808", "856", "263", "240",      "240",   "241",
     "243", "262", "1",   "1",   "0",   "1",   "0",   "13633920", "15780", "6000"};
 
 TEST_F(UserTiming, ARecordOfAnOfferedSizeReplacesThatPair) {
@@ -53,8 +54,9 @@ TEST_F(UserTiming, ARecordOfAnOfferedSizeReplacesThatPair) {
 }
 
 TEST_F(UserTiming, EveryValueLandsInItsField) {
-    ASSERT_EQ(parse(record({"600", "512", "513", "520", "560", "590", "262", "224", "225", "230",
-                            "233", "261", "-1", "0", "0", "0", "7", "4294967295", "+15000", "5994"})),
+    ASSERT_EQ(parse(record({"600", "512", "513", "520",        "560",    "590", "262",
+                            "224", "225", "230", "233",        "261",    "-1",  "0",
+                            "0",   "0",   "7",   "4294967295", "+15000", "5994"})),
               1);
     ASSERT_EQ(slots_of(512, 224), (std::vector<uint16_t>{18, 19}));
     const ModeEntry& e = state().Block.Modes.Slot[18];
@@ -75,11 +77,12 @@ TEST_F(UserTiming, HeightFollowsInterlaceThenDoubleScan) {
         const char* interlace;
         int height;
     };
-    for (Case c : {Case{"1", "0", 120}, Case{"1", "1", 240}, Case{"0", "1", 480}, Case{"2", "0", 120}}) {
+    for (Case c :
+         {Case{"1", "0", 120}, Case{"1", "1", 240}, Case{"0", "1", 480}, Case{"2", "0", 120}}) {
         reset();
-        ASSERT_EQ(parse(record({"600", "400", "400", "440", "480", "590", "263", "240", "240", "241",
-                                "243", "262", "0", "0", c.double_scan, c.interlace, "0", "9000000",
-                                "15000", "5700"})),
+        ASSERT_EQ(parse(record({"600",         "400",       "400", "440",     "480",   "590", "263",
+                                "240",         "240",       "241", "243",     "262",   "0",   "0",
+                                c.double_scan, c.interlace, "0",   "9000000", "15000", "5700"})),
                   1);
         EXPECT_EQ(slots_of(400, c.height).size(), 2u) << c.double_scan << c.interlace;
     }
@@ -108,8 +111,9 @@ TEST_F(UserTiming, TheWalkGoesOnAfterTheTwentiethValue) {
 TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
     for (int n = 0; n < 23; ++n) {
         std::string width = std::to_string(400 + 8 * n);
-        EXPECT_EQ(parse(record({"600", width, width, "480", "520", "560", "263", "240", "240", "241",
-                                "243", "262", "1", "1", "0", "0", "0", "9000000", "15000", "5700"})),
+        EXPECT_EQ(parse(record({"600", width, width, "480",     "520",   "560", "263",
+                                "240", "240", "241", "243",     "262",   "1",   "1",
+                                "0",   "0",   "0",   "9000000", "15000", "5700"})),
                   1);
     }
     EXPECT_EQ(used_slots(), ModeSlots);
@@ -118,23 +122,24 @@ TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
 }
 
 TEST_F(UserTiming, ZeroTotalsAreTakenAsGiven) {
-    ASSERT_EQ(parse(record({"0", "320", "320", "0", "0", "0", "0", "200", "0", "0", "0", "0",
-                            "0", "0", "0", "1", "0", "0", "0", "0"})),
+    ASSERT_EQ(parse(record({"0", "320", "320", "0", "0", "0", "0", "200", "0", "0",
+                            "0", "0",   "0",   "0", "0", "1", "0", "0",   "0", "0"})),
               1);
     ASSERT_EQ(slots_of(320, 400).size(), 2u);
 }
 
 TEST_F(UserTiming, ModeListAfterARecordShowsTheNewPair) {
-    std::vector<std::string> words = record({"600", "512", "512", "520", "560", "590", "262", "224",
-                                             "225", "230", "233", "261", "1", "1", "0", "0", "0",
-                                             "9000000", "15000", "5724"});
+    std::vector<std::string> words =
+        record({"600", "512", "512", "520", "560", "590", "262", "224",     "225",   "230",
+                "233", "261", "1",   "1",   "0",   "0",   "0",   "9000000", "15000", "5724"});
     words.push_back("-l");
     pc.push_keys(std::string(21, ' '));
     ASSERT_EQ(parse(words), 1);
     std::string text = take_console();
-    EXPECT_TRUE(text.ends_with("\n\nQuorvel mode 132 [512 x 224 8]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
-                               "\n\nQuorvel mode 133 [512 x 224 16]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
-                               "\nFree space left for 21 modes\n"));
+    EXPECT_TRUE(text.ends_with(
+        "\n\nQuorvel mode 132 [512 x 224 8]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
+        "\n\nQuorvel mode 133 [512 x 224 16]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
+        "\nFree space left for 21 modes\n"));
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 

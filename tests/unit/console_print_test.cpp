@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-#include <string>
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "platform/sim/pc.h"
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

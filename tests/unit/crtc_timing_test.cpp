@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <iterator>
-#include <vector>
-#include "timing/builtin_timings.h"
-#include "timing/crtc_timing.h"
 #include "tests/unit/card_fixture.h"
 #include "tests/unit/crtc_write_order.h"
+#include "timing/builtin_timings.h"
+#include "timing/crtc_timing.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(CrtcTiming, BuiltIn640x200) {
     };
     ASSERT_EQ(std::size(values), CrtcTimingOrder.size());
     std::vector<RegWrite> expected;
-    for (size_t i = 0; i < CrtcTimingOrder.size(); i++) expected.push_back(crtc(CrtcTimingOrder[i].second, values[i]));
+    for (size_t i = 0; i < CrtcTimingOrder.size(); i++)
+        expected.push_back(crtc(CrtcTimingOrder[i].second, values[i]));
     EXPECT_EQ(writes(), expected);
     EXPECT_EQ(pc.crtc(0x13), 0x55);
 }
@@ -55,8 +56,12 @@ TEST_F(CrtcTiming, KeepsUnownedBits) {
 }
 
 TEST_F(CrtcTiming, Skews) {
-    struct Case { int16_t sync_delay, disp_delay; uint8_t crtc03, crtc05; };
-    const Case cases[] = {{2, 1, 0xAF, 0xCA}, {0, 5, 0xAF, 0x8A}, {3, 3, 0xEF, 0xEA}, {-1, 0, 0x8F, 0xEA}};
+    struct Case {
+        int16_t sync_delay, disp_delay;
+        uint8_t crtc03, crtc05;
+    };
+    const Case cases[] = {
+        {2, 1, 0xAF, 0xCA}, {0, 5, 0xAF, 0x8A}, {3, 3, 0xEF, 0xEA}, {-1, 0, 0x8F, 0xEA}};
     for (const Case& c : cases) {
         program_crtc_timing(DefaultTiming, c.sync_delay, c.disp_delay);
         EXPECT_EQ(pc.crtc(0x03), c.crtc03) << c.sync_delay << " " << c.disp_delay;
@@ -67,10 +72,10 @@ TEST_F(CrtcTiming, Skews) {
 // Vertical values above 255 and 511 reach the overflow bits and CRTC 0x09 bit 5.
 TEST_F(CrtcTiming, HighVerticalBits) {
     TimingRecord t = DefaultTiming;
-    t.VTotal = 2 + 0x3FF;      // 0x3FF
-    t.VDispEnd = 1 + 0x2AA;    // bit 9 set, bit 8 clear
-    t.VBlankStart = 0x355;     // both
-    t.VSyncStart = 0x100;      // bit 8 only
+    t.VTotal = 2 + 0x3FF;    // 0x3FF
+    t.VDispEnd = 1 + 0x2AA;  // bit 9 set, bit 8 clear
+    t.VBlankStart = 0x355;   // both
+    t.VSyncStart = 0x100;    // bit 8 only
     t.VSyncEnd = 0x10A;
     t.VBlankEnd = 0x3F0;
     program_crtc_timing(t, 0, 0);
@@ -91,12 +96,12 @@ TEST_F(CrtcTiming, ExtendedRegisters) {
 
     // Totals beyond the standard fields: each high bit to its own place.
     TimingRecord t = DefaultTiming;
-    t.HTotal = (0x100 + 5) * 8;     // register value 0x100
+    t.HTotal = (0x100 + 5) * 8;  // register value 0x100
     t.HDispEnd = (0x100 + 1) * 8;
     t.HBlankStart = 0x100 * 8;
-    t.HBlankEnd = 0x3F * 8;         // bit 6 clear, bit 5 set
+    t.HBlankEnd = 0x3F * 8;  // bit 6 clear, bit 5 set
     t.HSyncStart = 0x100 * 8;
-    t.HSyncEnd = 0x1F * 8;          // bit 5 clear
+    t.HSyncEnd = 0x1F * 8;  // bit 5 clear
     t.VTotal = 0x400 + 2;
     t.VDispEnd = 0x400 + 1;
     t.VBlankStart = 0x400;
@@ -107,8 +112,12 @@ TEST_F(CrtcTiming, ExtendedRegisters) {
 }
 
 TEST_F(CrtcTiming, SyncPolarity) {
-    struct Case { int16_t h, v; uint8_t before, after; };
-    const Case cases[] = {{1, 1, 0x2F, 0xEF}, {0, 0, 0xEF, 0x2F}, {2, 0, 0x23, 0x63}, {0, -1, 0x6F, 0xAF}};
+    struct Case {
+        int16_t h, v;
+        uint8_t before, after;
+    };
+    const Case cases[] = {
+        {1, 1, 0x2F, 0xEF}, {0, 0, 0xEF, 0x2F}, {2, 0, 0x23, 0x63}, {0, -1, 0x6F, 0xAF}};
     for (const Case& c : cases) {
         pc.set_misc(c.before);
         pc.clear_port_log();

@@ -7,17 +7,17 @@
 #include "tests/unit/register_writes.h"
 
 inline const RegisterOrder CrtcTimingOrder =
-    C(0x11) +                                        // unprotect
-    C(0x00) + C(0x01) + C(0x02) +                    // total, display end, blanking start
-    C(0x03) + C(0x05) +                              // blanking end, its bit 5
-    C(0x04) + C(0x05) +                              // sync start and end
-    C(0x06) + C(0x07) + C(0x07) +                    // vertical total, bits 8 and 9
-    C(0x12) + C(0x07) + C(0x07) +                    // vertical display end, bits 8 and 9
-    C(0x15) + C(0x07) + C(0x09) +                    // vertical blanking start, bits 8 and 9
-    C(0x16) +                                        // vertical blanking end
-    C(0x10) + C(0x07) +                              // vertical sync start, bits 8 and 9 at once
-    C(0x11) +                                        // vertical sync end
-    C(0x09);                                         // double scan off
+    C(0x11) +                      // unprotect
+    C(0x00) + C(0x01) + C(0x02) +  // total, display end, blanking start
+    C(0x03) + C(0x05) +            // blanking end, its bit 5
+    C(0x04) + C(0x05) +            // sync start and end
+    C(0x06) + C(0x07) + C(0x07) +  // vertical total, bits 8 and 9
+    C(0x12) + C(0x07) + C(0x07) +  // vertical display end, bits 8 and 9
+    C(0x15) + C(0x07) + C(0x09) +  // vertical blanking start, bits 8 and 9
+    C(0x16) +                      // vertical blanking end
+    C(0x10) + C(0x07) +            // vertical sync start, bits 8 and 9 at once
+    C(0x11) +                      // vertical sync end
+    C(0x09);                       // double scan off
 
 // The card's extension registers with the high bits, right after the standard ones.
 inline const RegisterOrder ExtendedCrtcOrder = C(0x1A) + C(0x1B);

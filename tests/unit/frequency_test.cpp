@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <limits>
 #include "timing/builtin_timings.h"
 #include "timing/frequency.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -39,16 +39,21 @@ TEST(Frequency, VerticalWithoutLinesIsZero) {
 TEST(Frequency, BuiltinTimingsMatchTheirClocks) {
     for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Width != 0; e++) {
         const TimingRecord& t = *e->Timing;
-        EXPECT_EQ(horizontal_frequency(t.DotClockHZ, t.HTotal), t.HorzHZ) << e->Width << "x" << e->Height;
-        EXPECT_EQ(vertical_frequency(t.DotClockHZ, t.HTotal, t.VTotal, t.Interlace), t.Interlace ? 5988 : 6000)
+        EXPECT_EQ(horizontal_frequency(t.DotClockHZ, t.HTotal), t.HorzHZ)
+            << e->Width << "x" << e->Height;
+        EXPECT_EQ(vertical_frequency(t.DotClockHZ, t.HTotal, t.VTotal, t.Interlace),
+                  t.Interlace ? 5988 : 6000)
             << e->Width << "x" << e->Height;
     }
 }
 
 TEST(Frequency, DisplayedHeight) {
-    struct Case { int16_t vdisp, double_scan, interlace, height; };
-    const Case cases[] = {{240, 0, 1, 480}, {400, 1, 0, 200}, {240, 1, 1, 240}, {201, 1, 0, 100},
-                          {200, 0, 0, 200}, {240, 0, -1, 480}, {400, 2, 0, 200}, {-201, 1, 0, -100}};
+    struct Case {
+        int16_t vdisp, double_scan, interlace, height;
+    };
+    const Case cases[] = {{240, 0, 1, 480}, {400, 1, 0, 200},  {240, 1, 1, 240},
+                          {201, 1, 0, 100}, {200, 0, 0, 200},  {240, 0, -1, 480},
+                          {400, 2, 0, 200}, {-201, 1, 0, -100}};
     for (const Case& c : cases)
         EXPECT_EQ(displayed_height(c.vdisp, c.double_scan, c.interlace), c.height)
             << c.vdisp << " " << c.double_scan << " " << c.interlace;

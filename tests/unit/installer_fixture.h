@@ -2,30 +2,29 @@
 // defaults of a first installation and the card's controller information read, as the
 // installer has them before it applies a command line.
 #pragma once
-#include <gtest/gtest.h>
-#include <cstring>
-#include <string>
-#include <vector>
 #include "hw/platform.h"
 #include "installer/command_line.h"
-#include "resident/resident_block.h"
+#include "platform/sim/pc.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "platform/sim/pc.h"
+#include "resident/resident_block.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 // The status of a first installation with the defaults on a 16 MB card.
-inline constexpr char DefaultStatus[] =
-    "Status:-\n"
-    "\t enabled = on\n"
-    "\t VGA hook enabled = on\n"
-    "\t original VESA 1024x768 = on\n"
-    "\t video memory = 16 MB\n"
-    "\t ModeX wait time = 5\n"
-    "\t center_x = 0\n"
-    "\t center_y = 0\n"
-    "\t horizontal sync delay = 0\n"
-    "\t horizontal disp delay = 0\n"
-    "\t DBCS 640x480 text mode = off\n";
+inline constexpr char DefaultStatus[] = "Status:-\n"
+                                        "\t enabled = on\n"
+                                        "\t VGA hook enabled = on\n"
+                                        "\t original VESA 1024x768 = on\n"
+                                        "\t video memory = 16 MB\n"
+                                        "\t ModeX wait time = 5\n"
+                                        "\t center_x = 0\n"
+                                        "\t center_y = 0\n"
+                                        "\t horizontal sync delay = 0\n"
+                                        "\t horizontal disp delay = 0\n"
+                                        "\t DBCS 640x480 text mode = off\n";
 
 class InstallerFixture : public ::testing::Test {
 protected:

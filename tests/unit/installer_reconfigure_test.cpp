@@ -1,11 +1,11 @@
+#include "installer/command_line.h"
+#include "installer/reports.h"
+#include "installer/residency.h"
+#include "installer_fixture.h"
+#include "installer_run_fixture.h"
 #include <cstring>
 #include <string>
 #include <vector>
-#include "installer/residency.h"
-#include "installer/command_line.h"
-#include "installer/reports.h"
-#include "installer_fixture.h"
-#include "installer_run_fixture.h"
 
 namespace {
 
@@ -54,12 +54,13 @@ TEST_F(Reconfiguration, AStoppedCommandLineLeavesTheResidentCopyAlone) {
 TEST_F(Reconfiguration, UserTimingsGoIntoTheResidentTableAndAreListed) {
     sim::ProgramCopy& resident = install();
     pc.push_keys(std::string(21, ' '));
-    run({"-#", "600", "512", "512", "520", "560", "590", "262", "224", "225", "230", "233", "261",
-         "1", "1", "0", "0", "0", "9450000", "15750", "6011", "-l"});
+    run({"-#",  "600", "512", "512", "520", "560", "590", "262",     "224",   "225",  "230",
+         "233", "261", "1",   "1",   "0",   "0",   "0",   "9450000", "15750", "6011", "-l"});
     const ModeEntry& added = resident.state->Block.Modes.Slot[18];
     EXPECT_EQ(added.ModeNumber, 0x132);
     EXPECT_EQ(added.Width, 512);
-    EXPECT_NE(pc.console().find("Quorvel mode 133 [512 x 224 16]\nHorz HZ...... 15750\n"), std::string::npos);
+    EXPECT_NE(pc.console().find("Quorvel mode 133 [512 x 224 16]\nHorz HZ...... 15750\n"),
+              std::string::npos);
     // The resident copy offers and sets the new mode.
     EXPECT_EQ(frame_get(int10(0x4F02, 0x4132), Reg::AX), 0x004F);
     EXPECT_EQ(pc.monitor().active_width, 512);
@@ -74,21 +75,24 @@ TEST_F(Reconfiguration, LastModeXReportShowsTheResidentCopysCapture) {
     ASSERT_NE(captured.HTotal, 0);
     pc.push_keys(" ");
     run({"-i"});
-    EXPECT_EQ(pc.console().find("Last ModeX Mode Information\nActual Width. " + std::to_string(captured.Width) +
-                                "\nActual Height " + std::to_string(captured.Height) + "\nHTotal....... " +
+    EXPECT_EQ(pc.console().find("Last ModeX Mode Information\nActual Width. " +
+                                std::to_string(captured.Width) + "\nActual Height " +
+                                std::to_string(captured.Height) + "\nHTotal....... " +
                                 std::to_string(captured.HTotal) + "\n"),
               0u);
-    EXPECT_NE(pc.console().find("DotClockHZ... " + std::to_string(captured.DotClockHZ) + "\n"), std::string::npos);
+    EXPECT_NE(pc.console().find("DotClockHZ... " + std::to_string(captured.DotClockHZ) + "\n"),
+              std::string::npos);
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 
 TEST_F(Reconfiguration, AUserTimingWithZeroTotalsIsSetWithoutAFault) {
-    install({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0", "0", "0",
-             "0", "0", "0", "0", "0", "0", "0", "0"});
+    install({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0",
+             "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
     pc.push_keys(std::string(19, ' '));
     run({"-l"});
-    EXPECT_NE(pc.console().find("Quorvel mode 126 [320 x 200 8]\nHorz HZ...... 0\nVert HZ...... 0\n"),
-              std::string::npos);
+    EXPECT_NE(
+        pc.console().find("Quorvel mode 126 [320 x 200 8]\nHorz HZ...... 0\nVert HZ...... 0\n"),
+        std::string::npos);
     // It replaced the built-in 320x200 pair; setting it programs a zero frequency.
     EXPECT_EQ(frame_get(int10(0x4F02, 0x4126), Reg::AX), 0x004F);
 }

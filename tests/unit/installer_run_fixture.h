@@ -2,14 +2,14 @@
 // each run is a newly loaded copy at its own segment, and a copy that stays resident
 // keeps serving INT 10h and INT 08h while later runs work against it.
 #pragma once
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <string>
-#include <vector>
 #include "hw/platform.h"
-#include "resident/program_state.h"
 #include "platform/sim/dos_memory.h"
 #include "platform/sim/pc.h"
+#include "resident/program_state.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 class InstallerRun : public ::testing::Test {
 protected:
@@ -30,9 +30,15 @@ protected:
         return *result.copy;
     }
 
-    FarAddress entry_of(const sim::ProgramCopy& copy, uint16_t offset) { return FarAddress{offset, copy.psp}; }
-    FarAddress video_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::VideoEntryOffset); }
-    FarAddress timer_entry_of(const sim::ProgramCopy& copy) { return entry_of(copy, sim::TimerEntryOffset); }
+    FarAddress entry_of(const sim::ProgramCopy& copy, uint16_t offset) {
+        return FarAddress{offset, copy.psp};
+    }
+    FarAddress video_entry_of(const sim::ProgramCopy& copy) {
+        return entry_of(copy, sim::VideoEntryOffset);
+    }
+    FarAddress timer_entry_of(const sim::ProgramCopy& copy) {
+        return entry_of(copy, sim::TimerEntryOffset);
+    }
 
     // INT 10h as a program makes it; AX first, then BX, CX, DX.
     RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
@@ -63,5 +69,7 @@ protected:
         }
     }
 
-    static bool same(FarAddress a, FarAddress b) { return a.Offset == b.Offset && a.Segment == b.Segment; }
+    static bool same(FarAddress a, FarAddress b) {
+        return a.Offset == b.Offset && a.Segment == b.Segment;
+    }
 };

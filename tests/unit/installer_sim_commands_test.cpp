@@ -1,8 +1,8 @@
 // quorvel-sim's program commands, run as a process: the program started with a
 // command line, the VBE and mode-set calls that games make, and timer ticks.
+#include "sim_tool_run.h"
 #include <gtest/gtest.h>
 #include <string>
-#include "sim_tool_run.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "\t horizontal disp delay = 0\n"
                            "\t DBCS 640x480 text mode = off\n"
                            "run exit=1 resident=yes\n"
-                           "vbe-info AX=004f TotalMemory=256 " + SystemModes + "\n" +
+                           "vbe-info AX=004f TotalMemory=256 " +
+                           SystemModes + "\n" +
                            "vbe-mode AX=004f X=640 Y=200 bpp=8 BytesPerScanLine=640 pages=63 "
                            "LinBytesPerScanLine=640 BnkNumberOfPages=63 LinNumberOfPages=63\n"
                            "vbe-mode AX=004f X=256 Y=240 bpp=16 BytesPerScanLine=512 pages=63 "
@@ -48,11 +49,12 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
     ASSERT_EQ(r.out.substr(0, expected.size()), expected);
     std::istringstream rest(r.out.substr(expected.size()));
     std::string monitor, set_mode, tick5, tick1, restored_video, restored_timer, unloaded, info;
-    for (std::string* line : {&monitor, &set_mode, &tick5, &tick1, &restored_video, &restored_timer,
-                              &unloaded, &info})
+    for (std::string* line :
+         {&monitor, &set_mode, &tick5, &tick1, &restored_video, &restored_timer, &unloaded, &info})
         std::getline(rest, *line);
     EXPECT_EQ(monitor.find("monitor clock=14139"), 0u) << monitor;
-    EXPECT_NE(monitor.find(" hfreq=15780.4 vfreq=60.00 active=640x200 "), std::string::npos) << monitor;
+    EXPECT_NE(monitor.find(" hfreq=15780.4 vfreq=60.00 active=640x200 "), std::string::npos)
+        << monitor;
     EXPECT_EQ(set_mode, "set-mode AX=0020");  // the BIOS's answer for a graphics mode
     EXPECT_EQ(tick5, "tick count=5");
     EXPECT_EQ(tick1, "tick count=1");
@@ -65,21 +67,25 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
 TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
     ToolRun r = run_sim_tool("run -l -i -h\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nFree space left for 22 modes\nLast ModeX Mode Information\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nFree space left for 22 modes\nLast ModeX Mode Information\n"),
+              std::string::npos);
     EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
-    EXPECT_TRUE(r.out.ends_with("\t-l - display current modes in memory\nrun exit=0 resident=no\n"));
+    EXPECT_TRUE(
+        r.out.ends_with("\t-l - display current modes in memory\nrun exit=0 resident=no\n"));
 }
 
 TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {
     EXPECT_EQ(run_sim_tool("run\nvbe-info\nvbe-set 4122\n", "--no-vesa").out,
               "run exit=0 resident=no\nvbe-info AX=4f00\nvbe-set AX=4f02 BX=4122\n");
-    EXPECT_EQ(run_sim_tool("run\n", "--card none").out, "No Voodoo3/Banshee found!\nrun exit=0 resident=no\n");
+    EXPECT_EQ(run_sim_tool("run\n", "--card none").out,
+              "No Voodoo3/Banshee found!\nrun exit=0 resident=no\n");
     ToolRun banshee = run_sim_tool("run\nvbe-info\n", "--card banshee --memory 8");
     EXPECT_NE(banshee.out.find("\t video memory = 8 MB\n"), std::string::npos);
     EXPECT_NE(banshee.out.find("vbe-info AX=004f TotalMemory=128 "), std::string::npos);
     // A DBCS DOS lets -d re-time text mode 3 as the 640x476 picture: 238 lines per field.
     ToolRun dbcs = run_sim_tool("run -d\nset-mode 3\nmonitor\n", "--dbcs");
-    EXPECT_NE(dbcs.out.find(" active=640x238 htotal=864 vtotal=263 "), std::string::npos) << dbcs.out;
+    EXPECT_NE(dbcs.out.find(" active=640x238 htotal=864 vtotal=263 "), std::string::npos)
+        << dbcs.out;
 }
 
 TEST(SimProgramCommands, AUserTimingRecordStaysOnTheRunLine) {
@@ -100,8 +106,8 @@ TEST(SimProgramCommands, ARefusedCommandLineEndsTheRunWithoutInstalling) {
 }
 
 TEST(SimProgramCommands, BadArgumentsNameTheLine) {
-    const char* const bad[] = {"tick x", "tick 1 2", "vbe-mode", "vbe-set 1g", "set-mode 100",
-                               "vbe-info 1"};
+    const char* const bad[] = {"tick x",     "tick 1 2",     "vbe-mode",
+                               "vbe-set 1g", "set-mode 100", "vbe-info 1"};
     for (const char* command : bad) {
         ToolRun r = run_sim_tool(std::string("tick\n") + command + "\n");
         EXPECT_EQ(r.status, 2) << command;

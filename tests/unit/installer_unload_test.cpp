@@ -1,8 +1,8 @@
-#include <cstdio>
-#include <string>
 #include "installer/residency.h"
 #include "installer_run_fixture.h"
 #include "platform/sim/dos_layout.h"
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -19,9 +19,10 @@ protected:
 
     static std::string restored(FarAddress video, FarAddress timer) {
         char text[100];
-        std::snprintf(text, sizeof text,
-                      "Restored old Int 0x10 at (%04X:%04X)\nRestored old Int  0x8 at (%04X:%04X)\n",
-                      video.Segment, video.Offset, timer.Segment, timer.Offset);
+        std::snprintf(
+            text, sizeof text,
+            "Restored old Int 0x10 at (%04X:%04X)\nRestored old Int  0x8 at (%04X:%04X)\n",
+            video.Segment, video.Offset, timer.Segment, timer.Offset);
         return text;
     }
 
@@ -47,7 +48,8 @@ TEST_F(Unloading, RestoresBothVectorsSetsTextModeAndFreesTheCopy) {
     sim::RunResult result = run({"-x-1", "-u"});
     EXPECT_FALSE(result.resident);
     // The card's BIOS handler is at C000:0A2C, the system BIOS's timer at F000:FEA5.
-    EXPECT_EQ(pc.console(), "Restored old Int 0x10 at (C000:0A2C)\nRestored old Int  0x8 at (F000:FEA5)\n");
+    EXPECT_EQ(pc.console(),
+              "Restored old Int 0x10 at (C000:0A2C)\nRestored old Int  0x8 at (F000:FEA5)\n");
     EXPECT_TRUE(same(pc.vector(0x10), bios_video));
     EXPECT_TRUE(same(pc.vector(0x08), bios_timer));
     EXPECT_TRUE(pc.interrupts_enabled());

@@ -1,7 +1,7 @@
 // Looking a mode up: the card BIOS's answer for the real mode, patched for an added mode.
+#include "resident_fixture.h"
 #include <algorithm>
 #include <cstring>
-#include "resident_fixture.h"
 
 namespace {
 
@@ -48,11 +48,18 @@ TEST_F(ModeLookup, AnAddedModeIsTheRealModesInformationWithItsOwnGeometry) {
 }
 
 TEST_F(ModeLookup, ImagePagesBeyondTheFirstAreCappedAt63AndNeverNegative) {
-    struct Case { uint16_t mode; uint32_t memory; uint8_t pages; };
+    struct Case {
+        uint16_t mode;
+        uint32_t memory;
+        uint8_t pages;
+    };
     const Case cases[] = {
-        {0x12B, SixteenMegabytes, 26}, {0x126, SixteenMegabytes, 63},
-        {0x122, 1048576, 7},           {0x12B, 1048576, 0},
-        {0x12B, 1000, 0},              {0x12B, 0, 0},
+        {0x12B, SixteenMegabytes, 26},
+        {0x126, SixteenMegabytes, 63},
+        {0x122, 1048576, 7},
+        {0x12B, 1048576, 0},
+        {0x12B, 1000, 0},
+        {0x12B, 0, 0},
     };
     for (const Case& c : cases) {
         block().Display.VideoMemoryBytes = c.memory;
@@ -64,7 +71,11 @@ TEST_F(ModeLookup, ImagePagesBeyondTheFirstAreCappedAt63AndNeverNegative) {
 // The VBE 3.0 fields follow what 4F02h programs for every added mode, also where the
 // real mode's line is longer (the 320-pixel modes sit on the card's 640x480 modes).
 TEST_F(ModeLookup, TheVbe3FieldsOfAnAddedModeAreItsOwnGeometry) {
-    struct Case { uint16_t mode; uint16_t bytes; uint8_t pages; };
+    struct Case {
+        uint16_t mode;
+        uint16_t bytes;
+        uint8_t pages;
+    };
     const Case cases[] = {{0x126, 320, 63}, {0x127, 640, 63}, {0x12B, 1280, 26}, {0x131, 512, 63}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -1,8 +1,8 @@
 // The mode table as the installer builds it and the resident copy reads it.
-#include <cstring>
-#include "resident_fixture.h"
 #include "resident/vbe_info.h"
+#include "resident_fixture.h"
 #include "timing/builtin_timings.h"
+#include <cstring>
 
 namespace {
 
@@ -44,7 +44,13 @@ bool same_timing(const TimingRecord& a, const TimingRecord& b) {
 }
 
 TEST_F(ModeTableTest, FreshTableHoldsTheOriginalEntriesThenOnePairPerBuiltinTiming) {
-    struct Row { int slot; uint16_t mode; int16_t w, h; uint8_t bpp; uint16_t real, bytes; };
+    struct Row {
+        int slot;
+        uint16_t mode;
+        int16_t w, h;
+        uint8_t bpp;
+        uint16_t real, bytes;
+    };
     const Row rows[] = {
         {0, 0x105, 1024, 768, 0, 0x105, 0},   {1, 0x117, 1024, 768, 0, 0x117, 0},
         {2, 0x122, 640, 200, 8, 0x101, 640},  {3, 0x123, 640, 200, 16, 0x111, 1280},
@@ -65,8 +71,7 @@ TEST_F(ModeTableTest, FreshTableHoldsTheOriginalEntriesThenOnePairPerBuiltinTimi
         EXPECT_EQ(e.RealMode, r.real) << r.slot;
         EXPECT_EQ(e.BytesPerScanLine, r.bytes) << r.slot;
     }
-    for (int i = 18; i < ModeTableSlots; ++i)
-        expect_free(i);
+    for (int i = 18; i < ModeTableSlots; ++i) expect_free(i);
     EXPECT_EQ(block().OriginalModeCount, 2);
     EXPECT_EQ(slot(0).HTotal, 0);
     // Both entries of a pair carry the built-in timing whole.
@@ -129,12 +134,15 @@ TEST_F(ModeTableTest, ANewPairNeedsTwoFreeSlotsBelowTheModeXRecord) {
 }
 
 TEST_F(ModeTableTest, RealModeIsTheSmallestStandardClassHoldingThePicture) {
-    struct Case { int16_t w, h; uint16_t bpp, real; };
+    struct Case {
+        int16_t w, h;
+        uint16_t bpp, real;
+    };
     const Case cases[] = {
-        {640, 480, 8, 0x101},    {640, 480, 16, 0x111},   {641, 480, 8, 0x105},
-        {640, 481, 16, 0x117},   {1024, 768, 8, 0x105},   {1025, 768, 8, 0x107},
-        {1024, 769, 16, 0x11A},  {1280, 1024, 8, 0x107},  {2000, 2000, 16, 0x11A},
-        {-5, -5, 8, 0x101},      {320, 200, 15, 0x111},
+        {640, 480, 8, 0x101},   {640, 480, 16, 0x111},  {641, 480, 8, 0x105},
+        {640, 481, 16, 0x117},  {1024, 768, 8, 0x105},  {1025, 768, 8, 0x107},
+        {1024, 769, 16, 0x11A}, {1280, 1024, 8, 0x107}, {2000, 2000, 16, 0x11A},
+        {-5, -5, 8, 0x101},     {320, 200, 15, 0x111},
     };
     for (const Case& c : cases)
         EXPECT_EQ(choose_real_mode(c.w, c.h, c.bpp), c.real) << c.w << "x" << c.h << "x" << c.bpp;
@@ -185,8 +193,9 @@ TEST_F(ModeTableTest, FindTimingPassesOverEntriesOfZeroSize) {
 TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
     std::vector<std::string> words(21, "0");
     words[0] = "-#";
-    for (const char* value : {"-#", "664", "512", "512", "560", "608", "656", "262", "224", "224", "234",
-                              "236", "261", "1", "1", "0", "0", "0", "10454736", "15745", "6009"})
+    for (const char* value :
+         {"-#",  "664", "512", "512", "560", "608", "656", "262",      "224",   "224", "234",
+          "236", "261", "1",   "1",   "0",   "0",   "0",   "10454736", "15745", "6009"})
         words.push_back(value);
     run(words);
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4134), Reg::AX), VbeSuccess);
@@ -221,8 +230,7 @@ TEST_F(ModeTableTest, ModeListFollowsTheOriginalModesOption) {
     build_mode_list();
     std::vector<uint16_t> with(state().ModeNumberList, state().ModeNumberList + 19);
     std::vector<uint16_t> expected{0x105, 0x117};
-    for (uint16_t m = 0x122; m <= 0x131; ++m)
-        expected.push_back(m);
+    for (uint16_t m = 0x122; m <= 0x131; ++m) expected.push_back(m);
     expected.push_back(NoMode);
     EXPECT_EQ(with, expected);
 

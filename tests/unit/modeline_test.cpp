@@ -1,12 +1,12 @@
 // Modelines in the XFree86 text form: what is read from them, the record they become
 // (per-field values for interlace, scanned lines for double scan), and what is
 // refused.
-#include <gtest/gtest.h>
 #include "hw/pll.h"
+#include "tests/unit/timing_expect.h"
 #include "timing/frequency.h"
 #include "timing/modeline.h"
 #include "timing/range_check.h"
-#include "tests/unit/timing_expect.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,19 +15,22 @@ struct ReadCase {
     Modeline expected;
 };
 
-TEST(ModelineText, ReadsTheClockTheValuesAndTheFlags)
-{
+TEST(ModelineText, ReadsTheClockTheValuesAndTheFlags) {
     const ReadCase cases[] = {
-        {"6.639840 320 336 368 424 240 242 245 261", {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
-        {"\"320x240_60 15.660000KHz 60.000000Hz\" 6.639840 320 336 368 424 240 242 245 261   -hsync -vsync",
+        {"6.639840 320 336 368 424 240 242 245 261",
+         {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+        {"\"320x240_60 15.660000KHz 60.000000Hz\" 6.639840 320 336 368 424 240 242 245 261   "
+         "-hsync -vsync",
          {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
         {"Modeline \"640x480i\" 13.05408 640 664 728 832 480 483 489 523 interlace +HSync +vsync",
          {13054080, 640, 664, 728, 832, 480, 483, 489, 523, 1, 1, 1, 0}},
         {"12.5875 320 336 384 400 200 206 207 224 doublescan -hsync +vsync",
          {12587500, 320, 336, 384, 400, 200, 206, 207, 224, 0, 1, 0, 1}},
         // The clock rounds to the nearest Hz.
-        {"6.6398404 320 336 368 424 240 242 245 261", {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
-        {"6.6398406 320 336 368 424 240 242 245 261", {6639841, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+        {"6.6398404 320 336 368 424 240 242 245 261",
+         {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+        {"6.6398406 320 336 368 424 240 242 245 261",
+         {6639841, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
     };
     for (const ReadCase& c : cases) {
         Modeline m{};
@@ -36,23 +39,22 @@ TEST(ModelineText, ReadsTheClockTheValuesAndTheFlags)
     }
 }
 
-TEST(ModelineText, RefusesMalformedModelinesAndTimingsTheCardCannotCount)
-{
+TEST(ModelineText, RefusesMalformedModelinesAndTimingsTheCardCannotCount) {
     const char* bad[] = {
         "",
-        "6.639840 320 336 368 424 240 242 245",            // a value short
+        "6.639840 320 336 368 424 240 242 245",             // a value short
         "\"open 6.639840 320 336 368 424 240 242 245 261",  // name without its closing quote
         "6.639840 320 336 368 424 240 242 245 261 +csync",  // no such flag
         "6.639840 320 336 368 424 240 242 245 261 interlaced",
         "0 320 336 368 424 240 242 245 261",
         "-6.6 320 336 368 424 240 242 245 261",
         "135.000001 320 336 368 424 240 242 245 261",
-        "6.639840 0 336 368 424 240 242 245 261",     // no picture
+        "6.639840 0 336 368 424 240 242 245 261",        // no picture
         "6.639840 2056 2064 2072 2080 240 242 245 261",  // wider than 2048
-        "6.639840 320 300 368 424 240 242 245 261",   // sync before the end of the picture
-        "6.639840 320 336 368 360 240 242 245 261",   // total before the end of the sync
-        "6.639840 320 336 368 4104 240 242 245 261",  // a line longer than the CRTC counts
-        "6.639840 320 336 368 424 240 242 245 2049",  // a frame likewise
+        "6.639840 320 300 368 424 240 242 245 261",      // sync before the end of the picture
+        "6.639840 320 336 368 360 240 242 245 261",      // total before the end of the sync
+        "6.639840 320 336 368 4104 240 242 245 261",     // a line longer than the CRTC counts
+        "6.639840 320 336 368 424 240 242 245 2049",     // a frame likewise
         "6.639840 320 336 368 424 240 242 245 1025 doublescan",
         "6.639840 320 336 368 424 240 242 245 261 interlace doublescan",
         "6.639840 320 336 368 424 240 250 245 261",
@@ -68,21 +70,42 @@ TEST(ModelineText, RefusesMalformedModelinesAndTimingsTheCardCannotCount)
 
 // An imported interlaced frame of odd totals: each frame value halved and rounded
 // down, the polarities and the flags carried over, the clock the synthesiser's.
-TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCounts)
-{
+TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCounts) {
     Modeline interlaced{};
-    ASSERT_EQ(read_modeline("12.209778 640 664 720 776 480 487 493 525 interlace +hsync", interlaced), nullptr);
+    ASSERT_EQ(
+        read_modeline("12.209778 640 664 720 776 480 487 493 525 interlace +hsync", interlaced),
+        nullptr);
     TimingRecord t{};
     modeline_to_timing(interlaced, t);
     PllSetting setting{};
     int32_t achieved = pll_search(12209778, setting);
-    const TimingRecord expected = {776, 640, 640, 664, 720, 768, 262, 240, 240, 243, 246, 261, 640, 480, 0, 1, 0, 1,
-                                   0, achieved, horizontal_frequency(achieved, 776),
+    const TimingRecord expected = {776,
+                                   640,
+                                   640,
+                                   664,
+                                   720,
+                                   768,
+                                   262,
+                                   240,
+                                   240,
+                                   243,
+                                   246,
+                                   261,
+                                   640,
+                                   480,
+                                   0,
+                                   1,
+                                   0,
+                                   1,
+                                   0,
+                                   achieved,
+                                   horizontal_frequency(achieved, 776),
                                    vertical_frequency(achieved, 776, 262, 1)};
     expect_same_timing(t, expected);
 
     Modeline doubled{};
-    ASSERT_EQ(read_modeline("12.5875 320 336 384 400 200 206 207 262 doublescan", doubled), nullptr);
+    ASSERT_EQ(read_modeline("12.5875 320 336 384 400 200 206 207 262 doublescan", doubled),
+              nullptr);
     modeline_to_timing(doubled, t);
     EXPECT_EQ(t.VTotal, 524);
     EXPECT_EQ(t.VDispEnd, 400);
@@ -94,8 +117,7 @@ TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCou
     EXPECT_EQ(t.HBlankEnd, 392);
 }
 
-TEST(RangeCheck, RatesFromTheAchievedClockAgainstTheWidenedRange)
-{
+TEST(RangeCheck, RatesFromTheAchievedClockAgainstTheWidenedRange) {
     MonitorRange generic{};
     ASSERT_EQ(monitor_range_of("generic_15", generic), nullptr);
     struct Case {
@@ -107,8 +129,8 @@ TEST(RangeCheck, RatesFromTheAchievedClockAgainstTheWidenedRange)
     const Case cases[] = {
         {"6.639840 320 336 368 424 240 242 245 261", 6639395.0 / 424, 6639395.0 / 424 / 261, 1},
         {"25.175 640 656 752 800 480 490 492 525", 25175816.0 / 800, 25175816.0 / 800 / 525, 0},
-        {"6.2 320 336 368 400 240 242 245 261", 0, 0, 0},        // 15500 Hz lines
-        {"6.3 320 336 368 400 240 242 245 320", 0, 0, 0},        // 49.2 Hz frames
+        {"6.2 320 336 368 400 240 242 245 261", 0, 0, 0},  // 15500 Hz lines
+        {"6.3 320 336 368 400 240 242 245 320", 0, 0, 0},  // 49.2 Hz frames
         {"13.054080 640 664 728 832 480 483 489 523 interlace", 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -133,7 +155,8 @@ TEST(RangeCheck, RatesFromTheAchievedClockAgainstTheWidenedRange)
     const TimingRates edges[] = {{15546.9, 60}, {15828.7, 60}, {15700, 49.26}, {15700, 65.32}};
     for (const TimingRates& r : edges)
         EXPECT_EQ(rates_in_range(r, generic), 1) << r.LineHz << " " << r.FrameHz;
-    const TimingRates outside[] = {{15546.8, 60}, {15828.8, 60}, {15700, 49.25}, {15700, 65.33}, {0, 0}};
+    const TimingRates outside[] = {
+        {15546.8, 60}, {15828.8, 60}, {15700, 49.25}, {15700, 65.33}, {0, 0}};
     for (const TimingRates& r : outside)
         EXPECT_EQ(rates_in_range(r, generic), 0) << r.LineHz << " " << r.FrameHz;
     EXPECT_EQ(rate_tenths(15658.95), 156590);

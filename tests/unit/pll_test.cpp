@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "hw/pll.h"
+#include "tests/reference/pll_reference.h"
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <thread>
 #include <vector>
-#include "hw/pll.h"
-#include "tests/reference/pll_reference.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ const PllCase Examples[] = {
     {74999999, 2, 220, 21, 74999047},
     {13500000, 4, 132, 35, 13499828},
     {13499999, 8, 181, 24, 13497697},
-    {14318000, 4, 12, 3, 14318000},     // ratio 4: 12/3 before 16/4, 20/5, ...
-    {60135600, 2, 42, 5, 60135599},     // error 0, the product rounds below
+    {14318000, 4, 12, 3, 14318000},  // ratio 4: 12/3 before 16/4, 20/5, ...
+    {60135600, 2, 42, 5, 60135599},  // error 0, the product rounds below
     {117407600, 1, 41, 5, 117407600},
     {0, 8, 3, 65, 82603},
     {14138880, 4, 79, 20, 14139025},
-    {116297955, 1, 65, 8, 116333750},   // midway between 65/8 and 203/25
+    {116297955, 1, 65, 8, 116333750},  // midway between 65/8 and 203/25
     {35723410, 4, 30, 3, 35795000},    // midway between 249/25 and 30/3
 };
 
@@ -54,7 +54,8 @@ TEST(PllSearch, ControlValue) {
 }
 
 TEST(PllSearch, ControlValueDecodesBack) {
-    for (PllSetting s : {PllSetting{211, 30, 4}, PllSetting{3, 65, 8}, PllSetting{257, 3, 1}, PllSetting{66, 7, 2}}) {
+    for (PllSetting s : {PllSetting{211, 30, 4}, PllSetting{3, 65, 8}, PllSetting{257, 3, 1},
+                         PllSetting{66, 7, 2}}) {
         PllSetting back = pll_setting_of_control(pll_control_value(s));
         EXPECT_EQ(back.N, s.N);
         EXPECT_EQ(back.M, s.M);
@@ -88,22 +89,33 @@ bool same_result(int32_t clock, const ReferencePll& ref) {
     ReferencePll want = expected_result(ref);
     PllSetting s{};
     int32_t achieved = pll_search(clock, s);
-    return s.N == want.Setting.N && s.M == want.Setting.M && s.K == want.Setting.K && achieved == want.Achieved;
+    return s.N == want.Setting.N && s.M == want.Setting.M && s.K == want.Setting.K &&
+           achieved == want.Achieved;
 }
 
 // The examples, the built-in clocks, the post divider thresholds, the clamp, zero,
 // the last clock with a pair and clocks whose product with K wraps around.
 TEST(PllEquivalence, Boundaries) {
-    std::vector<int32_t> clocks = {14138880, 13633920, 6816960, 8205600, 5448960,
-                                   -1, -31167396, -31167397, -500000000, -536870912,
-                                   std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    std::vector<int32_t> clocks = {14138880,
+                                   13633920,
+                                   6816960,
+                                   8205600,
+                                   5448960,
+                                   -1,
+                                   -31167396,
+                                   -31167397,
+                                   -500000000,
+                                   -536870912,
+                                   std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max()};
     for (const PllCase& c : Examples) clocks.push_back(c.clock);
     for (int32_t edge : {75000000, 37500000, 13500000, 135000000, 0})
         for (int32_t d = -2; d <= 2; d++) clocks.push_back(edge + d);
     // Clocks that are exactly a pair's clock over K.
     for (int32_t exact : {60135600, 117407600, 28636000, 57272000, 4772666})
         for (int32_t d = -1; d <= 1; d++) clocks.push_back(exact + d);
-    for (int32_t clock : clocks) EXPECT_TRUE(same_result(clock, reference_pll_search(clock))) << clock;
+    for (int32_t clock : clocks)
+        EXPECT_TRUE(same_result(clock, reference_pll_search(clock))) << clock;
 }
 
 // The search over every pair from precomputed candidates is the same search.
@@ -144,7 +156,8 @@ TEST(PllEquivalence, Million) {
         });
     }
     for (std::thread& t : threads) t.join();
-    for (unsigned w = 0; w < workers; w++) EXPECT_EQ(mismatches[w], 0u) << "first at " << first_mismatch[w];
+    for (unsigned w = 0; w < workers; w++)
+        EXPECT_EQ(mismatches[w], 0u) << "first at " << first_mismatch[w];
 }
 
 // The integer search computes no rounded error unless two different clocks lie at

@@ -1,24 +1,21 @@
 // QVTUNE's command line: what each form asks for, and every kind of bad input refused
 // with a reason.
+#include "qvtune/tune_arguments.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "qvtune/tune_arguments.h"
 
 namespace {
 
 struct Words {
     std::vector<std::string> text;
     std::vector<const char*> pointers;
-    explicit Words(std::vector<std::string> words) : text(std::move(words))
-    {
-        for (const std::string& word : text)
-            pointers.push_back(word.c_str());
+    explicit Words(std::vector<std::string> words) : text(std::move(words)) {
+        for (const std::string& word : text) pointers.push_back(word.c_str());
     }
 };
 
-const char* read(const std::vector<std::string>& words, TuneRequest& request)
-{
+const char* read(const std::vector<std::string>& words, TuneRequest& request) {
     Words list(words);
     return read_tune_arguments(uint16_t(list.pointers.size()), list.pointers.data(), request);
 }
@@ -32,8 +29,7 @@ struct GoodCase {
     int add;
 };
 
-TEST(QvtuneArguments, FormsThatMakeARequest)
-{
+TEST(QvtuneArguments, FormsThatMakeARequest) {
     const GoodCase cases[] = {
         {{"320", "240"}, TuneAction::Make, 320, 240, 60, "generic_15", 0},
         {{"320", "240", "50"}, TuneAction::Make, 320, 240, 50, "generic_15", 0},
@@ -50,8 +46,7 @@ TEST(QvtuneArguments, FormsThatMakeARequest)
         std::string words = ::testing::PrintToString(c.words);
         ASSERT_EQ(problem, nullptr) << words << ": " << problem;
         EXPECT_EQ(request.Action, c.action) << words;
-        if (c.action != TuneAction::Make)
-            continue;
+        if (c.action != TuneAction::Make) continue;
         EXPECT_EQ(request.Width, c.width) << words;
         EXPECT_EQ(request.Height, c.height) << words;
         EXPECT_EQ(request.Refresh, c.refresh) << words;
@@ -60,8 +55,7 @@ TEST(QvtuneArguments, FormsThatMakeARequest)
     }
 }
 
-TEST(QvtuneArguments, BadInputIsRefusedWithAReason)
-{
+TEST(QvtuneArguments, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"320"},

@@ -2,10 +2,10 @@
 // each and refuse a step past a range with a beep; Enter keeps them and prints the
 // QUORVEL line, Esc puts them back; the text screen comes back either way; and while
 // the pattern shows, its pixels are in video memory where the layout puts them.
-#include <gtest/gtest.h>
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_arguments.h"
 #include "tests/unit/installer_run_fixture.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,16 +22,14 @@ protected:
 
     // Runs QVTUNE with the words and the keys; inspect runs at each key wait.
     sim::RunResult qvtune(const std::vector<std::string>& words, const std::string& keys,
-                          sim::Pc::KeyWaitHook inspect = nullptr)
-    {
+                          sim::Pc::KeyWaitHook inspect = nullptr) {
         pc.push_keys(keys);
         pc.set_key_wait_hook(std::move(inspect));
         sim::RunResult result = run(words);
         pc.set_key_wait_hook(nullptr);
         return result;
     }
-    sim::RunResult run(const std::vector<std::string>& words)
-    {
+    sim::RunResult run(const std::vector<std::string>& words) {
         pc.console().clear();
         return pc.run_program(words, qvtune_main);
     }
@@ -39,8 +37,7 @@ protected:
     uint8_t bios_mode() { return pc.read8(0x449); }
 };
 
-TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine)
-{
+TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine) {
     struct Case {
         const char* name;
         std::vector<std::string> install;
@@ -49,14 +46,41 @@ TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine)
         const char* output;
     };
     const Case cases[] = {
-        {"right and up", {}, Right + Right + Right + Up + Up + Enter, -3, 2, 0, 0, "QUORVEL -x-3 -y2\n"},
+        {"right and up",
+         {},
+         Right + Right + Right + Up + Up + Enter,
+         -3,
+         2,
+         0,
+         0,
+         "QUORVEL -x-3 -y2\n"},
         {"left and down", {}, Left + Down + Enter, 1, -1, 0, 0, "QUORVEL -x1 -y-1\n"},
         {"delays", {}, "112@" + Enter, 0, 0, 2, 0, "QUORVEL -x0 -y0 -12\n"},
         {"delays back", {"-13", "-21"}, "!2" + Enter, 0, 0, 2, 2, "QUORVEL -x0 -y0 -12 -22\n"},
-        {"other keys", {"-x5"}, "q" + std::string("\0;", 2) + Enter, 5, 0, 0, 0, "QUORVEL -x5 -y0\n"},
-        {"past the ends", {"-x16", "-y-8", "-13"}, Left + Down + "1" + Right + Enter, 15, -8, 3, 0,
+        {"other keys",
+         {"-x5"},
+         "q" + std::string("\0;", 2) + Enter,
+         5,
+         0,
+         0,
+         0,
+         "QUORVEL -x5 -y0\n"},
+        {"past the ends",
+         {"-x16", "-y-8", "-13"},
+         Left + Down + "1" + Right + Enter,
+         15,
+         -8,
+         3,
+         0,
          "\a\a\aQUORVEL -x15 -y-8 -13\n"},
-        {"lower ends", {"-x-16", "-y8"}, Right + Up + "!@" + Enter, -16, 8, 0, 0, "\a\a\a\aQUORVEL -x-16 -y8\n"},
+        {"lower ends",
+         {"-x-16", "-y8"},
+         Right + Up + "!@" + Enter,
+         -16,
+         8,
+         0,
+         0,
+         "\a\a\a\aQUORVEL -x-16 -y8\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,11 +100,12 @@ TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine)
 
 // Each step is in the resident copy at once, and the mode is set again with it: the
 // monitor receives the moved pulses while the pattern is still up.
-TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack)
-{
+TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack) {
     install_with({"-x2", "-y1", "-11"});
     std::vector<int> hsync, vsync;
-    sim::RunResult result = qvtune({"/T", "122"}, Right + Right + Right + Right + Right + Right + Right + Right + Right + Right + Up + "2" + Escape,
+    sim::RunResult result = qvtune({"/T", "122"},
+                                   Right + Right + Right + Right + Right + Right + Right + Right +
+                                       Right + Right + Up + "2" + Escape,
                                    [&]() {
                                        sim::MonitorView v = pc.monitor();
                                        hsync.push_back(v.hsync_start);
@@ -91,13 +116,13 @@ TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack)
     ASSERT_EQ(hsync.size(), 13u);
     // 640x200: the pulse at 768 + center_x pixels, counted in characters, and one
     // character later for the sync delay of 1.
-    EXPECT_EQ(hsync[0], 776);           // -x2
-    EXPECT_EQ(hsync[2], 776);           // -x0
-    EXPECT_EQ(hsync[3], 768);           // -x-1
-    EXPECT_EQ(hsync[10], 768);          // -x-8
-    EXPECT_EQ(hsync[12], 768);          // the sync delay as it was
-    EXPECT_EQ(vsync[10], 222);          // -y1
-    EXPECT_EQ(vsync[11], 223);          // -y2
+    EXPECT_EQ(hsync[0], 776);   // -x2
+    EXPECT_EQ(hsync[2], 776);   // -x0
+    EXPECT_EQ(hsync[3], 768);   // -x-1
+    EXPECT_EQ(hsync[10], 768);  // -x-8
+    EXPECT_EQ(hsync[12], 768);  // the sync delay as it was
+    EXPECT_EQ(vsync[10], 222);  // -y1
+    EXPECT_EQ(vsync[11], 223);  // -y2
     EXPECT_EQ(options().center_x, 2);
     EXPECT_EQ(options().center_y, 1);
     EXPECT_EQ(options().HorizontalSyncDelay, 1);
@@ -105,8 +130,7 @@ TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack)
     EXPECT_EQ(bios_mode(), 0x03);
 }
 
-TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds)
-{
+TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds) {
     install_with({});
     std::vector<uint32_t> formats;
     qvtune({"/T"}, PageUp + PageDown + PageDown + Escape, [&]() {
@@ -120,36 +144,39 @@ TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds)
     EXPECT_EQ(formats[3], 0u);  // 124
 }
 
-TEST(QvtunePatternArguments, TheModeOfSlashTIsHexadecimal)
-{
+TEST(QvtunePatternArguments, TheModeOfSlashTIsHexadecimal) {
     struct Case {
         std::vector<const char*> words;
         uint16_t mode;  // NoMode: none given
     };
-    const Case cases[] = {{{"/T"}, NoMode}, {{"/t", "122"}, 0x122}, {{"-T", "13"}, 0x13}, {{"/T", "1fF"}, 0x1FF}};
+    const Case cases[] = {
+        {{"/T"}, NoMode}, {{"/t", "122"}, 0x122}, {{"-T", "13"}, 0x13}, {{"/T", "1fF"}, 0x1FF}};
     for (const Case& c : cases) {
         TuneRequest request{};
         EXPECT_EQ(read_tune_arguments(uint16_t(c.words.size()), c.words.data(), request), nullptr);
         EXPECT_EQ(request.Action, TuneAction::TestPattern);
         EXPECT_EQ(request.PatternMode, c.mode);
     }
-    for (std::vector<const char*> words : {std::vector<const char*>{"/T", "200"}, {"/T", "12x"}, {"/T", "122", "/A"}}) {
+    for (std::vector<const char*> words :
+         {std::vector<const char*>{"/T", "200"}, {"/T", "12x"}, {"/T", "122", "/A"}}) {
         TuneRequest request{};
-        EXPECT_NE(read_tune_arguments(uint16_t(words.size()), words.data(), request), nullptr) << words[1];
+        EXPECT_NE(read_tune_arguments(uint16_t(words.size()), words.data(), request), nullptr)
+            << words[1];
     }
 }
 
-TEST_F(QvtunePattern, WithoutAResidentCopyOrWithAForeignModeItStops)
-{
+TEST_F(QvtunePattern, WithoutAResidentCopyOrWithAForeignModeItStops) {
     EXPECT_EQ(run({"/T"}).exit_code, TuneRefused);
     EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
     install_with({});
     for (const char* mode : {"101", "14", "0"}) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(run({"/T", mode}).exit_code, TuneBadInput);
-        EXPECT_NE(pc.console().find("is not one of QUORVEL's modes"), std::string::npos) << pc.console();
+        EXPECT_NE(pc.console().find("is not one of QUORVEL's modes"), std::string::npos)
+            << pc.console();
     }
-    for (std::vector<std::string> words : {std::vector<std::string>{"/T", "12x"}, {"/T", "122", "123"}}) {
+    for (std::vector<std::string> words :
+         {std::vector<std::string>{"/T", "12x"}, {"/T", "122", "123"}}) {
         EXPECT_EQ(run(words).exit_code, TuneBadInput);
         EXPECT_EQ(pc.console().rfind("QVTUNE: ", 0), 0u) << pc.console();
     }
@@ -163,14 +190,13 @@ struct Probe {
     uint8_t colour;  // the pattern's colour number: 7 white, 19 the grid's grey, 8-23 greys
 };
 const Probe Probes640x200[] = {
-    {0, 0, 7},     {639, 0, 7},   {0, 100, 7},  {639, 199, 7}, {1, 1, 0},     {40, 1, 19},
-    {1, 17, 19},   {320, 5, 19},  {2, 100, 19}, {80, 120, 7},  {145, 120, 6}, {445, 120, 1},
-    {505, 120, 0}, {80, 140, 8},  {535, 140, 23}, {480, 100, 7}, {160, 100, 7}, {320, 34, 7},
-    {320, 166, 7}, {470, 101, 0},
+    {0, 0, 7},     {639, 0, 7},   {0, 100, 7},   {639, 199, 7}, {1, 1, 0},
+    {40, 1, 19},   {1, 17, 19},   {320, 5, 19},  {2, 100, 19},  {80, 120, 7},
+    {145, 120, 6}, {445, 120, 1}, {505, 120, 0}, {80, 140, 8},  {535, 140, 23},
+    {480, 100, 7}, {160, 100, 7}, {320, 34, 7},  {320, 166, 7}, {470, 101, 0},
 };
 
-TEST_F(QvtunePattern, ThePatternIsInVideoMemoryAtEachDepth)
-{
+TEST_F(QvtunePattern, ThePatternIsInVideoMemoryAtEachDepth) {
     install_with({});
     struct Case {
         const char* mode;
@@ -191,7 +217,8 @@ TEST_F(QvtunePattern, ThePatternIsInVideoMemoryAtEachDepth)
                 }
                 uint16_t word = uint16_t(memory[at] | memory[at + 1] << 8);
                 // Bars in full colours; greys in equal steps of the 6-bit level.
-                const uint16_t bars[8] = {0x0000, 0x001F, 0xF800, 0xF81F, 0x07E0, 0x07FF, 0xFFE0, 0xFFFF};
+                const uint16_t bars[8] = {0x0000, 0x001F, 0xF800, 0xF81F,
+                                          0x07E0, 0x07FF, 0xFFE0, 0xFFFF};
                 uint16_t expected = p.colour < 8 ? bars[p.colour] : 0;
                 if (p.colour >= 8) {
                     int level = (p.colour - 8) * 63 / 15;
@@ -215,8 +242,7 @@ TEST_F(QvtunePattern, ThePatternIsInVideoMemoryAtEachDepth)
 }
 
 // Mode 12h through the planes, mode 13h a byte a pixel, text as coloured cells.
-TEST_F(QvtunePattern, TheVgaModesGetThePatternInTheirOwnLayout)
-{
+TEST_F(QvtunePattern, TheVgaModesGetThePatternInTheirOwnLayout) {
     install_with({});
     qvtune({"/T", "12"}, Escape, [&]() {
         const uint8_t* memory = pc.video_memory();
@@ -236,7 +262,9 @@ TEST_F(QvtunePattern, TheVgaModesGetThePatternInTheirOwnLayout)
     qvtune({"/T", "3"}, Escape, [&]() {
         const uint8_t* memory = pc.video_memory();
         auto cell = [&](int column, int row) { return memory[size_t(row * 80 + column) * 2 * 4]; };
-        auto attribute = [&](int column, int row) { return memory[(size_t(row * 80 + column) * 2) * 4 + 1]; };
+        auto attribute = [&](int column, int row) {
+            return memory[(size_t(row * 80 + column) * 2) * 4 + 1];
+        };
         EXPECT_EQ(cell(0, 0), 0xDB);
         EXPECT_EQ(attribute(0, 0), 0x0F);
         EXPECT_EQ(cell(1, 1), ' ');

@@ -1,50 +1,46 @@
 // QVTUNE finds the resident QUORVEL through the INT 10h vector and the locator record
 // before the entry, and leaves alone what is not such a copy.
-#include <gtest/gtest.h>
+#include "qvtune/qvtune.h"
+#include "resident/resident_locator.h"
+#include "tests/unit/installer_run_fixture.h"
 #include <cstring>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
-#include "qvtune/qvtune.h"
-#include "resident/resident_locator.h"
-#include "tests/unit/installer_run_fixture.h"
 
 namespace {
 
 class QvtuneResident : public InstallerRun {
 protected:
-    sim::RunResult qvtune(const std::vector<std::string>& words)
-    {
+    sim::RunResult qvtune(const std::vector<std::string>& words) {
         pc.console().clear();
         return pc.run_program(words, qvtune_main);
     }
 
-    std::vector<uint8_t> block_image(const sim::ProgramCopy& copy)
-    {
+    std::vector<uint8_t> block_image(const sim::ProgramCopy& copy) {
         const uint8_t* block = reinterpret_cast<const uint8_t*>(&copy.state->Block);
         return std::vector<uint8_t>(block, block + sizeof(ResidentBlock));
     }
 
-    uint32_t locator_of(const sim::ProgramCopy& copy)
-    {
+    uint32_t locator_of(const sim::ProgramCopy& copy) {
         return far_linear(video_entry_of(copy)) - uint32_t(sizeof(ResidentLocator));
     }
 };
 
-TEST_F(QvtuneResident, TheLocatorLeadsToTheResidentBlock)
-{
+TEST_F(QvtuneResident, TheLocatorLeadsToTheResidentBlock) {
     sim::ProgramCopy& copy = install();
     ResidentLocator locator{};
     std::memcpy(&locator, pc.memory() + locator_of(copy), sizeof locator);
     EXPECT_EQ(std::memcmp(locator.Magic, LocatorMagic, sizeof locator.Magic), 0);
-    EXPECT_EQ(far_linear(FarAddress{locator.BlockOffset, copy.psp}), far_linear(far_address_of(copy.state)));
+    EXPECT_EQ(far_linear(FarAddress{locator.BlockOffset, copy.psp}),
+              far_linear(far_address_of(copy.state)));
     EXPECT_EQ(locator.BlockSize, sizeof(ResidentBlock));
     EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneDone);
 }
 
-TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused)
-{
+TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused) {
     EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused);
 
     // A copy whose locator or block does not match this build's is not touched.
@@ -69,24 +65,25 @@ TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused)
 
 // /A goes through the same steps as QUORVEL's -#: the pair for 320x240 replaced in
 // place with the generated timing, the rest of the block as the resident copy has it.
-TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse)
-{
+TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse) {
     sim::ProgramCopy& copy = install({"-x3"});
     std::vector<uint8_t> before = block_image(copy);
     sim::RunResult result = qvtune({"320", "240", "/A"});
     EXPECT_EQ(result.exit_code, TuneDone);
     EXPECT_FALSE(result.resident);
-    EXPECT_EQ(pc.console(),
-              "320x240 on generic_15: line rate 15659.0 Hz, frame rate 60.00 Hz, progressive, dot clock 6639395 Hz\n"
-              "The monitor takes 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way): in range.\n"
-              "QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 6639395 15658 5999\n"
-              "Added to the resident QUORVEL as modes 12ch (8 bits per pixel) and 12dh (16 bits per pixel).\n");
+    EXPECT_EQ(
+        pc.console(),
+        "320x240 on generic_15: line rate 15659.0 Hz, frame rate 60.00 Hz, progressive, dot clock "
+        "6639395 Hz\n"
+        "The monitor takes 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way): in range.\n"
+        "QUORVEL -# 424 320 320 336 368 416 261 240 240 242 245 260 1 1 0 0 0 6639395 15658 5999\n"
+        "Added to the resident QUORVEL as modes 12ch (8 bits per pixel) and 12dh (16 bits per "
+        "pixel).\n");
     std::vector<uint8_t> after = block_image(copy);
     const size_t first = offsetof(ResidentBlock, Modes) + 12 * sizeof(ModeEntry);
     const size_t end = first + 2 * sizeof(ModeEntry);
     for (size_t i = 0; i < before.size(); ++i)
-        if (i < first || i >= end)
-            ASSERT_EQ(after[i], before[i]) << "block byte " << i;
+        if (i < first || i >= end) ASSERT_EQ(after[i], before[i]) << "block byte " << i;
     const ModeEntry& added = copy.state->Block.Modes.Slot[13];
     EXPECT_EQ(added.ModeNumber, 0x12D);
     EXPECT_EQ(added.HTotal, 424);
@@ -114,8 +111,7 @@ TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse)
 
 // Nothing the resident copy holds changes when QVTUNE refuses: bad words, a timing
 // the monitor has no lines for, or a table without room.
-TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas)
-{
+TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {
     sim::ProgramCopy& copy = install();
     std::vector<uint8_t> before = block_image(copy);
     const std::vector<std::vector<std::string>> refused = {
@@ -123,7 +119,8 @@ TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas)
         {"0", "240", "/A"},
         {"320", "240x", "/A"},
         {"320", "100", "/A"},
-        {"320", "240", "/A", "/M:15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,448"},
+        {"320", "240", "/A",
+         "/M:15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,448"},
     };
     for (const auto& words : refused) {
         EXPECT_NE(qvtune(words).exit_code, TuneDone) << ::testing::PrintToString(words);

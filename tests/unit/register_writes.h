@@ -1,12 +1,12 @@
 // The simulated PC's port log turned into register writes: which register of which
 // group received which value, in order. Index writes and reads are dropped.
 #pragma once
-#include <gtest/gtest.h>
+#include "platform/sim/pc.h"
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 #include <vector>
-#include "platform/sim/pc.h"
 
 enum class RegGroup : uint8_t { Crtc, Seq, Misc, Attr, Card };
 
@@ -28,7 +28,8 @@ inline void PrintTo(const RegWrite& w, std::ostream* os) {
     *os << names[uint8_t(w.group)] << "[0x" << std::hex << w.index << "]=0x" << w.value << std::dec;
 }
 
-inline std::vector<RegWrite> register_writes(const std::vector<sim::PortAccess>& log, uint16_t io_base) {
+inline std::vector<RegWrite> register_writes(const std::vector<sim::PortAccess>& log,
+                                             uint16_t io_base) {
     std::vector<RegWrite> out;
     uint8_t crtc_index = 0, seq_index = 0, attr_index = 0;
     bool attr_data = false;
@@ -43,14 +44,18 @@ inline std::vector<RegWrite> register_writes(const std::vector<sim::PortAccess>&
         }
         uint8_t v = uint8_t(a.value);
         switch (a.port) {
-        case 0x3D4: case 0x3B4: crtc_index = v; break;
-        case 0x3D5: case 0x3B5: out.push_back(crtc(crtc_index, v)); break;
+        case 0x3D4:
+        case 0x3B4: crtc_index = v; break;
+        case 0x3D5:
+        case 0x3B5: out.push_back(crtc(crtc_index, v)); break;
         case 0x3C4: seq_index = v; break;
         case 0x3C5: out.push_back(seq(seq_index, v)); break;
         case 0x3C2: out.push_back(misc(v)); break;
         case 0x3C0:
-            if (attr_data) out.push_back(attr(attr_index, v));
-            else attr_index = v;
+            if (attr_data)
+                out.push_back(attr(attr_index, v));
+            else
+                attr_index = v;
             attr_data = !attr_data;
             break;
         default: ADD_FAILURE() << "write to unexpected port 0x" << std::hex << a.port;

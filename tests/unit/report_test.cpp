@@ -1,8 +1,8 @@
+#include "installer/reports.h"
+#include "installer_fixture.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include "installer/reports.h"
-#include "installer_fixture.h"
 
 namespace {
 
@@ -22,25 +22,24 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
     ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22"}), 1);
     print_status();
-    EXPECT_EQ(take_console(),
-              "Status:-\n"
-              "\t enabled = off\n"
-              "\t VGA hook enabled = off\n"
-              "\t original VESA 1024x768 = off\n"
-              "\t video memory = -2 MB\n"
-              "\t ModeX wait time = 0\n"
-              "\t center_x = -16\n"
-              "\t center_y = 8\n"
-              "\t horizontal sync delay = 3\n"
-              "\t horizontal disp delay = 2\n"
-              "\t DBCS 640x480 text mode = on\n");
+    EXPECT_EQ(take_console(), "Status:-\n"
+                              "\t enabled = off\n"
+                              "\t VGA hook enabled = off\n"
+                              "\t original VESA 1024x768 = off\n"
+                              "\t video memory = -2 MB\n"
+                              "\t ModeX wait time = 0\n"
+                              "\t center_x = -16\n"
+                              "\t center_y = 8\n"
+                              "\t horizontal sync delay = 3\n"
+                              "\t horizontal disp delay = 2\n"
+                              "\t DBCS 640x480 text mode = on\n");
 }
 
 std::string added_line(unsigned mode, int width, int height, int bpp, unsigned horz) {
     char text[160];
     std::snprintf(text, sizeof text,
-                  "\n\nQuorvel mode %x [%d x %d %d]\nHorz HZ...... %u\nVert HZ...... 6000\n",
-                  mode, width, height, bpp, horz);
+                  "\n\nQuorvel mode %x [%d x %d %d]\nHorz HZ...... %u\nVert HZ...... 6000\n", mode,
+                  width, height, bpp, horz);
     return text;
 }
 
@@ -71,15 +70,17 @@ TEST_F(Reports, AFullTableLeavesNoFreeSpace) {
     // 22 user timings of new sizes fill the 44 free slots.
     for (int n = 0; n < 22; ++n) {
         std::string width = std::to_string(400 + 8 * n);
-        ASSERT_EQ(parse({"-#", "600", width, width, "480", "520", "560", "263", "240", "240",
-                         "241", "243", "262", "1", "1", "0", "0", "0", "9000000", "15000", "5700"}),
+        ASSERT_EQ(parse({"-#",  "600", width, width, "480",     "520",   "560",
+                         "263", "240", "240", "241", "243",     "262",   "1",
+                         "1",   "0",   "0",   "0",   "9000000", "15000", "5700"}),
                   1);
     }
     pc.push_keys(std::string(63, ' '));
     print_mode_list();
     std::string text = take_console();
-    EXPECT_NE(text.find("Quorvel mode 15d [568 x 240 16]\nHorz HZ...... 15000\nVert HZ...... 5700\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Quorvel mode 15d [568 x 240 16]\nHorz HZ...... 15000\nVert HZ...... 5700\n"),
+        std::string::npos);
     EXPECT_TRUE(text.ends_with("Vert HZ...... 5700\n\nFree space left for 0 modes\n"));
     EXPECT_EQ(pc.keys_waiting(), 0u);  // 62 entries and the end
 }
@@ -111,13 +112,14 @@ TEST_F(Reports, LastModeXShowsEveryPrintedFieldOfTheSlot) {
     last.VertHZ = 5994;
     pc.push_keys(" ");
     print_last_modex();
-    EXPECT_EQ(take_console(),
-              "Last ModeX Mode Information\n"
-              "Actual Width. -320\nActual Height 240\n"
-              "HTotal....... 1\nHDispEnd..... 2\nHBlankStart.. 3\nHSyncStart... 4\nHSyncEnd..... 5\n"
-              "HBlankEnd.... 6\nVTotal....... 7\nVDispEnd..... 8\nVBlankStart.. 9\nVSyncStart... 10\n"
-              "VSyncEnd..... 11\nVBlankEnd.... 12\nDoubleScan... 15\nInterlace.... 16\n"
-              "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n");
+    EXPECT_EQ(
+        take_console(),
+        "Last ModeX Mode Information\n"
+        "Actual Width. -320\nActual Height 240\n"
+        "HTotal....... 1\nHDispEnd..... 2\nHBlankStart.. 3\nHSyncStart... 4\nHSyncEnd..... 5\n"
+        "HBlankEnd.... 6\nVTotal....... 7\nVDispEnd..... 8\nVBlankStart.. 9\nVSyncStart... 10\n"
+        "VSyncEnd..... 11\nVBlankEnd.... 12\nDoubleScan... 15\nInterlace.... 16\n"
+        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The resident block of a first installation, before any command line.
-#include <cstring>
 #include "resident_fixture.h"
+#include <cstring>
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Which INT 10h calls the service takes over, and how every other call passes through.
-#include "resident_fixture.h"
 #include "resident/dispatch.h"
+#include "resident_fixture.h"
 #include "tests/dosbox/taken_call_cases.h"
 
 namespace {
@@ -20,7 +20,8 @@ protected:
         pc.int_call(0x10, regs, flags);
         ASSERT_EQ(chained.size(), 1u) << std::hex << ax;
         for (int r = 0; r < 9; ++r) {
-            EXPECT_EQ(chained[0].Word[r], caller_registers(ax).Word[r]) << std::hex << ax << " in " << r;
+            EXPECT_EQ(chained[0].Word[r], caller_registers(ax).Word[r])
+                << std::hex << ax << " in " << r;
             EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << std::hex << ax << " out " << r;
         }
         EXPECT_EQ(flags, CallerFlags) << std::hex << ax;
@@ -29,10 +30,10 @@ protected:
 
 TEST_F(VideoDispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
     chain_to_recorder();
-    const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B, 0x4F15,
-                              0x0014, 0x0080, 0x0083, 0x0093, 0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
-    for (uint16_t ax : calls)
-        expect_passed_through(ax);
+    const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A,
+                              0x4F0B, 0x4F15, 0x0014, 0x0080, 0x0083, 0x0093,
+                              0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
+    for (uint16_t ax : calls) expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
 
@@ -40,8 +41,7 @@ TEST_F(VideoDispatch, WithTheServiceOffEveryCallPassesThrough) {
     chain_to_recorder();
     options().Enabled = 0;
     const uint16_t calls[] = {0x4F00, 0x4F01, 0x4F02, 0x4F06, 0x4F07, 0x0003, 0x0013};
-    for (uint16_t ax : calls)
-        expect_passed_through(ax);
+    for (uint16_t ax : calls) expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
 

@@ -1,7 +1,7 @@
 // The interrupt entries of a copy: bookkeeping, stack slots and frames, nesting through
 // the previous handler, the flags rule, the x87 state and the running copy.
-#include <cstring>
 #include "resident_fixture.h"
+#include <cstring>
 
 namespace {
 
@@ -23,8 +23,7 @@ protected:
 
     static RegisterFrame registers(uint16_t ax, uint16_t fill) {
         RegisterFrame regs;
-        for (int r = 0; r < 9; ++r)
-            regs.Word[r] = uint16_t(fill + r);
+        for (int r = 0; r < 9; ++r) regs.Word[r] = uint16_t(fill + r);
         frame_set(regs, Reg::AX, ax);
         return regs;
     }

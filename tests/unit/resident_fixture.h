@@ -3,18 +3,18 @@
 // card's 16 MB of video memory, and the INT 10h and INT 08h vectors at its entries.
 // The copy is made the running one, so that tests can also call its functions.
 #pragma once
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <functional>
-#include <vector>
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "hw/voodoo.h"
-#include "resident/resident_block.h"
+#include "platform/sim/pc.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
-#include "hw/vbe.h"
-#include "platform/sim/pc.h"
+#include "resident/resident_block.h"
 #include "tests/unit/installer_run_fixture.h"
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
 
 // The video memory of the simulated card, as the installer reads it from the BIOS.
 constexpr uint32_t SixteenMegabytes = 16u * 1024 * 1024;
@@ -55,8 +55,8 @@ protected:
     // The previous INT 10h handler replaced by one that records what it receives and
     // answers with fixed registers and a flipped carry flag.
     std::vector<RegisterFrame> chained;
-    RegisterFrame chain_answer{{0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777,
-                                0x8888, 0x9999}};
+    RegisterFrame chain_answer{
+        {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999}};
     static constexpr FarAddress RecorderAddress{0x0100, 0xE000};
 
     void chain_to_recorder() {
@@ -83,8 +83,7 @@ protected:
             size_t index = bios_calls.size();
             bios_calls.push_back(BiosCall{regs, {}});
             pc.call_handler(pc.bios_video_handler(), regs, flags);
-            if (after_bios)
-                after_bios(regs, flags);
+            if (after_bios) after_bios(regs, flags);
             bios_calls[index].out = regs;
         });
         copy->entry.VideoChainTarget = SpyAddress;

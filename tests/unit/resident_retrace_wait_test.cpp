@@ -55,8 +55,9 @@ protected:
     // A 512x224 user timing (modes 0x132 and 0x133) with the vertical sync start and
     // end of fields 10 and 11 as given, added by a run of the program and set.
     void set_user_timing(const char* vsync_start, const char* vsync_end) {
-        run({"-#", "664", "512", "512", "560", "608", "656", "262", "224", "224", vsync_start, vsync_end,
-             "261", "1", "1", "0", "0", "0", "10454736", "15745", "6009"});
+        run({"-#",  "664", "512", "512",       "560",      "608",   "656",
+             "262", "224", "224", vsync_start, vsync_end,  "261",   "1",
+             "1",   "0",   "0",   "0",         "10454736", "15745", "6009"});
         ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
     }
 
@@ -80,8 +81,10 @@ protected:
     // Status reads within one frame of 640x200 at 15 kHz, polled as the wait polls.
     long reads_per_frame() {
         int10(VbeSetMode, 0x4122);
-        while (pc.in8(0x3DA) & RetraceBit) {}
-        while (!(pc.in8(0x3DA) & RetraceBit)) {}
+        while (pc.in8(0x3DA) & RetraceBit) {
+        }
+        while (!(pc.in8(0x3DA) & RetraceBit)) {
+        }
         long reads = 0;
         while (pc.in8(0x3DA) & RetraceBit) ++reads;
         while (!(pc.in8(0x3DA) & RetraceBit)) ++reads;

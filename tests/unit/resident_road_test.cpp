@@ -1,8 +1,8 @@
 // One call from a program to the monitor: INT 10h AX=4F02h BX=4122h sets the added
 // 640x200 8-bit mode over the card's 640x480 mode and re-times it to 15 kHz.
-#include <cmath>
 #include "hw/pll.h"
 #include "resident_fixture.h"
+#include <cmath>
 
 namespace {
 
@@ -29,11 +29,10 @@ TEST_F(RoadOfOneCall, AddedMode122ComesOutAt15kHzAnd60Hz) {
 
     // The built-in 640x200 timing with the blanking re-derived from the sync and totals.
     const std::pair<uint8_t, uint8_t> crtc[] = {
-        {0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x60}, {0x03, 0x8F}, {0x04, 0x60}, {0x05, 0x8A},
-        {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}, {0x1A, 0xA0},
-        {0x1B, 0x00}};
-    for (auto [index, value] : crtc)
-        EXPECT_EQ(pc.crtc(index), value) << "CRTC " << int(index);
+        {0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x60}, {0x03, 0x8F}, {0x04, 0x60},
+        {0x05, 0x8A}, {0x06, 0x05}, {0x10, 0xDD}, {0x12, 0xC7}, {0x15, 0xC8},
+        {0x16, 0x06}, {0x1A, 0xA0}, {0x1B, 0x00}};
+    for (auto [index, value] : crtc) EXPECT_EQ(pc.crtc(index), value) << "CRTC " << int(index);
     EXPECT_EQ(pc.crtc(0x11) & 0x8F, 0x8F);  // sync end 223, write-protected again
     EXPECT_EQ(pc.crtc(0x09) & 0xA0, 0x00);
 

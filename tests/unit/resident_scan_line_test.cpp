@@ -16,7 +16,8 @@ protected:
     }
     // 4F06h's answer: success, and the bytes per line, pixels per line and lines that
     // the video memory holds, in BX, CX and DX.
-    void expect_lengths(const RegisterFrame& regs, uint32_t bytes, uint32_t pixels, uint32_t lines) {
+    void expect_lengths(const RegisterFrame& regs, uint32_t bytes, uint32_t pixels,
+                        uint32_t lines) {
         EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
         EXPECT_EQ(frame_get(regs, Reg::BX), bytes);
         EXPECT_EQ(frame_get(regs, Reg::CX), pixels);
@@ -136,7 +137,10 @@ TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
 // the entry saved beside the 16-bit frame.
 TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
     set_mode(0x122);
-    struct Case { uint16_t bl, high, cx; uint32_t start; };
+    struct Case {
+        uint16_t bl, high, cx;
+        uint32_t start;
+    };
     const Case cases[] = {
         {0x0002, 0x0002, 0x3456, 0x23456},
         {0x0082, 0x0000, 640, 640},
@@ -157,7 +161,10 @@ TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
 // and so does 04h, which then reports the scheduled start as shown.
 TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
     set_mode(0x122);
-    struct Case { uint16_t bl, cx, dx; bool writes; };
+    struct Case {
+        uint16_t bl, cx, dx;
+        bool writes;
+    };
     const Case cases[] = {{0x0080, 0, 1, true}, {0x0082, 640, 0, true}, {0x0004, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bl);
@@ -169,7 +176,8 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         const std::vector<sim::PortAccess>& log = pc.port_log();
         size_t first_wait = 0;
         for (size_t i = 0; i < log.size(); ++i)
-            if (log[i].kind == sim::PortAccess::Write && log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
+            if (log[i].kind == sim::PortAccess::Write &&
+                log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
                 first_wait = i + 1;
         // After the write only the retrace wait's reads: the addressing, then the status.
         bool saw_display_time = false;

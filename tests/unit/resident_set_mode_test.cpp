@@ -57,8 +57,7 @@ TEST_F(VbeModeSet, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
     RegisterFrame regs = int10(VbeSetMode, 0x4122);
     ASSERT_EQ(chained.size(), 2u);
     EXPECT_EQ(frame_get(chained[1], Reg::BX), 0x4101);
-    for (int r = 0; r < 9; ++r)
-        EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << r;
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << r;
     EXPECT_TRUE(pc.port_log().empty());
     EXPECT_EQ(display().BitsPerPixel, 0);
     EXPECT_EQ(display().BytesPerScanLine, 0);
@@ -70,7 +69,8 @@ TEST_F(VbeModeSet, AFifteenBitDepthIsRecordedAsSixteen) {
     after_bios = [this](RegisterFrame& regs, uint16_t&) {
         if (frame_get(regs, Reg::AX) == VbeSuccess && frame_get(regs, Reg::CX) == 0x117)
             pc.write8(far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)}) +
-                          offsetof(ModeInfoBlock, BitsPerPixel), 15);
+                          offsetof(ModeInfoBlock, BitsPerPixel),
+                      15);
     };
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x117), Reg::AX), VbeSuccess);
     EXPECT_EQ(display().BitsPerPixel, 16);
@@ -79,7 +79,11 @@ TEST_F(VbeModeSet, AFifteenBitDepthIsRecordedAsSixteen) {
 }
 
 TEST_F(VbeModeSet, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
-    struct Case { uint16_t mode; int width, lines; bool interlace; };
+    struct Case {
+        uint16_t mode;
+        int width, lines;
+        bool interlace;
+    };
     const Case cases[] = {
         {0x122, 640, 200, false}, {0x125, 640, 238, true},  {0x126, 320, 200, false},
         {0x129, 640, 240, false}, {0x12A, 640, 240, true},  {0x12D, 320, 240, false},
@@ -109,8 +113,8 @@ protected:
 };
 
 TEST_F(SmallCardModeSet, TheBiosRefusalOfARealModeReachesTheCaller) {
-    run({"-#", "1344", "1024", "1024", "1048", "1184", "1344", "806", "768", "768", "771", "777", "805",
-         "0", "0", "0", "0", "0", "65000000", "48363", "6000"});
+    run({"-#",  "1344", "1024", "1024", "1048", "1184", "1344", "806",      "768",   "768", "771",
+         "777", "805",  "0",    "0",    "0",    "0",    "0",    "65000000", "48363", "6000"});
     ASSERT_EQ(block().Modes.Slot[19].RealMode, 0x117);
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
     DisplayState before = display();

@@ -25,17 +25,16 @@ protected:
     bool retimed() { return pc.monitor().hfreq_hz < 20000; }
 
     void ticks(int count) {
-        for (int i = 0; i < count; ++i)
-            pc.tick();
+        for (int i = 0; i < count; ++i) pc.tick();
     }
 
     // Mode X 320x240: mode 13h with the CRTC reprogrammed for 480 lines, double-scanned
     // by the character height of 2.
     void program_mode_x_320x240() {
         pc.out8(0x3C2, 0xE3);
-        const std::pair<uint8_t, uint8_t> crtc[] = {
-            {0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x09, 0x41}, {0x10, 0xEA},
-            {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
+        const std::pair<uint8_t, uint8_t> crtc[] = {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E},
+                                                    {0x09, 0x41}, {0x10, 0xEA}, {0x11, 0xAC},
+                                                    {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
         for (auto [index, value] : crtc) {
             pc.out8(0x3D4, index);
             pc.out8(0x3D5, value);
@@ -224,8 +223,7 @@ TEST_F(TimerHook, AReTimingDueInsideAVideoCallWaitsForTheNextTick) {
     chain_through_spy();
     bool ticked = false;
     after_bios = [&](RegisterFrame&, uint16_t&) {
-        if (ticked)
-            return;
+        if (ticked) return;
         ticked = true;
         pc.tick();
         EXPECT_EQ(block().ModeXCountdown, 5);

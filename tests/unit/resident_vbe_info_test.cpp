@@ -1,13 +1,14 @@
 // VBE 4F00h and 4F01h: the card's answers with the service's own modes and memory size.
-#include <cstring>
 #include "resident_fixture.h"
+#include <cstring>
 
 namespace {
 
 class VbeInfo : public ResidentFixture {
 protected:
     FarAddress mode_list_pointer() {
-        return FarAddress{buffer16(offsetof(VbeInfoBlock, VideoModePtr)), buffer16(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
+        return FarAddress{buffer16(offsetof(VbeInfoBlock, VideoModePtr)),
+                          buffer16(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
     }
 
     std::vector<uint16_t> listed_modes() {
@@ -16,8 +17,7 @@ protected:
         for (int i = 0; i < 64; ++i) {
             uint16_t m = pc.read16(far_linear(at) + 2 * i);
             modes.push_back(m);
-            if (m == NoMode)
-                break;
+            if (m == NoMode) break;
         }
         return modes;
     }
@@ -34,8 +34,7 @@ protected:
 
 std::vector<uint16_t> added_modes() {
     std::vector<uint16_t> modes;
-    for (uint16_t m = 0x122; m <= 0x131; ++m)
-        modes.push_back(m);
+    for (uint16_t m = 0x122; m <= 0x131; ++m) modes.push_back(m);
     return modes;
 }
 
@@ -46,8 +45,7 @@ TEST_F(VbeInfo, ControllerInfoListsTheTableAndTheConfiguredMemory) {
     EXPECT_EQ(buffer8(0), 'V');
     EXPECT_EQ(buffer16(offsetof(VbeInfoBlock, TotalMemory)), 128);
     std::vector<uint16_t> expected{0x105, 0x117};
-    for (uint16_t m : added_modes())
-        expected.push_back(m);
+    for (uint16_t m : added_modes()) expected.push_back(m);
     expected.push_back(NoMode);
     EXPECT_EQ(listed_modes(), expected);
     EXPECT_EQ(far_linear(mode_list_pointer()), far_linear(far_address_of(state().ModeNumberList)));
@@ -102,7 +100,8 @@ TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
     RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0x101);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure);
     EXPECT_TRUE(chained.empty());
-    EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)), std::vector<uint8_t>(sizeof(ModeInfoBlock), 0xAA));
+    EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)),
+              std::vector<uint8_t>(sizeof(ModeInfoBlock), 0xAA));
 }
 
 // A buffer that runs past the end of its segment goes on at the segment's start, as
@@ -112,7 +111,8 @@ TEST_F(VbeInfo, ABufferRunningPastItsSegmentsEndWrapsToItsStart) {
     constexpr uint16_t Segment = 0x8000, Offset = 0xFFF0;
     const uint32_t base = uint32_t(Segment) << 4, next_segment = base + 0x10000;
     auto word_at = [&](uint16_t field) {
-        return uint16_t(pc.read8(base + uint16_t(Offset + field)) | pc.read8(base + uint16_t(Offset + field + 1)) << 8);
+        return uint16_t(pc.read8(base + uint16_t(Offset + field)) |
+                        pc.read8(base + uint16_t(Offset + field + 1)) << 8);
     };
     struct Case {
         uint16_t ax, cx;
@@ -130,7 +130,8 @@ TEST_F(VbeInfo, ABufferRunningPastItsSegmentsEndWrapsToItsStart) {
         if (c.ax == VbeControllerInfo) {
             EXPECT_EQ(pc.read8(base + Offset), 'V');
             EXPECT_EQ(word_at(offsetof(VbeInfoBlock, TotalMemory)), SixteenMegabytes >> 16);
-            FarAddress list{word_at(offsetof(VbeInfoBlock, VideoModePtr)), word_at(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
+            FarAddress list{word_at(offsetof(VbeInfoBlock, VideoModePtr)),
+                            word_at(offsetof(VbeInfoBlock, VideoModePtr) + 2)};
             EXPECT_EQ(far_linear(list), far_linear(far_address_of(state().ModeNumberList)));
         } else {
             EXPECT_EQ(word_at(offsetof(ModeInfoBlock, XResolution)), 640);

@@ -43,7 +43,11 @@ protected:
 };
 
 TEST_F(VgaHook, EachStandardModeGetsTheTimingOfItsPictureSize) {
-    struct Case { uint8_t mode; int width, lines, htotal, row_lines; bool font; };
+    struct Case {
+        uint8_t mode;
+        int width, lines, htotal, row_lines;
+        bool font;
+    };
     const Case cases[] = {
         {0x00, 320, 200, 432, 8, true},  {0x01, 320, 200, 432, 8, true},
         {0x02, 640, 200, 896, 8, true},  {0x03, 640, 200, 896, 8, true},

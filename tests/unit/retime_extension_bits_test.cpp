@@ -12,27 +12,24 @@ class StaleExtensionBits : public ResidentFixture {};
 
 TEST_F(StaleExtensionBits, EachVgaRetimingWritesTheExtensionRegistersOfItsTiming) {
     struct Case {
-        uint16_t vbe_mode;   // leaves CRTC 0x1A as its timing needs it
+        uint16_t vbe_mode;  // leaves CRTC 0x1A as its timing needs it
         uint16_t vga_mode;
-        int ticks;           // Mode X is re-timed on the fifth tick
+        int ticks;  // Mode X is re-timed on the fifth tick
         const char* sequence;
-        int width, height;   // the timing the monitor must get
+        int width, height;  // the timing the monitor must get
     };
     // 640x200 needs bit 6 of its blanking end in 0x1A bit 5 (0xA0), 320x200 does not
     // (0x80); the BIOS's own 320x200 modes need neither end bit (0x00).
     const Case cases[] = {
-        {0x4122, 0x000D, 0, "graphics", 320, 200},
-        {0x4122, 0x0004, 0, "graphics, CGA", 320, 200},
-        {0x4122, 0x0001, 0, "text40", 320, 200},
-        {0x4126, 0x0003, 0, "text80", 640, 200},
+        {0x4122, 0x000D, 0, "graphics", 320, 200}, {0x4122, 0x0004, 0, "graphics, CGA", 320, 200},
+        {0x4122, 0x0001, 0, "text40", 320, 200},   {0x4126, 0x0003, 0, "text80", 640, 200},
         {0x4126, 0x0013, 5, "mode x", 640, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
         ASSERT_EQ(frame_get(int10(0x4F02, c.vbe_mode), Reg::AX), 0x004F);
         int10(c.vga_mode);
-        for (int i = 0; i < c.ticks; ++i)
-            pc.tick();
+        for (int i = 0; i < c.ticks; ++i) pc.tick();
         TimingRecord t;
         ASSERT_EQ(find_timing(t, int16_t(c.width), int16_t(c.height)), 1);
         EXPECT_EQ(pc.crtc(0x1A), c.width == 320 ? 0x80 : 0xA0);

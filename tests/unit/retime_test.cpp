@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <vector>
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
-#include "timing/builtin_timings.h"
-#include "timing/retime.h"
 #include "tests/unit/card_fixture.h"
 #include "tests/unit/crtc_write_order.h"
+#include "timing/builtin_timings.h"
+#include "timing/retime.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 // Every sequence writes the card's extension registers right after the standard ones.
 const RegisterOrder TimingWrites = CrtcTimingOrder + ExtendedCrtcOrder;
-const RegisterOrder Synthesiser = Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
+const RegisterOrder Synthesiser =
+    Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
 const RegisterOrder ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
 const RegisterOrder FixedClock = Misc + S(0x01);  // the fixed clock, halved in the sequencer
 
@@ -78,7 +79,7 @@ struct Sequence {
     void (*retime)();
     RegisterOrder writes;
     std::vector<RegisterBits> bits;
-    int width, height;          // the active picture (one field when interlaced)
+    int width, height;  // the active picture (one field when interlaced)
     double hfreq_hz, hfreq_tolerance;
     double vfreq_hz, vfreq_tolerance;
 };
@@ -107,55 +108,112 @@ TEST_P(RetimeSequence, WritesItsRegistersInOrderAndShowsItsPicture) {
 constexpr double FixedClockLineRate = 14161000.0 / 896;
 
 const Sequence Sequences[] = {
-    {"vbe_640x200", 0x4F02, 0x101, [] { EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0), 1); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) + ScreenSize +
-         C(0x11),
+    {"vbe_640x200",
+     0x4F02,
+     0x101,
+     [] { EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0), 1); },
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) +
+         ScreenSize + C(0x11),
      {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
       {RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (200u << 12)},
-      {RegGroup::Card, 0x4C, 0x01, 0x00},   // DAC 2x mode off
-      {RegGroup::Card, 0x5C, 0x11, 0x01},   // running, no half mode
-      {RegGroup::Card, 0x28, 0x40, 0x40},   // extension registers in effect
-      {RegGroup::Misc, 0, 0xCC, 0xCC},      // programmable clock, negative syncs
-      {RegGroup::Crtc, 0x11, 0x80, 0x80},   // write-protected again
+      {RegGroup::Card, 0x4C, 0x01, 0x00},  // DAC 2x mode off
+      {RegGroup::Card, 0x5C, 0x11, 0x01},  // running, no half mode
+      {RegGroup::Card, 0x28, 0x40, 0x40},  // extension registers in effect
+      {RegGroup::Misc, 0, 0xCC, 0xCC},     // programmable clock, negative syncs
+      {RegGroup::Crtc, 0x11, 0x80, 0x80},  // write-protected again
       {RegGroup::Crtc, 0x1A, 0xFF, 0xA0}},
-     640, 200, 15780, 5, 60.0, 0.05},
+     640,
+     200,
+     15780,
+     5,
+     60.0,
+     0.05},
     // Interlaced: the card's stride is doubled, and the monitor gets 240 lines a field.
-    {"vbe_640x480_interlaced", 0x4F02, 0x101, [] { retime_vbe_mode(640, 480, 0, 0, 0, 0); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc + V(0x40) +
-         ScreenSize + C(0x11),
+    {"vbe_640x480_interlaced",
+     0x4F02,
+     0x101,
+     [] { retime_vbe_mode(640, 480, 0, 0, 0, 0); },
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc +
+         V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
-     640, 240, 15780, 5, 60.0, 0.05},
-    {"text80", 0x0003, 0, [] { retime_text80(0, 0, 0, 0); },
+     640,
+     240,
+     15780,
+     5,
+     60.0,
+     0.05},
+    {"text80",
+     0x0003,
+     0,
+     [] { retime_text80(0, 0, 0, 0); },
      text_writes(FixedClock),
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
-     640, 200, FixedClockLineRate, 1, FixedClockLineRate / 263, 0.01},
-    {"text40", 0x0001, 0, [] { retime_text40(0, 0, 0, 0); },
+     640,
+     200,
+     FixedClockLineRate,
+     1,
+     FixedClockLineRate / 263,
+     0.01},
+    {"text40",
+     0x0001,
+     0,
+     [] { retime_text40(0, 0, 0, 0); },
      text_writes(Synthesiser),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
-     320, 200, 15780, 10, 60.0, 0.05},
+     320,
+     200,
+     15780,
+     10,
+     60.0,
+     0.05},
     // Interlace doubles the offset of mode 12h (0x28).
-    {"graphics_interlaced", 0x0012, 0, [] { retime_vga_graphics(640, 480, 0, 0, 0, 0); },
+    {"graphics_interlaced",
+     0x0012,
+     0,
+     [] { retime_vga_graphics(640, 480, 0, 0, 0, 0); },
      C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
-     640, 240, 15780, 5, 60.0, 0.05},
+     640,
+     240,
+     15780,
+     5,
+     60.0,
+     0.05},
     // Without interlace the offset of mode 0Dh stays as the BIOS set it.
-    {"graphics", 0x000D, 0, [] { retime_vga_graphics(320, 200, 0, 0, 0, 0); },
+    {"graphics",
+     0x000D,
+     0,
+     [] { retime_vga_graphics(320, 200, 0, 0, 0, 0); },
      C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
-     320, 200, 15780, 10, 60.0, 0.05},
+     320,
+     200,
+     15780,
+     10,
+     60.0,
+     0.05},
     // The capture reads the size from the CRTC (0x03, 0x11) before the timing goes in.
-    {"mode_x", 0x0013, 0,
+    {"mode_x",
+     0x0013,
+     0,
      [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0); },
-     C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11) +
-         C(0x09),
+     C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) +
+         C(0x11) + C(0x09),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
-     640, 200, 15780, 5, 60.0, 0.05},
+     640,
+     200,
+     15780,
+     5,
+     60.0,
+     0.05},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, RetimeSequence, ::testing::ValuesIn(Sequences),
-                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Sequence>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Every built-in timing reaches the monitor at its line rate and 60 Hz, with the
 // picture of its size (one field of the interlaced ones).
@@ -260,7 +318,10 @@ TEST_F(Retime, Text80UsesTheFixedClock) {
 // The window is judged on the achieved clock: 13999822 Hz and 14318000 Hz lie outside
 // it, 14002161 Hz inside.
 TEST_F(Retime, Text80ClockWindow) {
-    struct Case { int32_t clock; bool fixed; };
+    struct Case {
+        int32_t clock;
+        bool fixed;
+    };
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
@@ -284,7 +345,9 @@ TEST_F(Retime, GraphicsInterlacedOffsetWrapsAt8Bits) {
 // Mode 13h and its 240-line Mode X tweak (480 lines of two per row): the captured
 // size is kept in its slot and picks the built-in timing of that size.
 TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
-    struct Tweak { uint8_t index, value; };
+    struct Tweak {
+        uint8_t index, value;
+    };
     struct Case {
         const char* name;
         std::vector<Tweak> tweak;
@@ -293,8 +356,17 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
     };
     const Case cases[] = {
         {"mode 13h", {}, 200, 768 / 8},
-        {"240 lines", {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x10, 0xEA},
-                       {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}}, 240, 752 / 8},
+        {"240 lines",
+         {{0x11, 0x2C},
+          {0x06, 0x0D},
+          {0x07, 0x3E},
+          {0x10, 0xEA},
+          {0x11, 0xAC},
+          {0x12, 0xDF},
+          {0x15, 0xE7},
+          {0x16, 0x06}},
+         240,
+         752 / 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,11 @@
 // The DOS model: the memory control block chain as DOS builds it, loading a copy,
 // keeping it resident and freeing it, runs of the program, the DBCS table, the
 // console and the keyboard.
-#include <gtest/gtest.h>
 #include "hw/platform.h"
-#include "resident/program_state.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/sim_fault.h"
+#include "resident/program_state.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,25 +14,21 @@ struct Block {
     MemoryControlBlock mcb;
 };
 
-std::vector<Block> chain()
-{
+std::vector<Block> chain() {
     std::vector<Block> blocks;
     for (uint16_t p = 0x0100;;) {
         MemoryControlBlock mcb = memory_arena_walk(p);
         blocks.push_back({p, mcb});
-        if (mcb.Signature != 'M')
-            return blocks;
+        if (mcb.Signature != 'M') return blocks;
         p = uint16_t(p + mcb.Size + 1);
     }
 }
 
 // The first control block of a program's own PSP, found by scanning up from 0.
-uint16_t first_program_block()
-{
+uint16_t first_program_block() {
     for (uint16_t p = 0;; ++p) {
         MemoryControlBlock mcb = memory_arena_walk(p);
-        if (mcb.Signature == 'M' && mcb.Owner == p + 1)
-            return p;
+        if (mcb.Signature == 'M' && mcb.Owner == p + 1) return p;
     }
 }
 
@@ -43,8 +39,8 @@ TEST(SimDos, AtPowerOnDosBlockShellBlocksAndOneFreeBlockUpTo640K) {
     std::vector<Block> blocks = chain();
     ASSERT_EQ(blocks.size(), 4u);
     EXPECT_EQ(blocks[0].mcb.Owner, 0x0008);
-    EXPECT_EQ(blocks[1].mcb.Owner, blocks[1].at + 1);   // the shell's PSP block
-    EXPECT_EQ(blocks[2].mcb.Owner, blocks[1].at + 1);   // and its environment
+    EXPECT_EQ(blocks[1].mcb.Owner, blocks[1].at + 1);  // the shell's PSP block
+    EXPECT_EQ(blocks[2].mcb.Owner, blocks[1].at + 1);  // and its environment
     EXPECT_EQ(blocks[3].mcb.Signature, 'Z');
     EXPECT_EQ(blocks[3].mcb.Owner, 0);
     EXPECT_EQ(blocks[3].at + blocks[3].mcb.Size + 1, 0xA000);
@@ -57,8 +53,8 @@ TEST(SimDos, ALoadedCopyOwnsItsEnvironmentAndProgramBlock) {
     sim::ProgramCopy& copy = pc.load_program();
     std::vector<Block> blocks = chain();
     ASSERT_EQ(blocks.size(), 6u);
-    EXPECT_EQ(blocks[3].mcb.Owner, copy.psp);           // environment first
-    EXPECT_EQ(blocks[4].at + 1, copy.psp);              // then the PSP block
+    EXPECT_EQ(blocks[3].mcb.Owner, copy.psp);  // environment first
+    EXPECT_EQ(blocks[4].at + 1, copy.psp);     // then the PSP block
     EXPECT_EQ(blocks[4].mcb.Owner, copy.psp);
     EXPECT_EQ(blocks[4].mcb.Size, 0x1000);
     EXPECT_EQ(pc.read16(uint32_t(copy.psp) << 4), 0x20CD);  // INT 20h
@@ -72,7 +68,8 @@ TEST(SimDos, ALoadedCopyOwnsItsEnvironmentAndProgramBlock) {
     EXPECT_EQ(program_psp(), copy.psp);
     EXPECT_EQ(pc.stack().Segment, copy.psp);
     EXPECT_EQ(pc.stack().Offset, sim::ImageEnd - 2);
-    EXPECT_EQ(far_linear(video_entry_address()), far_linear(FarAddress{sim::VideoEntryOffset, copy.psp}));
+    EXPECT_EQ(far_linear(video_entry_address()),
+              far_linear(FarAddress{sim::VideoEntryOffset, copy.psp}));
 }
 
 TEST(SimDos, KeepResidentShrinksTheProgramBlockAndEndsTheRun) {
@@ -98,7 +95,8 @@ TEST(SimDos, KeepResidentShrinksTheProgramBlockAndEndsTheRun) {
     EXPECT_TRUE(pc.copies().empty());
     RegisterFrame regs{};
     uint16_t flags = 0;
-    EXPECT_THROW(pc.call_handler(FarAddress{sim::VideoEntryOffset, copy.psp}, regs, flags), sim::Fault);
+    EXPECT_THROW(pc.call_handler(FarAddress{sim::VideoEntryOffset, copy.psp}, regs, flags),
+                 sim::Fault);
 }
 
 TEST(SimDos, FreeingWhereNoControlBlockIsFails) {
@@ -127,9 +125,9 @@ TEST(SimDos, AnInstalledCopyStaysAndAnUnloadingRunGivesAllMemoryBack) {
 // The PSP's command tail holds at most 126 characters, and the program gets its words
 // from there: a user timing record that runs past the tail arrives cut short.
 TEST(SimDos, TheProgramGetsTheWordsOfACommandTailCutAt126Characters) {
-    const std::vector<std::string> record = {"-#",  "664", "512", "512", "560", "608", "656",
-                                             "262", "224", "224", "234", "236", "261", "1",
-                                             "1",   "0",   "0",   "0",   "10454736", "15745", "6009"};
+    const std::vector<std::string> record = {
+        "-#",  "664", "512", "512", "560", "608", "656", "262",      "224",   "224", "234",
+        "236", "261", "1",   "1",   "0",   "0",   "0",   "10454736", "15745", "6009"};
     struct Case {
         int options;  // words "-x1" before the record, four characters each with the blank
         bool taken;

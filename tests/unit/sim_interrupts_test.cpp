@@ -1,9 +1,9 @@
 // Memory, the interrupt vector table and the way interrupts and chained calls run:
 // the INT pushes FLAGS, CS and IP and clears IF; the flags a handler hands back are
 // what the caller gets; an address without code is a crash, not a silent return.
-#include <gtest/gtest.h>
 #include "platform/sim/pc.h"
 #include "platform/sim/sim_fault.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST(SimInterrupts, CallingWhereNoCodeIsIsAFault) {
 TEST(SimTimer, EachTickCountsInTheBiosDataAreaAndCallsInt1C) {
     sim::Pc pc;
     int user_ticks = 0;
-    pc.install_handler(FarAddress{0x0000, 0xE000}, [&](RegisterFrame&, uint16_t&) { ++user_ticks; });
+    pc.install_handler(FarAddress{0x0000, 0xE000},
+                       [&](RegisterFrame&, uint16_t&) { ++user_ticks; });
     pc.set_vector(0x1C, FarAddress{0x0000, 0xE000});
     pc.tick();
     pc.tick();

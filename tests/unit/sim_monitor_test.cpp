@@ -1,7 +1,7 @@
 // The display analyser: the pixel clock, the character width, the totals with the
 // overflow and extension bits, the sync pulses and what else the monitor sees.
-#include <gtest/gtest.h>
 #include "platform/sim/pc.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,8 +16,7 @@ protected:
                                    {0x04, 0x60}, {0x05, 0x8A}, {0x06, 0x05}, {0x07, 0x01},
                                    {0x09, 0x40}, {0x10, 0xDD}, {0x11, 0x8F}, {0x12, 0xC7},
                                    {0x15, 0xC8}, {0x16, 0x06}, {0x1A, 0xA0}, {0x1B, 0x00}};
-        for (const auto& r : crtc)
-            pc.set_crtc(r[0], r[1]);
+        for (const auto& r : crtc) pc.set_crtc(r[0], r[1]);
         pc.set_seq(0x01, 0x01);
         pc.set_misc(0xEF);
         pc.set_card_reg(0x40, 0x4D4A);
@@ -53,11 +52,19 @@ TEST_F(SimMonitor, The640x200ArcadeTimingReachesTheMonitorAt15kHz) {
 
 TEST_F(SimMonitor, ClockSelectAndTheSequencersDivider) {
     program_640x200();
-    struct Case { uint8_t misc_clock; uint8_t seq1; double clock; int char_width; };
+    struct Case {
+        uint8_t misc_clock;
+        uint8_t seq1;
+        double clock;
+        int char_width;
+    };
     const Case cases[] = {
-        {0x00, 0x01, 25175000, 8}, {0x04, 0x00, 28322000, 9},
-        {0x00, 0x09, 12587500, 8}, {0x04, 0x08, 14161000, 9},
-        {0x0C, 0x09, 14318180.0 * 79 / 160, 8}, {0x08, 0x01, 0, 8},
+        {0x00, 0x01, 25175000, 8},
+        {0x04, 0x00, 28322000, 9},
+        {0x00, 0x09, 12587500, 8},
+        {0x04, 0x08, 14161000, 9},
+        {0x0C, 0x09, 14318180.0 * 79 / 160, 8},
+        {0x08, 0x01, 0, 8},
     };
     for (const Case& c : cases) {
         pc.set_misc(uint8_t((0xE3 & ~0x0C) | c.misc_clock));
@@ -128,15 +135,15 @@ TEST_F(SimMonitor, EndsAreTheFirstMatchAfterTheStart) {
         int expected;
     };
     const Case cases[] = {
-        {0x05, 0x80, &sim::MonitorView::hsync_end, (0x60 + 32) * 8},   // bits 0 equal 0x60's
+        {0x05, 0x80, &sim::MonitorView::hsync_end, (0x60 + 32) * 8},  // bits 0 equal 0x60's
         {0x05, 0x9F, &sim::MonitorView::hsync_end, (0x60 + 31) * 8},
         {0x05, 0x81, &sim::MonitorView::hsync_end, (0x60 + 1) * 8},
         {0x03, 0x80, &sim::MonitorView::hblank_end, (0x60 + 64) * 8},  // 0x20 with 0x05 bit 7
         {0x03, 0x81, &sim::MonitorView::hblank_end, (0x60 + 1) * 8},
-        {0x11, 0x8D, &sim::MonitorView::vsync_end, 221 + 16},          // bits 0xD equal 221's
+        {0x11, 0x8D, &sim::MonitorView::vsync_end, 221 + 16},  // bits 0xD equal 221's
         {0x11, 0x8C, &sim::MonitorView::vsync_end, 236},
         {0x11, 0x8E, &sim::MonitorView::vsync_end, 222},
-        {0x16, 0xC8, &sim::MonitorView::vblank_end, 200 + 256},        // 200 is 0xC8
+        {0x16, 0xC8, &sim::MonitorView::vblank_end, 200 + 256},  // 200 is 0xC8
         {0x16, 0xC9, &sim::MonitorView::vblank_end, 201},
     };
     for (const Case& c : cases) {
@@ -150,7 +157,7 @@ TEST_F(SimMonitor, EndsAreTheFirstMatchAfterTheStart) {
 
 TEST_F(SimMonitor, TheRetraceSkewDelaysTheHorizontalPulse) {
     program_640x200();
-    pc.set_crtc(0x05, 0xCA);            // skew 2 character clocks
+    pc.set_crtc(0x05, 0xCA);  // skew 2 character clocks
     sim::MonitorView v = pc.monitor();
     EXPECT_EQ(v.hsync_start, 768 + 16);
     EXPECT_EQ(v.hsync_end, 848 + 16);
@@ -161,9 +168,9 @@ TEST_F(SimMonitor, DoubleScanInterlaceAndPolarities) {
     pc.set_crtc(0x09, 0xC0);
     EXPECT_TRUE(pc.monitor().double_scan);
     pc.set_crtc(0x09, 0x40);
-    pc.set_card_reg(0x5C, 0x91);        // the video processor's half mode
+    pc.set_card_reg(0x5C, 0x91);  // the video processor's half mode
     EXPECT_TRUE(pc.monitor().double_scan);
-    pc.set_card_reg(0x5C, 0x89);        // interlaced: a field has half a line more
+    pc.set_card_reg(0x5C, 0x89);  // interlaced: a field has half a line more
     sim::MonitorView v = pc.monitor();
     EXPECT_TRUE(v.interlace);
     EXPECT_FALSE(v.double_scan);

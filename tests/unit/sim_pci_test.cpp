@@ -1,22 +1,21 @@
 // The PCI BIOS model in each configuration the detection has to cope with.
-#include <gtest/gtest.h>
 #include "hw/platform.h"
 #include "platform/sim/pc.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 struct Case {
     const char* name;
     sim::PcConfig config;
-    uint16_t device;         // looked up with vendor 0x121A
+    uint16_t device;  // looked up with vendor 0x121A
     uint8_t find_status;
-    uint8_t read_status;     // of configuration register 0x18 (when found)
+    uint8_t read_status;  // of configuration register 0x18 (when found)
     uint32_t config18;
 };
 
 sim::PcConfig config(sim::CardKind card, bool bios = true, bool read_fails = false,
-                     std::vector<sim::PciDevice> extra = {})
-{
+                     std::vector<sim::PciDevice> extra = {}) {
     sim::PcConfig c;
     c.card = card;
     c.pci_bios = bios;
@@ -43,8 +42,7 @@ TEST(SimPci, Configurations) {
         EXPECT_EQ(pci_bios_present(), c.config.pci_bios ? 0x20494350u : 0u);
         uint16_t handle = 0;
         ASSERT_EQ(pci_find_device(c.device, 0x121A, 0, handle), c.find_status);
-        if (c.find_status != 0)
-            continue;
+        if (c.find_status != 0) continue;
         uint32_t value = 0;
         EXPECT_EQ(pci_read_config32(handle, 0x18, value), c.read_status);
         if (c.read_status == 0) {

@@ -1,10 +1,10 @@
 // The monitor's picture of a frame: the raster from the sync pulses' start, the sync
 // bands where the display analyser puts them, the picture where the moved pulses
 // leave it, and the pixels of every kind of mode at their place and in their colour.
-#include <gtest/gtest.h>
 #include "installer_run_fixture.h"
 #include "platform/sim/picture.h"
 #include "platform/sim/rom_font.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,12 +15,15 @@ constexpr int BuiltinVSyncStart = 221;
 constexpr int CharClock = 8;
 
 // Where a dot and a line of the CRTC's counters lie in the picture.
-int column_of(const sim::MonitorView& v, int dot) { return ((dot - v.hsync_start) % v.htotal + v.htotal) % v.htotal; }
-int row_of(const sim::MonitorView& v, int line) { return ((line - v.vsync_start) % v.vtotal + v.vtotal) % v.vtotal; }
+int column_of(const sim::MonitorView& v, int dot) {
+    return ((dot - v.hsync_start) % v.htotal + v.htotal) % v.htotal;
+}
+int row_of(const sim::MonitorView& v, int line) {
+    return ((line - v.vsync_start) % v.vtotal + v.vtotal) % v.vtotal;
+}
 
 // Installs the system with the words and sets an added mode through it.
-void install_and_set(sim::Pc& pc, const std::vector<std::string>& words, uint16_t mode)
-{
+void install_and_set(sim::Pc& pc, const std::vector<std::string>& words, uint16_t mode) {
     ASSERT_TRUE(pc.run_program(words).resident);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, 0x4F02);
@@ -31,8 +34,7 @@ void install_and_set(sim::Pc& pc, const std::vector<std::string>& words, uint16_
 
 // A one-pixel frame around a picture of 8-bit pixels in the linear frame buffer, in
 // colour 15 (white in the BIOS's table).
-void draw_border_8bit(sim::Pc& pc, int width, int height)
-{
+void draw_border_8bit(sim::Pc& pc, int width, int height) {
     uint8_t* memory = pc.video_memory();
     for (int x = 0; x < width; ++x)
         memory[size_t(x)] = memory[size_t((height - 1) * width + x)] = 15;
@@ -40,15 +42,13 @@ void draw_border_8bit(sim::Pc& pc, int width, int height)
         memory[size_t(y * width)] = memory[size_t(y * width + width - 1)] = 15;
 }
 
-int first_column_of(const sim::Picture& picture, int row, sim::Rgb colour)
-{
+int first_column_of(const sim::Picture& picture, int row, sim::Rgb colour) {
     for (int x = 0; x < picture.width; ++x)
         if (picture.at(x, row) == colour) return x;
     return -1;
 }
 
-int first_row_of(const sim::Picture& picture, int column, sim::Rgb colour)
-{
+int first_row_of(const sim::Picture& picture, int column, sim::Rgb colour) {
     for (int y = 0; y < picture.height; ++y)
         if (picture.at(column, y) == colour) return y;
     return -1;
@@ -57,7 +57,9 @@ int first_row_of(const sim::Picture& picture, int column, sim::Rgb colour)
 // The CRTC counts the pulse's start in characters, so a position in pixels moves it
 // to the character that the moved start falls in.
 TEST(SimPicture, TheBorderMovesWithThePositionOptions) {
-    struct Case { int x, y; };
+    struct Case {
+        int x, y;
+    };
     const Case cases[] = {{0, 0}, {-1, 0}, {-8, 0}, {-9, 1}, {-16, -1}, {7, 4}, {8, -8}, {16, 8}};
     for (const Case& c : cases) {
         sim::Pc fresh;
@@ -79,7 +81,8 @@ TEST(SimPicture, TheBorderMovesWithThePositionOptions) {
         EXPECT_EQ(picture.at(left + 639, top + 100), White);
         EXPECT_EQ(picture.at(left + 640, top + 100), Black);  // the border before the blanking
         EXPECT_EQ(picture.at(left + 320, top + 199), White);
-        EXPECT_EQ(picture.at(left + 320, top + 200), sim::BlankColour);  // blanking from the last line on
+        EXPECT_EQ(picture.at(left + 320, top + 200),
+                  sim::BlankColour);  // blanking from the last line on
         EXPECT_EQ(picture.at(left + 1, top + 1), Black);
     }
 }
@@ -103,7 +106,11 @@ TEST(SimPicture, TheLeftEdgeMovesByACharacterPerCharacterOfPosition) {
 // The raster begins with both pulses; each band is as long as the analyser says and
 // the blanking around the picture is grey, on every kind of timing.
 TEST(SimPicture, SyncBandsLieWhereTheMonitorReportsThem) {
-    struct Case { const char* name; std::vector<std::string> install; uint16_t ax, bx; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> install;
+        uint16_t ax, bx;
+    };
     const Case cases[] = {
         {"VGA text, no system", {}, 0x0003, 0},
         {"640x200 at 8 bits", {"-x-4", "-y3"}, 0x4F02, 0x4122},
@@ -141,7 +148,8 @@ TEST(SimPicture, SyncBandsLieWhereTheMonitorReportsThem) {
         if (v.hblank_end > v.hsync_end) {
             EXPECT_EQ(picture.at(column_of(v, v.hsync_end), vsync_rows + 1), sim::BlankColour);
         }
-        EXPECT_EQ(picture.at(column_of(v, v.hsync_end) + 1, row_of(v, v.vblank_end - 1)), sim::BlankColour);
+        EXPECT_EQ(picture.at(column_of(v, v.hsync_end) + 1, row_of(v, v.vblank_end - 1)),
+                  sim::BlankColour);
         EXPECT_NE(picture.at(column_of(v, 0), row_of(v, 0)), sim::BlankColour);
     }
 }
@@ -157,7 +165,10 @@ protected:
         frame_set(regs, Reg::BX, bx);
         pc.int10(regs);
     }
-    void port_pair(uint16_t port, uint8_t index, uint8_t value) { pc.out8(port, index); pc.out8(uint16_t(port + 1), value); }
+    void port_pair(uint16_t port, uint8_t index, uint8_t value) {
+        pc.out8(port, index);
+        pc.out8(uint16_t(port + 1), value);
+    }
     // The picture's dot for a dot and line of the active picture.
     sim::Rgb shown(int dot, int line) {
         sim::MonitorView v = pc.monitor();
@@ -184,7 +195,7 @@ TEST_F(SimPicturePixels, ModeXAddressesAPlaneForEveryFourthPixel) {
     port_pair(0x3C4, 0x04, 0x06);  // chain 4 off
     port_pair(0x3D4, 0x14, 0x00);  // byte addressing
     port_pair(0x3D4, 0x17, 0xE3);
-    port_pair(0x3C4, 0x02, 0x08);  // plane 3: pixels 3, 7, 11, ...
+    port_pair(0x3C4, 0x02, 0x08);         // plane 3: pixels 3, 7, 11, ...
     pc.write8(0xA0000 + 2 * 80 + 1, 15);  // pixel 7 of line 2
     EXPECT_EQ(shown(14, 4), sim::Rgb(rgb6(63, 63, 63)));
     EXPECT_EQ(shown(12, 4), Black);
@@ -214,8 +225,7 @@ TEST_F(SimPicturePixels, TextGoesThroughTheFontInPlane2) {
     EXPECT_EQ(shown(4 * 9 + 8, 2 * 16 + 5), blue);
     EXPECT_EQ(shown(4 * 9, 2 * 16), blue);  // the glyph's blank top line
     int lit = 0;
-    for (int dot = 0; dot < 8; ++dot)
-        lit += shown(4 * 9 + dot, 2 * 16 + 6) == yellow;
+    for (int dot = 0; dot < 8; ++dot) lit += shown(4 * 9 + dot, 2 * 16 + 6) == yellow;
     EXPECT_GE(lit, 2);  // the letter's two legs
 }
 
@@ -223,11 +233,11 @@ TEST_F(SimPicturePixels, TheCardsModesScanTheDesktopInTheirFormat) {
     ASSERT_TRUE(pc.run_program({}).resident);
     call(0x4F02, 0x4123);  // 640x200, 16 bits
     uint8_t* memory = pc.video_memory();
-    memory[(7 * 640 + 9) * 2] = 0x1F;  // pure blue in 5:6:5
+    memory[(7 * 640 + 9) * 2] = 0x1F;       // pure blue in 5:6:5
     memory[(7 * 640 + 10) * 2 + 1] = 0x07;  // green's top three bits
     EXPECT_EQ(shown(9, 7), sim::Rgb(0, 0, 255));
     EXPECT_EQ(shown(10, 7), sim::Rgb(0, 227, 0));  // 56 of 63
-    call(0x4F02, 0x4126);  // 320x200, 8 bits, through the DAC
+    call(0x4F02, 0x4126);                          // 320x200, 8 bits, through the DAC
     pc.out8(0x3C8, 77);
     for (uint8_t component : {10, 20, 30}) pc.out8(0x3C9, component);
     pc.video_memory()[5 * 320 + 300] = 77;

@@ -1,8 +1,8 @@
 // The simulated VGA and card registers as programs reach them through ports: the
 // port log, the CRTC's write protection and its two addresses, the attribute
 // flip-flop, the separate misc ports, and the card's 32-bit window.
-#include <gtest/gtest.h>
 #include "platform/sim/pc.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,12 +41,9 @@ TEST_F(SimRegisters, PortLogHoldsEveryAccessInOrderWithItsWidth) {
 
 TEST_F(SimRegisters, ProtectionGuardsCrtc0To7ButNotTheLineCompareBit) {
     pc.set_crtc(0x11, 0x80);
-    for (uint8_t index = 0; index <= 0x07; ++index)
-        pc.set_crtc(index, 0x00);
-    for (uint8_t index = 0; index <= 0x07; ++index)
-        crtc_out(0x3D4, index, 0xFF);
-    for (uint8_t index = 0; index <= 0x06; ++index)
-        EXPECT_EQ(pc.crtc(index), 0x00) << int(index);
+    for (uint8_t index = 0; index <= 0x07; ++index) pc.set_crtc(index, 0x00);
+    for (uint8_t index = 0; index <= 0x07; ++index) crtc_out(0x3D4, index, 0xFF);
+    for (uint8_t index = 0; index <= 0x06; ++index) EXPECT_EQ(pc.crtc(index), 0x00) << int(index);
     EXPECT_EQ(pc.crtc(0x07), 0x10);
     crtc_out(0x3D4, 0x08, 0x5A);  // outside the protected range
     EXPECT_EQ(pc.crtc(0x08), 0x5A);

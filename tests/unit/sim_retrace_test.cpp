@@ -1,20 +1,19 @@
 // Input status 1 follows the programmed timing: a program polling 0x3DA sees the
 // vertical retrace end and begin once per frame, for as long as the sync pulse lasts.
-#include <gtest/gtest.h>
 #include "platform/sim/pc.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 struct Poll {
-    long frame_reads;     // reads from one retrace start to the next
-    long retrace_reads;   // reads with bit 3 set within one frame
-    long display_off;     // reads with bit 0 set within one frame
+    long frame_reads;    // reads from one retrace start to the next
+    long retrace_reads;  // reads with bit 3 set within one frame
+    long display_off;    // reads with bit 0 set within one frame
 };
 
 // Waits for the end of a retrace, then for its start, as the VBE display start wait
 // does, then counts one whole frame.
-Poll poll_frame(sim::Pc& pc)
-{
+Poll poll_frame(sim::Pc& pc) {
     constexpr long Limit = 10'000'000;
     long n = 0;
     while ((pc.in8(0x3DA) & 0x08) && n < Limit) ++n;
@@ -57,12 +56,10 @@ TEST(SimRetrace, TheRetraceFollowsAReprogrammedVerticalTotal) {
 }
 
 // Bit 3 of whatever the status port reads over two frames of mode 03h.
-bool retrace_seen(sim::Pc& pc, uint16_t port)
-{
+bool retrace_seen(sim::Pc& pc, uint16_t port) {
     long reads = 4 * long(pc.monitor().htotal) * pc.monitor().vtotal / 24;
     for (long i = 0; i < reads; ++i)
-        if (pc.in8(port) & 0x08)
-            return true;
+        if (pc.in8(port) & 0x08) return true;
     return false;
 }
 

@@ -3,14 +3,14 @@
 // system's temporary folder, named after this process (ctest runs the tests side by
 // side), which are removed again as soon as the run has been read.
 #pragma once
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 struct ToolRun {
     int status;
@@ -21,8 +21,7 @@ struct ToolRun {
 class ScratchFile {
 public:
     explicit ScratchFile(const std::string& suffix, const std::string& text = "")
-        : path_(::testing::TempDir() + scratch_prefix() + suffix)
-    {
+        : path_(::testing::TempDir() + scratch_prefix() + suffix) {
         std::ofstream(path_) << text;
     }
     ~ScratchFile() { std::remove(path_.c_str()); }
@@ -30,8 +29,7 @@ public:
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string text() const
-    {
+    std::string text() const {
         std::ifstream in(path_);
         std::stringstream text;
         text << in.rdbuf();
@@ -46,8 +44,7 @@ private:
 };
 
 // The tool built next to this test binary.
-inline std::string sim_tool_path()
-{
+inline std::string sim_tool_path() {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string path(self, n > 0 ? size_t(n) : 0);
@@ -55,10 +52,10 @@ inline std::string sim_tool_path()
 }
 
 // Runs the tool with the options and the commands on standard input.
-inline ToolRun run_sim_tool(const std::string& commands, const std::string& options = "")
-{
+inline ToolRun run_sim_tool(const std::string& commands, const std::string& options = "") {
     ScratchFile in(".in", commands), out(".out"), err(".err");
-    std::string line = sim_tool_path() + " " + options + " <" + in.path() + " >" + out.path() + " 2>" + err.path();
+    std::string line =
+        sim_tool_path() + " " + options + " <" + in.path() + " >" + out.path() + " 2>" + err.path();
     int status = std::system(line.c_str());
     return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.text(), err.text()};
 }

@@ -1,13 +1,13 @@
 // quorvel-sim run as a process: the result lines of its first commands, its options,
 // and how it refuses bad input (a message naming the line, status 2, no partial line).
+#include "platform/sim/picture.h"
+#include "sim_tool_run.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
-#include "platform/sim/picture.h"
-#include "sim_tool_run.h"
 
 namespace {
 
@@ -28,32 +28,61 @@ TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
     EXPECT_FALSE(std::getline(lines, extra));
     EXPECT_EQ(pll, "pll K=4 N=79 M=20 achieved=14139025 pllCtrl0=4d4a");
     // The mode set answers AL = 30h for a text mode.
-    EXPECT_EQ(int10, "int10 AX=0030 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000");
-    EXPECT_EQ(monitor, "monitor clock=28322000 hfreq=31468.9 vfreq=70.09 active=720x400 htotal=900 "
-                       "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
+    EXPECT_EQ(int10,
+              "int10 AX=0030 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000");
+    EXPECT_EQ(monitor,
+              "monitor clock=28322000 hfreq=31468.9 vfreq=70.09 active=720x400 htotal=900 "
+              "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
     EXPECT_EQ(regs.rfind("regs crtc=5f,4f,50,82,55,81,bf,1f,00,4f,", 0), 0u) << regs;
-    EXPECT_NE(regs.find(",a0,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000140"), std::string::npos) << regs;
+    EXPECT_NE(regs.find(",a0,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000140"), std::string::npos)
+        << regs;
     EXPECT_NE(regs.find(" vidDesktopOverlayStride="), std::string::npos);
     EXPECT_TRUE(r.err.empty());
 }
 
 TEST(SimTool, Int10ReturnsTheRegistersAsTheCallLeftThem) {
-    ToolRun r = run_sim_tool("int10 AX=4f02 BX=4111\nint10 AX=4F02 BX=0122 CX=1234 ES=8000 DI=0010\n");
+    ToolRun r =
+        run_sim_tool("int10 AX=4f02 BX=4111\nint10 AX=4F02 BX=0122 CX=1234 ES=8000 DI=0010\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "int10 AX=004f BX=4111 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000\n"
-                     "int10 AX=014f BX=0122 CX=1234 DX=0000 SI=0000 DI=0010 BP=0000 DS=0000 ES=8000\n");
+    EXPECT_EQ(r.out,
+              "int10 AX=004f BX=4111 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000\n"
+              "int10 AX=014f BX=0122 CX=1234 DX=0000 SI=0000 DI=0010 BP=0000 DS=0000 ES=8000\n");
 }
 
 TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
     const char* bad[] = {
-        "bogus", "pll", "pll 12x", "pll 2147483648", "pll -", "int10", "int10 BX=0001",
-        "int10 AX=10000", "int10 AX=zz", "int10 AX=", "int10 AX=1 AX=2", "int10 QX=1",
-        "int10 AX0003", "monitor now", "regs all",
-        "timing", "timing 320", "timing 0 240", "timing 320 2049", "timing 320x 240", "timing 320 240 nosuch",
-        "timing 320 240 60 \"15625-15750, 49.50-65.00\"", "timing 320 100", "timing 320 240 60 pal ntsc",
-        "timing 320 240 0", "timing 320 240 -60", "timing 320 240 200.5",
-        "modeline", "modeline 6.6 320", "modeline 6.639840 320 336 368 424 240 242 245 261 +csync",
-        "modeline 6.639840 320 300 368 424 240 242 245 261", "monitor generic_15 x",
+        "bogus",
+        "pll",
+        "pll 12x",
+        "pll 2147483648",
+        "pll -",
+        "int10",
+        "int10 BX=0001",
+        "int10 AX=10000",
+        "int10 AX=zz",
+        "int10 AX=",
+        "int10 AX=1 AX=2",
+        "int10 QX=1",
+        "int10 AX0003",
+        "monitor now",
+        "regs all",
+        "timing",
+        "timing 320",
+        "timing 0 240",
+        "timing 320 2049",
+        "timing 320x 240",
+        "timing 320 240 nosuch",
+        "timing 320 240 60 \"15625-15750, 49.50-65.00\"",
+        "timing 320 100",
+        "timing 320 240 60 pal ntsc",
+        "timing 320 240 0",
+        "timing 320 240 -60",
+        "timing 320 240 200.5",
+        "modeline",
+        "modeline 6.6 320",
+        "modeline 6.639840 320 336 368 424 240 242 245 261 +csync",
+        "modeline 6.639840 320 300 368 424 240 242 245 261",
+        "monitor generic_15 x",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -67,37 +96,46 @@ TEST(SimTool, BadInputNamesTheLineAndStopsWithStatus2) {
 // Timings made as QVTUNE makes them, an imported modeline, and what the monitor
 // receives once QVTUNE has added a timing and a game sets its mode.
 TEST(SimTool, TimingsFromPresetsAndModelinesWithTheirRangeCheck) {
-    ToolRun r = run_sim_tool("timing 320 240\n"
-                    "timing 640 480 59.94 ntsc\n"
-                    "timing 384 288 50 \"15625-15750, 49.50-65.00, 2.000, 4.700, 8.000, 0.064, 0.192, 1.024, 1, 1, 192, 288, 448, 576\"\n"
-                    "modeline \"640x480\" 25.175 640 656 752 800 480 490 492 525 -hsync -vsync\n"
-                    "run\n"
-                    "qvtune 320 240 /A\n"
-                    "vbe-set 412c\n"
-                    "monitor generic_15\n"
-                    "monitor pal\n");
+    ToolRun r =
+        run_sim_tool("timing 320 240\n"
+                     "timing 640 480 59.94 ntsc\n"
+                     "timing 384 288 50 \"15625-15750, 49.50-65.00, 2.000, 4.700, 8.000, 0.064, "
+                     "0.192, 1.024, 1, 1, 192, 288, 448, 576\"\n"
+                     "modeline \"640x480\" 25.175 640 656 752 800 480 490 492 525 -hsync -vsync\n"
+                     "run\n"
+                     "qvtune 320 240 /A\n"
+                     "vbe-set 412c\n"
+                     "monitor generic_15\n"
+                     "monitor pal\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::vector<std::string> kept;
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("timing ", 0) == 0 || line.rfind("modeline ", 0) == 0 || line.rfind("monitor ", 0) == 0)
+        if (line.rfind("timing ", 0) == 0 || line.rfind("modeline ", 0) == 0 ||
+            line.rfind("monitor ", 0) == 0)
             kept.push_back(line);
     ASSERT_EQ(kept.size(), 6u) << r.out;
-    EXPECT_EQ(kept[0], "timing clock=6639395 hfreq=15659.0 vfreq=60.00 interlace=no range=ok record=-# 424 320 320 "
+    EXPECT_EQ(kept[0], "timing clock=6639395 hfreq=15659.0 vfreq=60.00 interlace=no range=ok "
+                       "record=-# 424 320 320 "
                        "336 368 416 261 240 240 242 245 260 1 1 0 0 0 6639395 15658 5999");
-    EXPECT_EQ(kept[1], "timing clock=12208651 hfreq=15732.8 vfreq=59.93 interlace=yes range=ok record=-# 776 640 640 "
+    EXPECT_EQ(kept[1], "timing clock=12208651 hfreq=15732.8 vfreq=59.93 interlace=yes range=ok "
+                       "record=-# 776 640 640 "
                        "664 720 768 262 240 240 243 246 261 1 1 0 1 0 12208651 15732 5993");
     EXPECT_EQ(kept[2].rfind("timing clock=", 0), 0u);
     EXPECT_NE(kept[2].find(" interlace=no range=ok record=-# "), std::string::npos) << kept[2];
     EXPECT_NE(kept[2].find(" 0 0 0 0 0 "), std::string::npos) << "positive syncs: " << kept[2];
-    EXPECT_EQ(kept[3], "modeline clock=25175816 hfreq=31469.8 vfreq=59.94 interlace=no range=out record=-# 800 640 "
+    EXPECT_EQ(kept[3], "modeline clock=25175816 hfreq=31469.8 vfreq=59.94 interlace=no range=out "
+                       "record=-# 800 640 "
                        "640 656 752 792 525 480 480 490 492 524 1 1 0 0 0 25175816 31469 5994");
     // The generated 320x240 as the card sends it: 424 x 261 at the synthesiser's
     // setting, which the card's 14.31818 MHz crystal makes 13 ppm faster than the
     // 14.318 MHz the search assumes.
     EXPECT_EQ(kept[4].rfind("monitor clock=6639479 ", 0), 0u) << kept[4];
-    EXPECT_NE(kept[4].find(" hfreq=15659.1 vfreq=60.00 active=320x240 htotal=424 vtotal=261 hsync=336-368 "
-                           "vsync=242-245 "), std::string::npos) << kept[4];
+    EXPECT_NE(kept[4].find(
+                  " hfreq=15659.1 vfreq=60.00 active=320x240 htotal=424 vtotal=261 hsync=336-368 "
+                  "vsync=242-245 "),
+              std::string::npos)
+        << kept[4];
     EXPECT_EQ(kept[4].substr(kept[4].size() - 9), " range=ok");
     EXPECT_EQ(kept[5].substr(kept[5].size() - 10), " range=out");
 }
@@ -135,7 +173,8 @@ TEST(SimTool, PictureWritesTheRasterAsAPng) {
     const std::string& file = png.path();
     ToolRun r = run_sim_tool("run\nvbe-set 4122\npicture " + file + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("picture file=" + file + " width=896 height=263\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("picture file=" + file + " width=896 height=263\n"), std::string::npos)
+        << r.out;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str())) << image.message;
@@ -146,7 +185,8 @@ TEST(SimTool, PictureWritesTheRasterAsAPng) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, dots.data(), 0, nullptr));
     EXPECT_EQ(sim::Rgb(dots[0], dots[1], dots[2]), sim::VSyncColour);
 
-    for (const char* line : {"picture", "picture a.png b.png", "picture /nonexistent/folder/p.png"}) {
+    for (const char* line :
+         {"picture", "picture a.png b.png", "picture /nonexistent/folder/p.png"}) {
         SCOPED_TRACE(line);
         ToolRun bad = run_sim_tool(std::string(line) + "\n");
         EXPECT_EQ(bad.status, 2);
@@ -173,10 +213,13 @@ TEST(SimTool, RunsLeaveNoFilesInTheTemporaryFolder) {
 TEST(SimTool, PatternRunsTheTestPatternWithAKeyScript) {
     ScratchFile before_png("_before.png"), after_png("_after.png");
     const std::string &before = before_png.path(), &after = after_png.path();
-    ToolRun r = run_sim_tool("run\npattern 122 picture=" + before + " right right up ! 1 picture=" + after + " enter\n");
+    ToolRun r = run_sim_tool("run\npattern 122 picture=" + before +
+                             " right right up ! 1 picture=" + after + " enter\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\aQUORVEL -x-2 -y1 -11\npattern exit=0 center_x=-2 center_y=1 sync_delay=1 disp_delay=0\n"),
-              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\aQUORVEL -x-2 -y1 -11\npattern exit=0 center_x=-2 center_y=1 "
+                         "sync_delay=1 disp_delay=0\n"),
+              std::string::npos)
+        << r.out;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ASSERT_TRUE(png_image_begin_read_from_file(&image, after.c_str())) << image.message;
@@ -187,7 +230,8 @@ TEST(SimTool, PatternRunsTheTestPatternWithAKeyScript) {
     ToolRun none = run_sim_tool("pattern esc\n");
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "No resident QUORVEL found: run QUORVEL first.\npattern exit=1\n");
-    for (const char* line : {"pattern sideways", "pattern 122 picture=/nonexistent/folder/p.png esc"}) {
+    for (const char* line :
+         {"pattern sideways", "pattern 122 picture=/nonexistent/folder/p.png esc"}) {
         SCOPED_TRACE(line);
         ToolRun bad = run_sim_tool(std::string("run\n") + line + "\n");
         EXPECT_EQ(bad.status, 2);

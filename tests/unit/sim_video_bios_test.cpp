@@ -1,10 +1,10 @@
 // The card's BIOS model: the standard VGA mode sets as the monitor and the card's
 // desktop registers receive them, what the mode set and AH=0Fh answer, the ROM font
 // call, and the VBE functions with their blocks, mode sets and failures.
-#include <gtest/gtest.h>
-#include <cstring>
-#include <vector>
 #include "platform/sim/pc.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -117,10 +117,13 @@ TEST(SimVideoBiosPowerOn, Mode3WithTheCardInVgaMode) {
 // AL after a mode set tells the mode's kind, whatever the number; AH stays. AH=0Fh
 // gives the columns, the mode and the active page back.
 TEST_F(SimVideoBios, ModeSetAnswersTheKindOfModeAndGetModeTheCurrentOne) {
-    struct Case { uint8_t mode; uint8_t al; };
-    const Case cases[] = {{0x00, 0x30}, {0x03, 0x30}, {0x04, 0x30}, {0x05, 0x30}, {0x06, 0x3F},
-                          {0x07, 0x30}, {0x08, 0x20}, {0x0D, 0x20}, {0x12, 0x20}, {0x13, 0x20},
-                          {0x14, 0x20}, {0x83, 0x30}};
+    struct Case {
+        uint8_t mode;
+        uint8_t al;
+    };
+    const Case cases[] = {{0x00, 0x30}, {0x03, 0x30}, {0x04, 0x30}, {0x05, 0x30},
+                          {0x06, 0x3F}, {0x07, 0x30}, {0x08, 0x20}, {0x0D, 0x20},
+                          {0x12, 0x20}, {0x13, 0x20}, {0x14, 0x20}, {0x83, 0x30}};
     for (const Case& c : cases)
         EXPECT_EQ(frame_get(call(c.mode), Reg::AX), c.al) << std::hex << int(c.mode);
     call(0x0012);
@@ -135,8 +138,7 @@ TEST_F(SimVideoBios, ModeSetAnswersTheKindOfModeAndGetModeTheCurrentOne) {
 
 TEST_F(SimVideoBios, ModesWithoutAVgaMeaningChangeNothing) {
     uint8_t crtc0 = pc.crtc(0x00), misc = pc.misc();
-    for (uint8_t mode = 0x08; mode <= 0x0C; ++mode)
-        call(mode);
+    for (uint8_t mode = 0x08; mode <= 0x0C; ++mode) call(mode);
     call(0x0014);
     EXPECT_EQ(pc.crtc(0x00), crtc0);
     EXPECT_EQ(pc.misc(), misc);
@@ -163,27 +165,28 @@ TEST_F(SimVideoBios, ControllerInfoNamesVesaTheMemoryAndTheBiosModeList) {
     std::vector<uint16_t> modes;
     for (uint32_t at = far_linear(list); pc.read16(at) != 0xFFFF; at += 2)
         modes.push_back(pc.read16(at));
-    EXPECT_EQ(modes, (std::vector<uint16_t>{0x100, 0x101, 0x103, 0x105, 0x107, 0x18A, 0x18B, 0x111, 0x112,
-                                            0x114, 0x115, 0x117, 0x118, 0x11A, 0x11B}));
+    EXPECT_EQ(modes, (std::vector<uint16_t>{0x100, 0x101, 0x103, 0x105, 0x107, 0x18A, 0x18B, 0x111,
+                                            0x112, 0x114, 0x115, 0x117, 0x118, 0x11A, 0x11B}));
     FarAddress oem{word(6), word(8)};
     EXPECT_NE(pc.read8(far_linear(oem)), 0);
 }
 
 // The pages beyond the first that fit in the 16 MB, each page in whole 64 KB units.
 TEST_F(SimVideoBios, ModeInfoInThePublishedLayout) {
-    struct Case { uint16_t mode; uint16_t bytes, width, height; uint8_t bpp, model, pages, red_size, green_pos; };
+    struct Case {
+        uint16_t mode;
+        uint16_t bytes, width, height;
+        uint8_t bpp, model, pages, red_size, green_pos;
+    };
     const Case cases[] = {
-        {0x101, 640, 640, 480, 8, 4, 50, 0, 0},
-        {0x100, 640, 640, 400, 8, 4, 63, 0, 0},
-        {0x111, 1280, 640, 480, 16, 6, 24, 5, 5},
-        {0x117, 2048, 1024, 768, 16, 6, 9, 5, 5},
-        {0x112, 1920, 640, 480, 24, 6, 16, 8, 8},
-        {0x11B, 3840, 1280, 1024, 24, 6, 3, 8, 8},
+        {0x101, 640, 640, 480, 8, 4, 50, 0, 0},   {0x100, 640, 640, 400, 8, 4, 63, 0, 0},
+        {0x111, 1280, 640, 480, 16, 6, 24, 5, 5}, {0x117, 2048, 1024, 768, 16, 6, 9, 5, 5},
+        {0x112, 1920, 640, 480, 24, 6, 16, 8, 8}, {0x11B, 3840, 1280, 1024, 24, 6, 3, 8, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         ASSERT_EQ(frame_get(call(0x4F01, 0, c.mode), Reg::AX), 0x004F);
-        EXPECT_EQ(word(0) & 0x19, 0x19);   // supported, colour, graphics
+        EXPECT_EQ(word(0) & 0x19, 0x19);  // supported, colour, graphics
         EXPECT_EQ(word(16), c.bytes);
         EXPECT_EQ(word(18), c.width);
         EXPECT_EQ(word(20), c.height);

@@ -2,9 +2,9 @@
 // A000h window in its banks, the window's plain-memory modes), the card BIOS's window
 // and palette functions and its protected-mode table, the clearing of a mode set, and
 // where the video processor fetches the desktop's lines.
-#include <gtest/gtest.h>
 #include "platform/sim/pc.h"
 #include "platform/sim/video_memory.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -98,7 +98,8 @@ TEST_F(SimVideoMemory, StandardModesShowVideoMemoryInTheirWindow) {
         uint32_t address;
         uint32_t video_offset;  // plane 0, address 0 for the text and planar modes
     };
-    for (const Case& c : {Case{0x13, Window + 5, 5}, Case{0x03, 0xB8000, 0}, Case{0x12, Window, 0}}) {
+    for (const Case& c :
+         {Case{0x13, Window + 5, 5}, Case{0x03, 0xB8000, 0}, Case{0x12, Window, 0}}) {
         SCOPED_TRACE(int(c.mode));
         call(c.mode);
         pc.memory()[c.address] = 0;

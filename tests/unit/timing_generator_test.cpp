@@ -1,11 +1,11 @@
 // The generator against the peer modeline generator it follows (Switchres 2.2.2, at
 // character precision), and the record a generated timing becomes.
-#include <gtest/gtest.h>
-#include <string>
 #include "hw/pll.h"
+#include "tests/unit/timing_expect.h"
 #include "timing/frequency.h"
 #include "timing/timing_generator.h"
-#include "tests/unit/timing_expect.h"
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -48,21 +48,26 @@ const GoldenCase Golden[] = {
     {"generic_15", 1, 192, 60, {501120, 8, 16, 24, 32, 192, 218, 221, 261, 0, 0, 0, 0}},
     {"arcade_15", 292, 240, 57.5, {6130880, 296, 312, 344, 392, 240, 247, 250, 272, 0, 0, 0, 0}},
     {"generic_15", 320, 192, 61.5, {6649380, 320, 336, 368, 424, 192, 215, 218, 255, 0, 0, 0, 0}},
-    {"arcade_15", 2048, 240, 60, {41467680, 2048, 2128, 2320, 2648, 240, 242, 245, 261, 0, 0, 0, 0}},
+    {"arcade_15",
+     2048,
+     240,
+     60,
+     {41467680, 2048, 2128, 2320, 2648, 240, 242, 245, 261, 0, 0, 0, 0}},
     {"generic_15", 640, 576, 60, {13125272, 640, 664, 728, 832, 576, 579, 585, 617, 0, 0, 1, 0}},
     {"arcade_15", 448, 224, 59.185, {9159470, 448, 472, 512, 584, 224, 236, 239, 265, 0, 0, 0, 0}},
-    {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,1,1,192,288,0,0", 320, 240, 60,
+    {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,1,1,192,288,0,0",
+     320,
+     240,
+     60,
      {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 1, 1, 0, 0}},
 };
 
-std::string name_of(const GoldenCase& c)
-{
-    return std::string(c.monitor) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + "@" +
-           std::to_string(c.refresh);
+std::string name_of(const GoldenCase& c) {
+    return std::string(c.monitor) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+           "@" + std::to_string(c.refresh);
 }
 
-TEST(TimingGenerator, AgreesWithThePeerGeneratorAtCharacterPrecision)
-{
+TEST(TimingGenerator, AgreesWithThePeerGeneratorAtCharacterPrecision) {
     for (const GoldenCase& c : Golden) {
         MonitorRange range{};
         ASSERT_EQ(monitor_range_of(c.monitor, range), nullptr) << c.monitor;
@@ -72,19 +77,19 @@ TEST(TimingGenerator, AgreesWithThePeerGeneratorAtCharacterPrecision)
     }
 }
 
-TEST(TimingGenerator, RefusesWhatNoLineRangeHoldsAsItStands)
-{
+TEST(TimingGenerator, RefusesWhatNoLineRangeHoldsAsItStands) {
     struct Refused {
         const char* monitor;
         int16_t width, height;
     };
     const Refused cases[] = {
-        {"generic_15", 320, 100},   // would need the lines doubled
-        {"generic_15", 320, 160},   // would need them tripled into the interlaced range
-        {"generic_15", 320, 300},   // between the two ranges
+        {"generic_15", 320, 100},  // would need the lines doubled
+        {"generic_15", 320, 160},  // would need them tripled into the interlaced range
+        {"generic_15", 320, 300},  // between the two ranges
         {"generic_15", 320, 577},
-        {"ntsc", 256, 256},         // above its 240 progressive lines, below its 448
-        {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,0,0", 640, 480},  // no interlace
+        {"ntsc", 256, 256},  // above its 240 progressive lines, below its 448
+        {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.192,1.024,0,0,192,288,0,0", 640,
+         480},  // no interlace
         {"generic_15", 0, 240},
         {"generic_15", 320, 0},
         {"generic_15", 2049, 240},
@@ -108,18 +113,17 @@ TEST(TimingGenerator, RefusesWhatNoLineRangeHoldsAsItStands)
 
 // A custom range whose porches add up to more than a line never settles; the
 // generator stops at the longest line the CRTC counts.
-TEST(TimingGenerator, PorchesLongerThanTheLineAreRefused)
-{
+TEST(TimingGenerator, PorchesLongerThanTheLineAreRefused) {
     MonitorRange range{};
-    ASSERT_EQ(read_monitor_range("15625-15750,49.50-65.00,20,20,20,0.064,0.192,1.024,0,0,192,288,448,576", range),
+    ASSERT_EQ(read_monitor_range(
+                  "15625-15750,49.50-65.00,20,20,20,0.064,0.192,1.024,0,0,192,288,448,576", range),
               nullptr);
     Modeline m{};
     EXPECT_NE(generate_modeline(320, 240, 60, range, m), nullptr);
 }
 
 // The record of a size generated at 60 Hz for generic_15.
-TimingRecord generated_record(int16_t width, int16_t height)
-{
+TimingRecord generated_record(int16_t width, int16_t height) {
     MonitorRange range{};
     EXPECT_EQ(monitor_range_of("generic_15", range), nullptr);
     Modeline m{};
@@ -129,19 +133,36 @@ TimingRecord generated_record(int16_t width, int16_t height)
     return t;
 }
 
-TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings)
-{
+TEST(TimingRecordOfAModeline, IsLaidOutAsTheBuiltInTimings) {
     TimingRecord t = generated_record(320, 240);
     PllSetting setting{};
     int32_t achieved = pll_search(6639840, setting);
-    const TimingRecord expected = {424, 320, 320, 336, 368, 416, 261, 240, 240, 242, 245, 260, 320, 240, 1, 1, 0, 0,
-                                   0, achieved, horizontal_frequency(achieved, 424),
+    const TimingRecord expected = {424,
+                                   320,
+                                   320,
+                                   336,
+                                   368,
+                                   416,
+                                   261,
+                                   240,
+                                   240,
+                                   242,
+                                   245,
+                                   260,
+                                   320,
+                                   240,
+                                   1,
+                                   1,
+                                   0,
+                                   0,
+                                   0,
+                                   achieved,
+                                   horizontal_frequency(achieved, 424),
                                    vertical_frequency(achieved, 424, 261, 0)};
     expect_same_timing(t, expected);
 }
 
-TEST(TimingRecordOfAModeline, AnInterlacedFrameBecomesPerFieldValues)
-{
+TEST(TimingRecordOfAModeline, AnInterlacedFrameBecomesPerFieldValues) {
     TimingRecord t = generated_record(640, 480);
     // Frame 480, 483, 489, 523: halved and rounded down; the CRTC adds the half line.
     EXPECT_EQ(t.VTotal, 261);

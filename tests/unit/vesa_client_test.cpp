@@ -2,28 +2,28 @@
 // table): every offered 8- and 16-bit mode is found by the library's search, set,
 // drawn on two pages at the line length the driver computed, and flipped with 4F07h;
 // the card then scans each page's lines where the client wrote them.
-#include <gtest/gtest.h>
-#include <map>
-#include <sstream>
-#include <string>
 #include "platform/sim/pc.h"
 #include "tests/vesa_client/vesa_client.h"
 #include "tests/vesa_client/vesa_expected.h"
 #include "vesa_client_sim.h"
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace {
 
 using Readings = std::map<std::string, uint32_t>;
 
-Readings parse(const std::string& text)
-{
+Readings parse(const std::string& text) {
     Readings readings;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t eq = line.find('=');
-        if (eq != std::string::npos) readings[line.substr(0, eq)] = uint32_t(std::stoul(line.substr(eq + 1), nullptr, 16));
+        if (eq != std::string::npos)
+            readings[line.substr(0, eq)] = uint32_t(std::stoul(line.substr(eq + 1), nullptr, 16));
     }
     return readings;
 }
@@ -46,8 +46,7 @@ const DriverCase Drivers[] = {
 
 void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.Name; }
 
-sim::PcConfig bios_of(const DriverCase& c)
-{
+sim::PcConfig bios_of(const DriverCase& c) {
     sim::PcConfig config;
     config.vbe_version = c.BiosVersion;
     return config;
@@ -77,6 +76,8 @@ TEST_P(VesaClientSim, EveryModeShowsEachPageWhereTheClientDrewIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, VesaClientSim, ::testing::ValuesIn(Drivers),
-                         [](const ::testing::TestParamInfo<DriverCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<DriverCase>& info) {
+                             return info.param.Name;
+                         });
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <vector>
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
 #include "tests/unit/card_fixture.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -13,16 +13,23 @@ PortAccess in(uint16_t port, uint32_t value) { return {PortAccess::Read, 8, port
 PortAccess out(uint16_t port, uint32_t value) { return {PortAccess::Write, 8, port, value}; }
 
 TEST(CopyBit, ReplacesOneBit) {
-    struct Case { uint32_t target; uint16_t position; uint32_t source; uint16_t source_bit; uint32_t result; };
-    const Case cases[] = {
-        {0xA5, 1, 0x100, 8, 0xA7},
-        {0xFF, 7, 0, 0, 0x7F},
-        {0x00, 9, 0x400, 10, 0x200},
-        {0x3FF, 0, 0x3FE, 0, 0x3FE},
-        {0, 0, 0x80000000, 31, 1},          // shifted without sign
-        {0xFFFFFFFF, 31, 0, 0, 0x7FFFFFFF},
-        {0x12, 4, 0xFFFF, 3, 0x12},         // the bit is already what the source says
+    struct Case {
+        uint32_t target;
+        uint16_t position;
+        uint32_t source;
+        uint16_t source_bit;
+        uint32_t result;
     };
+    const Case cases[] =
+        {
+            {0xA5, 1, 0x100, 8, 0xA7},
+            {0xFF, 7, 0, 0, 0x7F},
+            {0x00, 9, 0x400, 10, 0x200},
+            {0x3FF, 0, 0x3FE, 0, 0x3FE},
+            {0, 0, 0x80000000, 31, 1},  // shifted without sign
+            {0xFFFFFFFF, 31, 0, 0, 0x7FFFFFFF},
+            {0x12, 4, 0xFFFF, 3, 0x12},  // the bit is already what the source says
+        };
     for (const Case& c : cases)
         EXPECT_EQ(copy_bit(c.target, c.position, c.source, c.source_bit), c.result)
             << c.target << " " << c.position << " " << c.source << " " << c.source_bit;
@@ -34,8 +41,8 @@ TEST_F(VgaRegisters, SequencerPortSequence) {
     pc.set_seq(0x01, 0x21);
     seq_write(0x02, 0x0F);
     EXPECT_EQ(seq_read(0x01), 0x21);
-    EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{out(0x3C4, 0x02), out(0x3C5, 0x0F), out(0x3C4, 0x01),
-                                                      in(0x3C5, 0x21)}));
+    EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{out(0x3C4, 0x02), out(0x3C5, 0x0F),
+                                                      out(0x3C4, 0x01), in(0x3C5, 0x21)}));
     EXPECT_EQ(pc.seq(0x02), 0x0F);
 }
 
@@ -45,13 +52,14 @@ TEST_F(VgaRegisters, CrtcPortSequenceFollowsAddressing) {
     pc.set_misc(0x66);
     pc.set_crtc(0x13, 0x28);
     crtc_write(0x13, 0x50);
-    EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{in(0x3CC, 0x66), out(0x3B4, 0x13), in(0x3CC, 0x66),
-                                                      out(0x3B5, 0x50)}));
+    EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{in(0x3CC, 0x66), out(0x3B4, 0x13),
+                                                      in(0x3CC, 0x66), out(0x3B5, 0x50)}));
     pc.clear_port_log();
     port_write8(0x3C2, 0x67);
     EXPECT_EQ(crtc_read(0x13), 0x50);
-    EXPECT_EQ(pc.port_log(), (std::vector<PortAccess>{out(0x3C2, 0x67), in(0x3CC, 0x67), out(0x3D4, 0x13),
-                                                      in(0x3CC, 0x67), in(0x3D5, 0x50)}));
+    EXPECT_EQ(pc.port_log(),
+              (std::vector<PortAccess>{out(0x3C2, 0x67), in(0x3CC, 0x67), out(0x3D4, 0x13),
+                                       in(0x3CC, 0x67), in(0x3D5, 0x50)}));
     EXPECT_EQ(crtc_base(), 0x3D4);
     EXPECT_EQ(input_status_port(), 0x3DA);
     port_write8(0x3C2, 0x66);
@@ -75,8 +83,12 @@ TEST_F(VgaRegisters, AttributePortSequence) {
 }
 
 TEST_F(VgaRegisters, CharacterHeight) {
-    struct Case { uint16_t lines; uint8_t before, after; };
-    const Case cases[] = {{1, 0xE5, 0xE0}, {32, 0xE5, 0xFF}, {0, 0x40, 0x5F}, {8, 0x80, 0x87}, {33, 0x1F, 0x00}};
+    struct Case {
+        uint16_t lines;
+        uint8_t before, after;
+    };
+    const Case cases[] = {
+        {1, 0xE5, 0xE0}, {32, 0xE5, 0xFF}, {0, 0x40, 0x5F}, {8, 0x80, 0x87}, {33, 0x1F, 0x00}};
     for (const Case& c : cases) {
         pc.set_crtc(0x09, c.before);
         set_character_height(c.lines);
@@ -86,10 +98,14 @@ TEST_F(VgaRegisters, CharacterHeight) {
 }
 
 TEST_F(VgaRegisters, CharacterWidthAndDotClockDivisor) {
-    struct Case { void (*set)(uint16_t); uint16_t arg; uint8_t before, after; };
+    struct Case {
+        void (*set)(uint16_t);
+        uint16_t arg;
+        uint8_t before, after;
+    };
     const Case cases[] = {
-        {set_character_width, 8, 0x00, 0x01}, {set_character_width, 9, 0xFF, 0xFE},
-        {set_character_width, 0, 0x09, 0x08}, {set_dot_clock_divisor, 2, 0x01, 0x09},
+        {set_character_width, 8, 0x00, 0x01},   {set_character_width, 9, 0xFF, 0xFE},
+        {set_character_width, 0, 0x09, 0x08},   {set_dot_clock_divisor, 2, 0x01, 0x09},
         {set_dot_clock_divisor, 1, 0xFF, 0xF7}, {set_dot_clock_divisor, 4, 0x08, 0x00},
     };
     for (const Case& c : cases) {
@@ -116,7 +132,10 @@ TEST_F(VgaRegisters, ProtectionRoundTripKeepsTheRetraceEnd) {
 }
 
 TEST_F(VgaRegisters, FixedClocks) {
-    struct Case { uint16_t clock, divisor; uint8_t misc_clock, seq_bit3; };
+    struct Case {
+        uint16_t clock, divisor;
+        uint8_t misc_clock, seq_bit3;
+    };
     const Case cases[] = {{0, 1, 0x00, 0}, {1, 1, 0x04, 0}, {0, 2, 0x00, 0x08}, {1, 2, 0x04, 0x08}};
     for (const Case& c : cases) {
         pc.set_misc(0xEF);  // programmable clock selected

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-#include <cstdint>
-#include <cstring>
-#include <vector>
 #include "hw/pll.h"
 #include "hw/voodoo.h"
 #include "resident/program_state.h"
 #include "tests/unit/card_fixture.h"
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -23,7 +23,11 @@ uint16_t detect_on(const sim::PcConfig& config, uint16_t& stored) {
 }
 
 TEST(VoodooDetect, Cards) {
-    struct Case { const char* name; sim::PcConfig config; uint16_t base; };
+    struct Case {
+        const char* name;
+        sim::PcConfig config;
+        uint16_t base;
+    };
     sim::PcConfig banshee;
     banshee.card = sim::CardKind::Banshee;
     banshee.io_base = 0xD000;
@@ -43,8 +47,8 @@ TEST(VoodooDetect, Cards) {
     other_vendor.card = sim::CardKind::None;
     other_vendor.extra_pci_devices = {{0x10DE, 0x0005, 0x0000E001}};
     const Case cases[] = {
-        {"Voodoo3", {}, IoBase}, {"Banshee", banshee, 0xD000}, {"no PCI BIOS", no_pci, 0},
-        {"no card", no_card, 0}, {"read fails", read_fails, 0}, {"0xE001", odd_base, 0xE000},
+        {"Voodoo3", {}, IoBase},    {"Banshee", banshee, 0xD000},      {"no PCI BIOS", no_pci, 0},
+        {"no card", no_card, 0},    {"read fails", read_fails, 0},     {"0xE001", odd_base, 0xE000},
         {"two cards", two, 0xB800}, {"other vendor", other_vendor, 0},
     };
     for (const Case& c : cases) {
@@ -54,7 +58,9 @@ TEST(VoodooDetect, Cards) {
     }
 }
 
-TEST(VoodooDetect, NotFoundMessage) { EXPECT_STREQ(voodoo_not_found_message(), "No Voodoo3/Banshee found!\n"); }
+TEST(VoodooDetect, NotFoundMessage) {
+    EXPECT_STREQ(voodoo_not_found_message(), "No Voodoo3/Banshee found!\n");
+}
 
 class Voodoo : public CardFixture {};
 
@@ -86,7 +92,8 @@ TEST_F(Voodoo, ScreenSizeRestartsTheVideoProcessor) {
     t.Height = 240;
     t.DoubleScan = 2;
     voodoo_set_screen_size(t.Width, t.Height, t.DoubleScan);
-    EXPECT_EQ(writes(), (std::vector<RegWrite>{card(0x98, 0x1E0140), card(0x5C, 0x00040800), card(0x5C, 0x00040801)}));
+    EXPECT_EQ(writes(), (std::vector<RegWrite>{card(0x98, 0x1E0140), card(0x5C, 0x00040800),
+                                               card(0x5C, 0x00040801)}));
     EXPECT_EQ(reads_of(IoBase + 0x98), 1u);
     EXPECT_EQ(reads_of(IoBase + 0x5C), 2049u);
     const auto& log = pc.port_log();

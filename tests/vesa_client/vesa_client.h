@@ -10,16 +10,16 @@
 
 // The library's drivers, and how far they go.
 enum class VesaDriver : uint8_t {
-    Vesa1 = 1,          // banked, real-mode calls only
-    Vesa2Banked = 2,    // banked, needs the protected-mode table
-    Vesa2Linear = 3,    // linear frame buffer, needs the protected-mode table
-    Vesa3 = 4,          // VBE 3.0: linear whenever the mode has one, the Lin* fields
+    Vesa1 = 1,        // banked, real-mode calls only
+    Vesa2Banked = 2,  // banked, needs the protected-mode table
+    Vesa2Linear = 3,  // linear frame buffer, needs the protected-mode table
+    Vesa3 = 4,        // VBE 3.0: linear whenever the mode has one, the Lin* fields
 };
 
 struct VesaRun {
     VesaDriver Driver;
-    bool VirtualWidth;       // ask 4F06h for lines a little wider than the screen
-    bool WithoutPmTable;     // go on when 4F0Ah fails, as programs that stay in real mode do
+    bool VirtualWidth;    // ask 4F06h for lines a little wider than the screen
+    bool WithoutPmTable;  // go on when 4F0Ah fails, as programs that stay in real mode do
     // Sets the modes with BX bit 15, so that the BIOS does not clear video memory: an
     // emulator's BIOS clearing 16 MB through the window at every mode set costs more
     // than all the drawing. The pattern carries the mode number, so what an earlier

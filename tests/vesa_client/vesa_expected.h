@@ -5,10 +5,10 @@
 // The interlaced modes' video processor steps two picture lines per line it fetches,
 // so half the page's lines are seen in one pass. Host test code.
 #pragma once
-#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -40,7 +40,7 @@ inline std::string key(uint16_t mode, const std::string& what) {
 
 struct Expectation {
     bool Linear;
-    bool VirtualWidth;   // 32 pixels wider lines through 4F06h
+    bool VirtualWidth;  // 32 pixels wider lines through 4F06h
 };
 
 inline void expect_every_mode_shown(const Lookup& lookup, const Expectation& e) {

@@ -23,15 +23,14 @@ constexpr uint16_t MaxStatusPolls = 1000;
 constexpr uint16_t NoLine = 0xFFFF;
 
 struct Flip {
-    const char* Key;         // report prefix
+    const char* Key;  // report prefix
     uint8_t Subfunction;
     uint8_t Page;
 };
 constexpr Flip Flips[] = {{"flip0", 0x00, 1}, {"flip1", 0x80, 0}, {"flip2", 0x02, 1}};
 
 // The whole fetched line, read through the linear frame buffer.
-bool line_matches(const Screen& screen, uint32_t offset, uint8_t page, uint16_t line)
-{
+bool line_matches(const Screen& screen, uint32_t offset, uint8_t page, uint16_t line) {
     static uint8_t expected[MaxLineBytes];
     static uint8_t seen[MaxLineBytes];
     uint16_t count = uint16_t(screen.Width * screen.BytesPerPixel);
@@ -43,8 +42,7 @@ bool line_matches(const Screen& screen, uint32_t offset, uint8_t page, uint16_t 
 }
 
 // Report keys are "<flip>.<what>"; the buffer holds one.
-void report_flip(const Screen& screen, const char* flip, const char* what, uint32_t value)
-{
+void report_flip(const Screen& screen, const char* flip, const char* what, uint32_t value) {
     char key[24];
     uint8_t n = 0;
     for (const char* c = flip; *c; ++c) key[n++] = *c;
@@ -54,8 +52,7 @@ void report_flip(const Screen& screen, const char* flip, const char* what, uint3
     report(screen.Mode, key, value);
 }
 
-void check_scan(const Screen& screen, const Flip& flip)
-{
+void check_scan(const Screen& screen, const Flip& flip) {
     uint32_t start = machine::card_read(VidDesktopStartAddr) & StartMask;
     uint32_t stride = machine::card_read(VidDesktopOverlayStride) & StrideMask;
     uint32_t half = (machine::card_read(VidProcCfg) >> HalfModeBit) & 1;
@@ -87,8 +84,7 @@ void check_scan(const Screen& screen, const Flip& flip)
     report_flip(screen, flip.Key, "firstbad", first_bad);
 }
 
-void flip_to(const Screen& screen, const Flip& flip)
-{
+void flip_to(const Screen& screen, const Flip& flip) {
     uint16_t y = uint16_t(flip.Page * screen.Height);
     uint32_t address = uint32_t(y) * screen.Pitch;
     ClientRegisters r;
@@ -103,8 +99,7 @@ void flip_to(const Screen& screen, const Flip& flip)
     machine::int10(r);
     report_flip(screen, flip.Key, "ax", uint16_t(r.EAX));
     report_flip(screen, flip.Key, "pm", address / 4);
-    if (flip.Subfunction != 0x02)
-        return;
+    if (flip.Subfunction != 0x02) return;
     uint16_t polls = 0;
     uint16_t flipped = 0;
     while (polls < MaxStatusPolls && flipped == 0) {
@@ -122,16 +117,14 @@ void flip_to(const Screen& screen, const Flip& flip)
 
 }  // namespace
 
-void flip_and_check(const Screen& screen)
-{
+void flip_and_check(const Screen& screen) {
     for (const Flip& flip : Flips) {
         flip_to(screen, flip);
         check_scan(screen, flip);
     }
 }
 
-void vesa_client_run(const VesaRun& run)
-{
+void vesa_client_run(const VesaRun& run) {
     static ControllerInfo info;
     if (!read_controller_info(info)) {
         report(0, "info", 0);
@@ -144,12 +137,10 @@ void vesa_client_run(const VesaRun& run)
         if (!read_mode_info(info.Modes[i], m) || (m.BitsPerPixel != 8 && m.BitsPerPixel != 16))
             continue;
         static Screen screen;
-        if (!open_screen(run, info, info.Modes[i], screen))
-            continue;
+        if (!open_screen(run, info, info.Modes[i], screen)) continue;
         draw_page(screen, 0);
         draw_page(screen, 1);
-        if (screen.BytesPerPixel == 1)
-            set_palette(screen);
+        if (screen.BytesPerPixel == 1) set_palette(screen);
         flip_and_check(screen);
     }
     ClientRegisters text;

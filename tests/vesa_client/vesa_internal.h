@@ -2,12 +2,12 @@
 // the screen it sets up, drawing, flips and the reports. It runs on a DOS program's
 // small stack, so its information blocks and line buffers are static.
 #pragma once
-#include <cstdint>
 #include "hw/vbe.h"
 #include "vesa_client.h"
 #include "vesa_machine.h"
+#include <cstdint>
 
-constexpr uint8_t VbeStatusOk = 0x00;    // AH after a VBE call
+constexpr uint8_t VbeStatusOk = 0x00;  // AH after a VBE call
 constexpr uint16_t MaxListedModes = 128;
 constexpr uint16_t LinearAttribute = 0x0080;
 constexpr uint16_t NoWindowAttribute = 0x0040;
@@ -25,13 +25,13 @@ struct Screen {
     uint16_t Mode;
     uint16_t Width, Height;
     uint8_t BytesPerPixel;
-    uint16_t Pitch;          // bytes from one line to the next
-    uint16_t Lines;          // lines of that pitch that fit in video memory
+    uint16_t Pitch;  // bytes from one line to the next
+    uint16_t Lines;  // lines of that pitch that fit in video memory
     bool Linear;
-    uint32_t FrameBuffer;    // PhysBasePtr
-    uint32_t Granularity;    // bytes
-    uint32_t WindowBase;     // physical address of the write window
-    uint8_t Window;          // 0 = A, 1 = B
+    uint32_t FrameBuffer;  // PhysBasePtr
+    uint32_t Granularity;  // bytes
+    uint32_t WindowBase;   // physical address of the write window
+    uint8_t Window;        // 0 = A, 1 = B
     bool PmTable;
     ModeInfoBlock Info;
 };

@@ -3,8 +3,8 @@
 // I/O ports and the card's register window, and a console. Each machine (the real
 // mode program on an emulated PC, the simulated PC) supplies these.
 #pragma once
-#include <cstdint>
 #include "hw/far_address.h"
+#include <cstdint>
 
 // The 32-bit registers of an INT 10h call, as the BIOS and the system take them.
 struct ClientRegisters {

@@ -5,8 +5,7 @@ namespace {
 constexpr uint8_t LineBytes = 64;
 const char Digits[] = "0123456789abcdef";
 
-char* put_hex(char* at, uint32_t value, uint8_t min_digits)
-{
+char* put_hex(char* at, uint32_t value, uint8_t min_digits) {
     char reversed[8];
     uint8_t n = 0;
     do {
@@ -19,8 +18,7 @@ char* put_hex(char* at, uint32_t value, uint8_t min_digits)
 
 }  // namespace
 
-void report(uint16_t mode, const char* key, uint32_t value)
-{
+void report(uint16_t mode, const char* key, uint32_t value) {
     char line[LineBytes];
     char* at = put_hex(line, mode, 3);
     *at++ = '.';

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr uint16_t LinearRequest = 0x4000;   // 4F02h BX bit 14
+constexpr uint16_t LinearRequest = 0x4000;  // 4F02h BX bit 14
 constexpr uint16_t KeepMemoryRequest = 0x8000;
 constexpr uint16_t ExtraVirtualPixels = 32;
 constexpr uint8_t Pages = 2;
-constexpr uint8_t WindowWritable = 0x05;     // exists, writable
+constexpr uint8_t WindowWritable = 0x05;  // exists, writable
 constexpr uint16_t KilobyteShift = 10;
 constexpr uint8_t PaletteColours = 16;
 constexpr uint8_t PaletteEntryBytes = 4;
@@ -22,18 +22,24 @@ constexpr uint16_t DacData = 0x3C9;
 
 // Why the driver gave up, as reported.
 enum Refusal : uint8_t {
-    OldBios = 1, NotFound, NoLinear, NoBanked, TooLittleMemory, SetFailed, WidthRefused, TooSmall,
-    NoPmTable, NoWindow,
+    OldBios = 1,
+    NotFound,
+    NoLinear,
+    NoBanked,
+    TooLittleMemory,
+    SetFailed,
+    WidthRefused,
+    TooSmall,
+    NoPmTable,
+    NoWindow,
 };
 
-bool refuse(uint16_t mode, Refusal why)
-{
+bool refuse(uint16_t mode, Refusal why) {
     report(mode, "refused", why);
     return false;
 }
 
-uint8_t driver_version(VesaDriver driver)
-{
+uint8_t driver_version(VesaDriver driver) {
     switch (driver) {
     case VesaDriver::Vesa1: return 1;
     case VesaDriver::Vesa3: return 3;
@@ -43,8 +49,7 @@ uint8_t driver_version(VesaDriver driver)
 
 uint8_t status_of(const ClientRegisters& r) { return uint8_t(r.EAX >> 8); }
 
-void palette_colour(uint8_t i, uint8_t rgb[3])
-{
+void palette_colour(uint8_t i, uint8_t rgb[3]) {
     rgb[0] = uint8_t((i * 4) & 0x3F);
     rgb[1] = uint8_t(63 - i * 4);
     rgb[2] = uint8_t(i * 2 + 1);
@@ -52,18 +57,16 @@ void palette_colour(uint8_t i, uint8_t rgb[3])
 
 }  // namespace
 
-bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed, Screen& screen)
-{
+bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed, Screen& screen) {
     static ModeInfoBlock listed_info;
     read_mode_info(listed, listed_info);
     uint8_t depth = listed_info.BitsPerPixel == 8 ? 8 : 16;
     uint8_t version = driver_version(run.Driver);
-    if (info.Version < uint16_t(version << 8))
-        return refuse(listed, OldBios);
-    uint16_t mode = find_mode(info, listed_info.XResolution, listed_info.YResolution, depth, version);
+    if (info.Version < uint16_t(version << 8)) return refuse(listed, OldBios);
+    uint16_t mode =
+        find_mode(info, listed_info.XResolution, listed_info.YResolution, depth, version);
     report(listed, "found", mode);
-    if (mode == 0)
-        return refuse(listed, NotFound);
+    if (mode == 0) return refuse(listed, NotFound);
 
     ModeInfoBlock& m = screen.Info;
     read_mode_info(mode, m);
@@ -75,27 +78,24 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
     bool linear = run.Driver == VesaDriver::Vesa2Linear ||
                   (run.Driver == VesaDriver::Vesa3 && (m.ModeAttributes & LinearAttribute));
     screen.Linear = linear;
-    if (linear && !(m.ModeAttributes & LinearAttribute))
-        return refuse(listed, NoLinear);
-    if (!linear && (m.ModeAttributes & NoWindowAttribute))
-        return refuse(listed, NoBanked);
+    if (linear && !(m.ModeAttributes & LinearAttribute)) return refuse(listed, NoLinear);
+    if (!linear && (m.ModeAttributes & NoWindowAttribute)) return refuse(listed, NoBanked);
     uint16_t virtual_width = uint16_t(screen.Width + (run.VirtualWidth ? ExtraVirtualPixels : 0));
     if (uint32_t(virtual_width) * screen.Height * Pages * screen.BytesPerPixel > info.MemoryBytes)
         return refuse(listed, TooLittleMemory);
 
     ClientRegisters set;
     set.EAX = VbeSetMode;
-    set.EBX = uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? KeepMemoryRequest : 0));
+    set.EBX =
+        uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? KeepMemoryRequest : 0));
     machine::int10(set);
     report(listed, "set.ax", uint16_t(set.EAX));
-    if (status_of(set) != VbeStatusOk)
-        return refuse(listed, SetFailed);
+    if (status_of(set) != VbeStatusOk) return refuse(listed, SetFailed);
 
     uint16_t bytes_per_line = (version >= 3 && linear) ? m.LinBytesPerScanLine : m.BytesPerScanLine;
     report(listed, "bpl", bytes_per_line);
     uint32_t width = uint32_t(virtual_width) * screen.BytesPerPixel;
-    if (width < bytes_per_line)
-        width = bytes_per_line;
+    if (width < bytes_per_line) width = bytes_per_line;
     uint32_t lines;
     if (width <= bytes_per_line) {
         lines = info.MemoryBytes / width;
@@ -109,8 +109,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
             return refuse(listed, WidthRefused);
         width = uint16_t(length.EBX);
         lines = uint16_t(length.EDX);
-        if (lines > info.MemoryBytes / width)
-            lines = info.MemoryBytes / width;
+        if (lines > info.MemoryBytes / width) lines = info.MemoryBytes / width;
     }
     screen.Pitch = uint16_t(width);
     screen.Lines = lines;
@@ -126,8 +125,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
         machine::int10(pm);
         screen.PmTable = status_of(pm) == VbeStatusOk;
         report(listed, "pm", screen.PmTable);
-        if (!screen.PmTable && !run.WithoutPmTable)
-            return refuse(listed, NoPmTable);
+        if (!screen.PmTable && !run.WithoutPmTable) return refuse(listed, NoPmTable);
     }
     if (!linear) {
         if ((m.WinAAttributes & WindowWritable) == WindowWritable)
@@ -148,8 +146,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
     return true;
 }
 
-void pattern_line(const Screen& screen, uint8_t page, uint16_t line, uint8_t* bytes)
-{
+void pattern_line(const Screen& screen, uint8_t page, uint16_t line, uint8_t* bytes) {
     uint16_t key = uint16_t(line * 0x9E37u + page * 0x5A5Bu + screen.Mode * 0x03F1u + 1);
     for (uint16_t x = 0; x < screen.Width; ++x, key = uint16_t(key + 0x0101u)) {
         if (screen.BytesPerPixel == 1) {
@@ -162,8 +159,7 @@ void pattern_line(const Screen& screen, uint8_t page, uint16_t line, uint8_t* by
 }
 
 // A banked line goes out in pieces that end where the window's granule does.
-void draw_page(const Screen& screen, uint8_t page)
-{
+void draw_page(const Screen& screen, uint8_t page) {
     static uint8_t bytes[MaxLineBytes];
     uint16_t line_bytes = uint16_t(screen.Width * screen.BytesPerPixel);
     uint32_t bank = 0xFFFFFFFF;
@@ -189,8 +185,7 @@ void draw_page(const Screen& screen, uint8_t page)
             }
             uint32_t in_window = at - bank * screen.Granularity;
             uint32_t piece = screen.Granularity - in_window;
-            if (piece > uint32_t(line_bytes - done))
-                piece = uint32_t(line_bytes - done);
+            if (piece > uint32_t(line_bytes - done)) piece = uint32_t(line_bytes - done);
             machine::phys_write(screen.WindowBase + in_window, bytes + done, uint16_t(piece));
             done = uint16_t(done + piece);
         }
@@ -201,15 +196,17 @@ void draw_page(const Screen& screen, uint8_t page)
 
 // 4F09h, and the DAC's ports where the BIOS has no palette function, as the library's
 // VBE 1.x driver always does; then read back through the ports.
-void set_palette(const Screen& screen)
-{
+void set_palette(const Screen& screen) {
     FarAddress table = machine::buffer();
     for (uint8_t i = 0; i < PaletteColours; ++i) {
         uint8_t rgb[3];
         palette_colour(i, rgb);
         for (uint8_t c = 0; c < 3; ++c)
-            machine::far_write8(FarAddress{uint16_t(table.Offset + i * PaletteEntryBytes + 2 - c), table.Segment}, rgb[c]);
-        machine::far_write8(FarAddress{uint16_t(table.Offset + i * PaletteEntryBytes + 3), table.Segment}, 0);
+            machine::far_write8(
+                FarAddress{uint16_t(table.Offset + i * PaletteEntryBytes + 2 - c), table.Segment},
+                rgb[c]);
+        machine::far_write8(
+            FarAddress{uint16_t(table.Offset + i * PaletteEntryBytes + 3), table.Segment}, 0);
     }
     ClientRegisters p;
     p.EAX = VbePaletteData;

@@ -1,11 +1,11 @@
 #include "harness/bochs_run.h"
-#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 
 namespace bochs {
 
@@ -44,7 +44,8 @@ std::string configuration(CardModel card) {
        // dot clock at twice its width, and its display module reports that as a
        // panic. Only that module's panics are let through.
        << "panic: action=fatal, sdl2=report\n"
-       << "debug: action=ignore" << (card == CardModel::None ? "" : ", vvga=report, voodoo=report") << "\n";
+       << "debug: action=ignore" << (card == CardModel::None ? "" : ", vvga=report, voodoo=report")
+       << "\n";
     return rc.str();
 }
 
@@ -74,7 +75,8 @@ std::string guest_console(const std::string& out, bool& ended) {
     if (start == std::string::npos) return {};
     size_t end = out.find(LoaderEnd, start);
     ended = end != std::string::npos;
-    std::string console = out.substr(start, ended ? end + std::string(LoaderEnd).size() - start : std::string::npos);
+    std::string console =
+        out.substr(start, ended ? end + std::string(LoaderEnd).size() - start : std::string::npos);
     std::string lf;
     for (char c : console)
         if (c != '\r') lf += c;
@@ -127,16 +129,18 @@ RunResult run_bochs(const std::string& name, const RunSetup& setup) {
     // By default the debugger runs the guest until its magic breakpoint, then ends Bochs.
     write_file(dir / "debugger.rc", setup.Debugger.empty() ? "c\nquit\n" : setup.Debugger);
 
-    std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy timeout --kill-after=5 " +
-                          std::to_string(RunTimeLimitSeconds) +
-                          " bochs -q -f bochsrc -rc debugger.rc </dev/null >stdout.txt 2>stderr.txt";
+    std::string command =
+        "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy timeout --kill-after=5 " +
+        std::to_string(RunTimeLimitSeconds) +
+        " bochs -q -f bochsrc -rc debugger.rc </dev/null >stdout.txt 2>stderr.txt";
     int status = std::system(command.c_str());
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.Console = guest_console(read_text(dir / "stdout.txt"), result.LoaderEnded);
     result.Log = parse_log(read_text(dir / "bochs.log"));
     bool orderly_end = !result.Log.empty() && result.Log.back().Module == "SIM" &&
                        result.Log.back().Text == "quit_sim called with exit code 0";
-    result.EndedCleanly = result.ExitStatus == 0 || (result.ExitStatus == SegmentationFault && orderly_end);
+    result.EndedCleanly =
+        result.ExitStatus == 0 || (result.ExitStatus == SegmentationFault && orderly_end);
     return result;
 }
 

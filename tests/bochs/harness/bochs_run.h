@@ -1,10 +1,10 @@
 // One run of the Bochs PC emulator, headless, booting the loader's floppy with a
 // list of command lines; what the guest printed and what Bochs logged come back.
 #pragma once
+#include "harness/floppy_image.h"
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "harness/floppy_image.h"
 
 namespace bochs {
 
@@ -30,13 +30,14 @@ struct RunSetup {
 };
 
 struct RunResult {
-    int ExitStatus = -1;       // Bochs's: 0 when the guest ended the run with its magic breakpoint
+    int ExitStatus = -1;  // Bochs's: 0 when the guest ended the run with its magic breakpoint
     // Exit status 0, or a crash of Bochs after it had logged its orderly end with
     // code 0: its Voodoo model's threads can fault while Bochs shuts down, once in
     // a few dozen runs, after the guest's run is complete.
     bool EndedCleanly = false;
     bool LoaderEnded = false;  // the loader ran every command and printed its end line
-    std::string Console;       // the guest's console output, from the loader's start line on, LF line ends
+    std::string
+        Console;  // the guest's console output, from the loader's start line on, LF line ends
     std::vector<LogLine> Log;  // Bochs's log; the guest's console lines appear in it as BIOS lines
     std::string Directory;     // the run's files: image, configuration, output, log
 };

@@ -1,10 +1,10 @@
 #include "harness/floppy_image.h"
+#include "loader/loader_layout.h"
 #include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include "loader/loader_layout.h"
 
 namespace bochs {
 
@@ -14,14 +14,19 @@ std::vector<uint8_t> read_binary(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<uint8_t> floppy_image(const std::vector<uint8_t>& boot_sector, const std::vector<uint8_t>& kernel,
+std::vector<uint8_t> floppy_image(const std::vector<uint8_t>& boot_sector,
+                                  const std::vector<uint8_t>& kernel,
                                   const std::vector<FloppyFile>& files) {
     std::vector<uint8_t> image(size_t(disk::TotalSectors) * disk::SectorBytes, 0);
-    auto at = [&](uint32_t sector) { return image.begin() + ptrdiff_t(sector) * disk::SectorBytes; };
-    if (boot_sector.size() != disk::SectorBytes) throw std::runtime_error("the boot sector is not one sector");
+    auto at = [&](uint32_t sector) {
+        return image.begin() + ptrdiff_t(sector) * disk::SectorBytes;
+    };
+    if (boot_sector.size() != disk::SectorBytes)
+        throw std::runtime_error("the boot sector is not one sector");
     if (kernel.size() > size_t(disk::KernelSectors) * disk::SectorBytes)
         throw std::runtime_error("the kernel is larger than its sectors");
-    if (files.size() > disk::CatalogueEntries) throw std::runtime_error("too many files for the catalogue");
+    if (files.size() > disk::CatalogueEntries)
+        throw std::runtime_error("too many files for the catalogue");
     std::copy(boot_sector.begin(), boot_sector.end(), at(0));
     std::copy(kernel.begin(), kernel.end(), at(disk::KernelFirstSector));
 
@@ -32,10 +37,13 @@ std::vector<uint8_t> floppy_image(const std::vector<uint8_t>& boot_sector, const
         const FloppyFile& file = files[i];
         if (file.Name.empty() || file.Name.size() > disk::FileNameBytes)
             throw std::runtime_error("bad file name: " + file.Name);
-        uint32_t sectors = uint32_t((file.Bytes.size() + disk::SectorBytes - 1) / disk::SectorBytes);
-        if (sector + sectors > disk::TotalSectors) throw std::runtime_error("the files do not fit the disk");
+        uint32_t sectors =
+            uint32_t((file.Bytes.size() + disk::SectorBytes - 1) / disk::SectorBytes);
+        if (sector + sectors > disk::TotalSectors)
+            throw std::runtime_error("the files do not fit the disk");
         disk::CatalogueEntry& entry = catalogue[i];
-        for (size_t c = 0; c < file.Name.size(); ++c) entry.Name[c] = char(std::toupper(uint8_t(file.Name[c])));
+        for (size_t c = 0; c < file.Name.size(); ++c)
+            entry.Name[c] = char(std::toupper(uint8_t(file.Name[c])));
         entry.FirstSector = uint16_t(sector);
         entry.Size = uint32_t(file.Bytes.size());
         std::copy(file.Bytes.begin(), file.Bytes.end(), at(sector));

@@ -15,7 +15,8 @@ struct FloppyFile {
 std::vector<uint8_t> read_binary(const std::string& path);
 
 // Throws std::runtime_error when a part does not fit its place on the disk.
-std::vector<uint8_t> floppy_image(const std::vector<uint8_t>& boot_sector, const std::vector<uint8_t>& kernel,
+std::vector<uint8_t> floppy_image(const std::vector<uint8_t>& boot_sector,
+                                  const std::vector<uint8_t>& kernel,
                                   const std::vector<FloppyFile>& files);
 
 }  // namespace bochs

@@ -9,14 +9,17 @@ namespace {
 
 const char* const GuestModule = "BIOS";
 
-bool starts_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool starts_with(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 bool starts_step(const std::string& line) {
     return starts_with(line, "[") || starts_with(line, "> ") || starts_with(line, "< ");
 }
 
 template <typename Value, typename Parse>
-std::vector<Value> matches(const std::vector<LogLine>& section, const std::regex& pattern, Parse parse) {
+std::vector<Value> matches(const std::vector<LogLine>& section, const std::regex& pattern,
+                           Parse parse) {
     std::vector<Value> values;
     std::smatch m;
     for (const LogLine& line : section)
@@ -67,7 +70,8 @@ std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence)
     return blocks;
 }
 
-std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence) {
+std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker,
+                                 int occurrence) {
     std::vector<LogLine> section;
     int seen = -1;
     for (const LogLine& line : log) {

@@ -2,11 +2,11 @@
 // log that one step of a program caused, and what Bochs derived from the card's
 // registers there.
 #pragma once
+#include "harness/bochs_run.h"
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-#include "harness/bochs_run.h"
 
 namespace bochs {
 
@@ -14,7 +14,8 @@ using Readings = std::map<std::string, std::string>;
 
 // The key=value lines that the occurrence-th (from 0) client command printed, found by
 // its header "[NAME ARGUMENTS]"; command is "NAME ARGUMENTS".
-Readings client_readings(const std::string& console, const std::string& command, int occurrence = 0);
+Readings client_readings(const std::string& console, const std::string& command,
+                         int occurrence = 0);
 // A hexadecimal reading; throws std::out_of_range when it was not printed.
 uint32_t hex(const Readings& readings, const std::string& key);
 
@@ -31,7 +32,8 @@ std::vector<ArenaBlock> arena_blocks(const std::string& console, int occurrence 
 
 // The log lines from the occurrence-th guest console line that starts with marker
 // up to the next guest line that starts a client command or a loader command.
-std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker, int occurrence = 0);
+std::vector<LogLine> log_section(const std::vector<LogLine>& log, const std::string& marker,
+                                 int occurrence = 0);
 
 // "Setting VCLK #3 (pllCtrl0) = <MHz> MHz": the clock Bochs derives from each
 // pllCtrl0 write that changes it.

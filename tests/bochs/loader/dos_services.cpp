@@ -93,7 +93,8 @@ void write_handle(DosRegisters& r) {
     uint16_t handle = lo(r.EBX);
     if (handle != StdOut && handle != StdErr) return fail(r, ErrorInvalidHandle);
     uint16_t count = lo(r.ECX);
-    for (uint16_t i = 0; i < count; ++i) console_char(char(far::read8(r.DS, uint16_t(lo(r.EDX) + i))));
+    for (uint16_t i = 0; i < count; ++i)
+        console_char(char(far::read8(r.DS, uint16_t(lo(r.EDX) + i))));
     set16(r.EAX, count);
     succeed(r);
 }
@@ -148,58 +149,41 @@ void dos_set_keys(const char* keys, uint16_t count) {
 ASM_LINKAGE void dos_service(DosRegisters* registers) {
     DosRegisters& r = *registers;
     switch (hi8(r.EAX)) {
-    case 0x00:
-        program_end(0, false, 0);
+    case 0x00: program_end(0, false, 0);
     case 0x02:
         console_char(char(lo8(r.EDX)));
         set8(r.EAX, lo8(r.EDX));
         break;
     case 0x07:
-    case 0x08:
-        set8(r.EAX, uint8_t(next_key()));
-        break;
+    case 0x08: set8(r.EAX, uint8_t(next_key())); break;
     case 0x09:
-        for (uint16_t at = lo(r.EDX); far::read8(r.DS, at) != '$'; ++at) console_char(char(far::read8(r.DS, at)));
+        for (uint16_t at = lo(r.EDX); far::read8(r.DS, at) != '$'; ++at)
+            console_char(char(far::read8(r.DS, at)));
         set8(r.EAX, '$');
         break;
-    case 0x25:
-        far::set_vector(lo8(r.EAX), r.DS, lo(r.EDX));
-        break;
-    case 0x31:
-        program_end(lo8(r.EAX), true, lo(r.EDX));
+    case 0x25: far::set_vector(lo8(r.EAX), r.DS, lo(r.EDX)); break;
+    case 0x31: program_end(lo8(r.EAX), true, lo(r.EDX));
     case 0x35:
         r.ES = far::read16(0, uint16_t(vector_entry(lo8(r.EAX)) + 2));
         set16(r.EBX, far::read16(0, vector_entry(lo8(r.EAX))));
         break;
-    case 0x40:
-        write_handle(r);
-        break;
-    case 0x48:
-        allocate(r);
-        break;
-    case 0x49:
-        release(r);
-        break;
-    case 0x4A:
-        resize(r);
-        break;
-    case 0x4C:
-        program_end(lo8(r.EAX), false, 0);
+    case 0x40: write_handle(r); break;
+    case 0x48: allocate(r); break;
+    case 0x49: release(r); break;
+    case 0x4A: resize(r); break;
+    case 0x4C: program_end(lo8(r.EAX), false, 0);
     case 0x52:
         list_of_lists.FirstBlock = arena_first();
         r.ES = DISK_KERNEL_SEGMENT;
         set16(r.EBX, offset_of(list_of_lists.List));
         break;
-    case 0x58:
-        upper_memory_link(r);
-        break;
+    case 0x58: upper_memory_link(r); break;
     case 0x63:
         if (lo8(r.EAX) != 0) return unsupported(r);
         r.DS = DISK_KERNEL_SEGMENT;
         set16(r.ESI, offset_of(dbcs_table));
         set8(r.EAX, 0);
         break;
-    default:
-        unsupported(r);
+    default: unsupported(r);
     }
 }

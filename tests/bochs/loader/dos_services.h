@@ -1,8 +1,8 @@
 // The INT 21h functions that the programs run by the loader use.
 #pragma once
+#include "hw/asm_linkage.h"
 #include <cstddef>
 #include <cstdint>
-#include "hw/asm_linkage.h"
 
 // The caller's registers as the entry saves them: PUSHAL, then DS, ES and the flags
 // that its IRET restores.

@@ -9,25 +9,33 @@ namespace far {
 inline uint8_t read8(uint16_t segment, uint16_t offset) {
     uint8_t value;
     asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%k2), %0"
-                 : "=q"(value) : "r"(segment), "r"(uint32_t(offset)) : "memory");
+                 : "=q"(value)
+                 : "r"(segment), "r"(uint32_t(offset))
+                 : "memory");
     return value;
 }
 
 inline uint16_t read16(uint16_t segment, uint16_t offset) {
     uint16_t value;
     asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%k2), %0"
-                 : "=r"(value) : "r"(segment), "r"(uint32_t(offset)) : "memory");
+                 : "=r"(value)
+                 : "r"(segment), "r"(uint32_t(offset))
+                 : "memory");
     return value;
 }
 
 inline void write8(uint16_t segment, uint16_t offset, uint8_t value) {
     asm volatile("movw %w0, %%fs\n\tmovb %b2, %%fs:(%k1)"
-                 : : "r"(segment), "r"(uint32_t(offset)), "q"(value) : "memory");
+                 :
+                 : "r"(segment), "r"(uint32_t(offset)), "q"(value)
+                 : "memory");
 }
 
 inline void write16(uint16_t segment, uint16_t offset, uint16_t value) {
     asm volatile("movw %w0, %%fs\n\tmovw %w2, %%fs:(%k1)"
-                 : : "r"(segment), "r"(uint32_t(offset)), "r"(value) : "memory");
+                 :
+                 : "r"(segment), "r"(uint32_t(offset)), "r"(value)
+                 : "memory");
 }
 
 inline void copy_out(uint16_t segment, uint16_t offset, const void* source, uint16_t count) {

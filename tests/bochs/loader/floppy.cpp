@@ -22,7 +22,8 @@ bool bios_read(uint16_t lba) {
     uint8_t failed;
     asm volatile("int $0x13\n\tsetc %0"
                  : "=qm"(failed), "+a"(ax), "+b"(buffer), "+c"(cx), "+d"(dx)
-                 : : "memory", "cc");
+                 :
+                 : "memory", "cc");
     return !failed;
 }
 

@@ -1,7 +1,7 @@
 // The boot floppy through the BIOS disk service: sectors, the catalogue, whole files.
 #pragma once
-#include <cstdint>
 #include "loader_layout.h"
+#include <cstdint>
 
 void floppy_init(uint8_t drive);
 // Finds a file by its name (compared without regard to case).

@@ -2,15 +2,15 @@
 // arena and the DOS service vectors, runs the command lines of the floppy's command
 // list one after the other, reports how each program ended, and ends the
 // emulator's run with its magic breakpoint.
-#include <cstdint>
 #include "console.h"
 #include "dos_services.h"
 #include "far_memory.h"
 #include "floppy.h"
+#include "hw/asm_linkage.h"
 #include "loader_layout.h"
 #include "memory_arena.h"
 #include "program_exec.h"
-#include "hw/asm_linkage.h"
+#include <cstdint>
 
 extern "C" void int20_entry();
 extern "C" void int21_entry();

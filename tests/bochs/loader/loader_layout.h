@@ -35,7 +35,7 @@ struct __attribute__((packed)) CatalogueEntry {
     char Name[FileNameBytes];  // upper case, NUL padded; an empty name ends the list
     uint16_t FirstSector;
     uint16_t Reserved;
-    uint32_t Size;             // bytes
+    uint32_t Size;  // bytes
     uint8_t Padding[12];
 };
 static_assert(sizeof(CatalogueEntry) == 32, "sixteen entries fill the catalogue sector");

@@ -2,8 +2,8 @@
 #include "console.h"
 #include "far_memory.h"
 #include "floppy.h"
-#include "memory_arena.h"
 #include "hw/asm_linkage.h"
+#include "memory_arena.h"
 
 ASM_LINKAGE void run_program(uint16_t psp, uint16_t stack_pointer);
 extern "C" [[noreturn]] void return_to_kernel();
@@ -20,7 +20,7 @@ constexpr uint16_t PspHandleTable = 0x18;
 constexpr uint16_t PspEnvironment = 0x2C;
 constexpr uint16_t PspHandleCount = 0x32;
 constexpr uint16_t PspHandlePointer = 0x34;
-constexpr uint16_t PspDosCall = 0x50;              // INT 21h, RETF
+constexpr uint16_t PspDosCall = 0x50;  // INT 21h, RETF
 constexpr uint16_t PspCommandTail = 0x80;
 constexpr uint16_t PspParagraphs = 0x10;
 constexpr uint16_t ComImageOffset = 0x100;
@@ -54,7 +54,8 @@ void build_environment(uint16_t segment, const char* file) {
     far::fill(segment, 0, 0, EnvironmentParagraphs * 16);
     far::copy_out(segment, 0, EnvironmentStart, sizeof(EnvironmentStart) - 1);
     uint16_t at = sizeof(EnvironmentStart) - 1;
-    for (; *file && at < EnvironmentParagraphs * 16 - 1; ++file) far::write8(segment, at++, uint8_t(*file));
+    for (; *file && at < EnvironmentParagraphs * 16 - 1; ++file)
+        far::write8(segment, at++, uint8_t(*file));
 }
 
 void build_psp(uint16_t psp, uint16_t environment, const char* tail) {
@@ -111,7 +112,8 @@ bool program_run(const char* file, const char* tail, ProgramResult& result) {
     arena_allocate(0xFFFF, shell_psp, largest);
     uint16_t psp = arena_allocate(largest, shell_psp, largest);
     uint16_t paragraphs = psp ? arena_size(psp) : 0;
-    uint32_t room = uint32_t(paragraphs < FullSegmentParagraphs ? paragraphs : FullSegmentParagraphs) * 16;
+    uint32_t room =
+        uint32_t(paragraphs < FullSegmentParagraphs ? paragraphs : FullSegmentParagraphs) * 16;
     if (room < ComImageOffset + entry.Size + StackReserve) {
         arena_free(environment);
         if (psp) arena_free(psp);
@@ -142,7 +144,8 @@ void program_end(uint8_t code, bool keep, uint16_t keep_paragraphs) {
     ending.Resident = keep;
     if (keep) {
         uint16_t largest;
-        arena_resize(current_psp, keep_paragraphs < MinimumResident ? MinimumResident : keep_paragraphs,
+        arena_resize(current_psp,
+                     keep_paragraphs < MinimumResident ? MinimumResident : keep_paragraphs,
                      largest);
     }
     return_to_kernel();
