@@ -83,7 +83,9 @@ TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse) {
     const size_t first = offsetof(ResidentBlock, Modes) + 12 * sizeof(ModeEntry);
     const size_t end = first + 2 * sizeof(ModeEntry);
     for (size_t i = 0; i < before.size(); ++i)
-        if (i < first || i >= end) ASSERT_EQ(after[i], before[i]) << "block byte " << i;
+        if (i < first || i >= end) {
+            ASSERT_EQ(after[i], before[i]) << "block byte " << i;
+        }
     const ModeEntry& added = copy.state->Block.Modes.Slot[13];
     EXPECT_EQ(added.ModeNumber, 0x12D);
     EXPECT_EQ(added.HTotal, 424);

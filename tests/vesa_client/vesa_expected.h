@@ -71,7 +71,9 @@ inline void expect_every_mode_shown(const Lookup& lookup, const Expectation& e) 
             EXPECT_EQ(at(f + "bad"), 0u) << "first bad fetched line " << at(f + "firstbad");
         }
         EXPECT_NE(at("flip2.flipped"), 0u);
-        if (m.Bytes == 1) EXPECT_EQ(at("palette.wrong"), 0u);
+        if (m.Bytes == 1) {
+            EXPECT_EQ(at("palette.wrong"), 0u);
+        }
     }
 }
 
