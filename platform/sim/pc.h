@@ -52,7 +52,6 @@ struct PcConfig {
 // CPU flags word of the interrupted code, as INT pushes it and IRET restores it.
 constexpr uint16_t FlagCarry = 0x0001;
 constexpr uint16_t FlagInterrupt = 0x0200;
-constexpr uint16_t FlagDirection = 0x0400;
 
 // An interrupt handler of the simulated PC: it receives the registers and the flags
 // that its IRET will restore.

@@ -24,7 +24,6 @@ constexpr uint16_t TotalSectors = 2880;
 
 constexpr uint16_t KernelFirstSector = DISK_KERNEL_FIRST_SECTOR;
 constexpr uint16_t KernelSectors = DISK_KERNEL_SECTORS;
-constexpr uint16_t KernelSegment = DISK_KERNEL_SEGMENT;
 
 // One sector of file entries, then the files, each from a sector boundary on.
 constexpr uint16_t CatalogueSector = KernelFirstSector + KernelSectors;
