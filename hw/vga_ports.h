@@ -1,4 +1,4 @@
-// The VGA's fixed I/O ports and the register indices that the timing code uses.
+// The VGA's fixed I/O ports, and the register indices and bits the system programs.
 #pragma once
 #include <cstdint>
 
@@ -33,8 +33,24 @@ constexpr uint16_t MiscVSyncNegativeBit = 7;
 
 // Sequencer.
 constexpr uint8_t SeqClockingMode = 0x01;
+constexpr uint8_t SeqMapMask = 0x02;  // the planes a CPU write reaches
+constexpr uint8_t AllPlanes = 0x0F;
 constexpr uint16_t SeqEightDotBit = 0;      // 1: 8-dot character clock, 0: 9-dot
 constexpr uint16_t SeqHalfDotClockBit = 3;  // 1: dot clock divided by 2
+
+// Graphics controller.
+constexpr uint8_t GrSetReset = 0x00;
+constexpr uint8_t GrEnableSetReset = 0x01;
+constexpr uint8_t GrColourCompare = 0x02;
+constexpr uint8_t GrRotate = 0x03;
+constexpr uint8_t GrReadMap = 0x04;
+constexpr uint8_t GrMode = 0x05;
+constexpr uint8_t GrMisc = 0x06;
+constexpr uint8_t GrColourDontCare = 0x07;
+constexpr uint8_t GrBitMask = 0x08;
+
+// Attribute controller.
+constexpr uint8_t AttrModeControl = 0x10;
 
 // CRTC.
 constexpr uint8_t CrtcHTotal = 0x00;
@@ -50,8 +66,10 @@ constexpr uint8_t CrtcVSyncStart = 0x10;
 constexpr uint8_t CrtcVSyncEnd = 0x11;
 constexpr uint8_t CrtcVDispEnd = 0x12;
 constexpr uint8_t CrtcOffset = 0x13;
+constexpr uint8_t CrtcUnderline = 0x14;
 constexpr uint8_t CrtcVBlankStart = 0x15;
 constexpr uint8_t CrtcVBlankEnd = 0x16;
+constexpr uint8_t CrtcModeControl = 0x17;
 constexpr uint8_t CrtcHorizontalExtension = 0x1A;  // the card's high bits of horizontal values
 constexpr uint8_t CrtcVerticalExtension = 0x1B;    // the card's high bits of vertical values
 
@@ -60,8 +78,10 @@ constexpr uint16_t CrtcDoubleScanBit = 7;             // CRTC 0x09
 constexpr uint8_t CrtcCharHeightMask = 0x1F;          // CRTC 0x09 bits 0-4: lines per row minus 1
 constexpr uint16_t CrtcVerticalRetraceAccessBit = 7;  // CRTC 0x03: 0x10/0x11 read as retrace
 constexpr uint8_t HBlankEndLowMask = 0x1F;      // CRTC 0x03 bits 0-4: low bits of the blanking end
+constexpr uint8_t HBlankEndMask = 0x3F;         // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7 as bit 5
 constexpr uint8_t HSyncEndMask = 0x1F;          // CRTC 0x05 bits 0-4: low bits of the sync end
 constexpr uint8_t VSyncEndMask = 0x0F;          // CRTC 0x11 bits 0-3: low bits of the sync end
+constexpr uint8_t VBlankEndMask = 0xFF;         // CRTC 0x16: the whole vertical blanking end
 constexpr uint16_t CrtcSkewBit = 5;             // CRTC 0x03 and 0x05 bits 5-6: skew in characters
 constexpr uint16_t HSyncEndBlankBit5 = 7;       // CRTC 0x05: bit 5 of the horizontal blanking end
 constexpr uint16_t MaxScanVBlankStartBit9 = 5;  // CRTC 0x09

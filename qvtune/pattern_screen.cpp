@@ -17,9 +17,6 @@ constexpr int16_t TextColumns = 80, TextRows = 25;
 constexpr int16_t PlanarWidth = 640, PlanarHeight = 480;
 constexpr int16_t PackedWidth = 320, PackedHeight = 200;
 constexpr uint8_t PlanesOf16Colours = 4;
-constexpr uint8_t SeqMapMask = 0x02;
-constexpr uint8_t GrEnableSetReset = 0x01, GrRotate = 0x03, GrMode = 0x05, GrBitMask = 0x08;
-constexpr uint8_t AllPlanes = 0x0F;
 constexpr uint8_t FullBlock = 0xDB;
 constexpr uint8_t GridAcross = 0xC4, GridDown = 0xB3;  // the code page's single lines
 constexpr uint8_t BlankCell = ' ', BlankAttribute = 0x07, CaptionAttribute = 0x0F;

@@ -6,9 +6,6 @@
 #include "hw/voodoo_registers.h"
 #include "timing/frequency.h"
 
-static constexpr uint8_t HBlankEndMask = 0x3F;  // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7
-static constexpr uint8_t VBlankEndMask = 0xFF;
-
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
 
 // A vertical register's 8 bits with its bits 8 and 9 from the registers that hold them.

@@ -34,7 +34,6 @@ constexpr double LineRateMax = 540672;
 constexpr double FrameRateMin = 40;
 constexpr double FrameRateMax = 200;
 constexpr int16_t ProgressiveLinesFloor = 128;
-constexpr double MicrosecondsPerSecond = 1000000;
 constexpr double MillisecondsPerSecond = 1000;
 
 char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }

@@ -18,6 +18,8 @@ struct MonitorRange {
     int16_t InterlacedLinesMin, InterlacedLinesMax;  // 0, 0: no interlace
 };
 
+constexpr double MicrosecondsPerSecond = 1000000;  // the horizontal intervals' unit
+
 struct MonitorPreset {
     const char* Name;
     const char* Range;  // the 16 fields

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr double InterlaceHalfLine = 0.5;
-
 bool within(double value, double low, double high) {
     return value >= double_mul(low, 1 - RangeTolerance) &&
            value <= double_mul(high, 1 + RangeTolerance);

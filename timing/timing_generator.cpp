@@ -11,11 +11,8 @@ constexpr int16_t CharacterPixels = 8;
 constexpr int16_t MaxLineCharacters = MaxRecordHTotal / CharacterPixels;
 // A porch or sync pulse grows while it is shorter than this share of its target.
 constexpr double PorchMinimumShare = .90;
-constexpr double MicrosecondsPerSecond = 1000000;
 constexpr double Progressive = 1;
 constexpr double Interlaced = 2;
-// An interlaced frame has half a line more than its two fields' whole lines.
-constexpr double InterlaceHalfLine = 0.5;
 
 int32_t round_near(double x) {
     return x < 0 ? ceil_to_int(double_sub(x, 0.5)) : floor_to_int(double_add(x, 0.5));

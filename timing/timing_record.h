@@ -68,3 +68,6 @@ void copy_timing_fields(To& to, const From& from) {
 }
 
 constexpr uint16_t NoMode = 0xFFFF;
+
+// An interlaced frame has half a line more than its two fields' whole lines.
+constexpr double InterlaceHalfLine = 0.5;

@@ -18,8 +18,6 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t GraphicsMode = 0x05;
-constexpr uint8_t GraphicsMisc = 0x06;
 constexpr uint8_t Shift256Bit = 6;      // graphics mode register: 256-colour shift
 constexpr uint8_t GraphicsModeBit = 0;  // graphics miscellaneous register: not text
 constexpr uint16_t TextCellLines = 16;
@@ -47,11 +45,11 @@ void card_set_vga_mode(Pc& pc) {
                                bit(overflow, OverflowVDispEndBit9) << 9) +
                               1);
     uint32_t width, height, stride;
-    if (!bit(pc.graphics(GraphicsMisc), GraphicsModeBit)) {
+    if (!bit(pc.graphics(GrMisc), GraphicsModeBit)) {
         width = columns;
         height = lines / TextCellLines;
         stride = columns * TextCellBytes;
-    } else if (bit(pc.graphics(GraphicsMode), Shift256Bit)) {
+    } else if (bit(pc.graphics(GrMode), Shift256Bit)) {
         width = columns / 2u * DotsPerColumn;
         height = lines / 2u;
         stride = width;

@@ -29,10 +29,8 @@ constexpr int HTotalAdjust = 5;
 constexpr int HDispAdjust = 1;
 constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
-constexpr uint8_t VBlankEndMask = 0xFF;  // CRTC 0x16
-constexpr uint8_t SkewShift = 5;         // CRTC 0x05 bits 5-6: retrace skew
+constexpr uint8_t SkewShift = 5;  // CRTC 0x05 bits 5-6: retrace skew
 constexpr uint8_t SkewMask = 0x03;
-constexpr uint8_t VSyncEndMask = 0x0F;  // CRTC 0x11 bits 0-3
 constexpr uint8_t StatusDisplayOff = 0x01;
 constexpr uint8_t StatusVerticalRetrace = 0x08;
 

@@ -19,16 +19,12 @@ namespace {
 
 constexpr uint8_t CrtcStartHigh = 0x0C;
 constexpr uint8_t CrtcStartLow = 0x0D;
-constexpr uint8_t CrtcUnderline = 0x14;
-constexpr uint8_t CrtcModeControl = 0x17;
 constexpr uint8_t UnderlineDoubleWord = 0x40;
 constexpr uint8_t ModeControlByte = 0x40;
 constexpr uint8_t ModeControlNoBank13 = 0x01;
 constexpr uint8_t ModeControlNoBank14 = 0x02;
 constexpr uint8_t SeqCharMapSelect = 0x03;
-constexpr uint8_t GrMode = 0x05;
 constexpr uint8_t GrModeInterleave = 0x20;
-constexpr uint8_t AttrModeControl = 0x10;
 constexpr uint8_t AttrColourPlaneEnable = 0x12;
 constexpr uint8_t AttrColourSelect = 0x14;
 constexpr uint8_t AttrGraphics = 0x01;

@@ -23,18 +23,13 @@ namespace {
 constexpr uint8_t CharClock = 8;
 constexpr uint8_t MiscBase = 0x23;  // colour addressing, RAM on, high page
 constexpr uint8_t MiscClockVga25 = 0x00;
-constexpr uint8_t MiscClockProgrammable = 0x0C;
 constexpr uint8_t MiscHSyncNegative = 0x40;
 constexpr uint8_t MiscVSyncNegative = 0x80;
 constexpr uint8_t SeqValues[] = {0x03, 0x01, 0x0F, 0x00, 0x0E};  // 8-dot, chain 4
-constexpr uint8_t AttrModeControl = 0x10;
 constexpr uint8_t AttrValuesFrom10[] = {0x41, 0x00, 0x0F, 0x00, 0x00};
 constexpr uint8_t AttrPaletteEntries = 16;
 constexpr uint8_t GraphicsValues[] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x05, 0x0F, 0xFF};
-constexpr uint8_t CrtcMaxScan = 0x09;
 constexpr uint8_t CrtcLineCompare = 0x18;
-constexpr uint8_t CrtcUnderline = 0x14;
-constexpr uint8_t CrtcModeControl = 0x17;
 constexpr uint8_t CrtcUnderlineValue = 0x40;  // double-word addressing
 constexpr uint8_t CrtcModeValue = 0xC3;       // timing on, byte mode, no CGA or Hercules banking
 constexpr uint8_t CrtcFirstCleared = 0x08;    // preset row scan to cursor location low
@@ -75,7 +70,7 @@ void program_crtc(Pc& pc, const VesaTiming& t) {
                         bit(vblank_start, 8) << 3 | LineCompareOverflow | bit(vtotal, 9) << 5 |
                         bit(vdisp, 9) << 6 | bit(vsync_start, 9) << 7));
     for (uint8_t index = CrtcFirstCleared; index <= CrtcLastCleared; ++index) pc.set_crtc(index, 0);
-    pc.set_crtc(CrtcMaxScan, uint8_t(bit(vblank_start, 9) << 5 | LineCompareMaxScan));
+    pc.set_crtc(CrtcMaxScanLine, uint8_t(bit(vblank_start, 9) << 5 | LineCompareMaxScan));
     pc.set_crtc(CrtcVSyncStart, uint8_t(vsync_start));
     pc.set_crtc(CrtcVDispEnd, uint8_t(vdisp));
     pc.set_crtc(CrtcOffset, uint8_t(t.h_active / CharClock));

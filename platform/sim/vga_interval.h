@@ -4,13 +4,13 @@
 // start's therefore gives the longest interval the compare allows (32 character
 // clocks of horizontal sync, 16 lines of vertical sync), never an empty one.
 #pragma once
+#include "hw/vga_ports.h"
 
 namespace sim {
 
-// The end registers' widths on the VGA, and with the card's extension bits in CRTC 0x1A.
-constexpr int HBlankEndMask = 0x3F;          // CRTC 0x03 bits 0-4, CRTC 0x05 bit 7
+// The end registers' widths with the card's extension bits in CRTC 0x1A (the VGA's own
+// widths are HBlankEndMask and HSyncEndMask).
 constexpr int HBlankEndExtendedMask = 0x7F;  // and CRTC 0x1A bit 5 as bit 6
-constexpr int HSyncEndMask = 0x1F;           // CRTC 0x05 bits 0-4
 constexpr int HSyncEndExtendedMask = 0x3F;   // and CRTC 0x1A bit 7 as bit 5
 
 // The first count after start whose bits under mask are end_bits.

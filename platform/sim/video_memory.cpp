@@ -10,6 +10,7 @@
 // latches, the bit mask) into the planes that the map mask enables, while a read loads
 // all four latches and returns one plane or the colour compare.
 #include "platform/sim/video_memory.h"
+#include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/card_bits.h"
 #include "platform/sim/card_model.h"
@@ -18,19 +19,9 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t SeqMapMask = 0x02;
 constexpr uint8_t SeqMemoryMode = 0x04;
 constexpr uint8_t SeqChain4 = 0x08;
 constexpr uint8_t SeqSequential = 0x04;  // odd/even addressing off
-constexpr uint8_t GrSetReset = 0x00;
-constexpr uint8_t GrEnableSetReset = 0x01;
-constexpr uint8_t GrColourCompare = 0x02;
-constexpr uint8_t GrRotate = 0x03;
-constexpr uint8_t GrReadMap = 0x04;
-constexpr uint8_t GrMode = 0x05;
-constexpr uint8_t GrMisc = 0x06;
-constexpr uint8_t GrColourDontCare = 0x07;
-constexpr uint8_t GrBitMask = 0x08;
 constexpr uint8_t RotateMask = 0x07;
 constexpr uint8_t FunctionShift = 3;
 constexpr uint8_t FunctionMask = 0x03;
@@ -40,7 +31,6 @@ constexpr uint8_t ReadOddEven = 0x10;
 constexpr uint8_t MemoryMapShift = 2;
 constexpr uint8_t MemoryMapMask = 0x03;
 constexpr uint8_t ReadMapMask = 0x03;
-constexpr uint8_t AllPlanes = 0x0F;
 
 enum Function : uint8_t { Replace, And, Or, Xor };
 
