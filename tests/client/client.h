@@ -36,6 +36,12 @@ uint32_t bios_ticks();
 // The card's I/O window as the PCI BIOS reports it; 0 without a card.
 uint16_t card_io_base();
 
+// HOOK10.COM's calls that hand out and empty its log of the INT 10h calls it saw.
+constexpr uint16_t HookGetLog = 0xF702;
+constexpr uint16_t HookClearLog = 0xF703;
+// The word of a program's PSP that holds its environment's segment.
+constexpr uint16_t PspEnvironment = 0x2C;
+
 // The commands, by the file that defines each; every one takes its arguments, the
 // words after its name, from `args`.
 // client_common.cpp: the layout of the resident copy, and any INT 10h call.

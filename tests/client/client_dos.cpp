@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint8_t ResidentVector = 0x60;
 constexpr uint16_t ResidentAnswer = 0x5154;
-constexpr uint16_t PspEnvironment = 0x2C;
 constexpr uint8_t ResidentExitCode = 1;
 constexpr uint16_t MaxArenaBlocks = 64;
 constexpr uint16_t ArenaScanEnd = 0xA000;

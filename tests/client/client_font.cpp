@@ -5,8 +5,6 @@
 #include "tests/client/client.h"
 
 namespace {
-constexpr uint16_t GraphicsIndexPort = 0x3CE;
-constexpr uint16_t GraphicsDataPort = 0x3CF;
 constexpr uint16_t VideoMemorySegment = 0xA000;
 constexpr uint16_t BytesPerGlyph = 32;  // each character's slot in plane 2
 constexpr uint8_t GlyphHeight = 8;

@@ -34,7 +34,6 @@ void command_memory(const char* const*) {
 // The memory the copy on top of INT 10h keeps: its program block (from its PSP) and
 // its environment block, as the memory control blocks just below them record them.
 void command_resident(const char* const*) {
-    constexpr uint16_t PspEnvironment = 0x2C;
     uint16_t psp = resident_segment();
     MemoryControlBlock program = memory_arena_walk(uint16_t(psp - 1));
     uint16_t environment = far_read16(FarAddress{PspEnvironment, psp});

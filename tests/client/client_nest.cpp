@@ -12,8 +12,6 @@ namespace {
 constexpr uint16_t HookReenter = 0x0013;  // a mode set, which the system takes
 constexpr uint16_t HookReenterHandled = 0xF700;
 constexpr uint16_t HookReenterChain = 0xF701;
-constexpr uint16_t HookGetLog = 0xF702;
-constexpr uint16_t HookClearLog = 0xF703;
 constexpr uint16_t LogEntrySize = 16;
 constexpr uint16_t ChainDepth = 8;
 

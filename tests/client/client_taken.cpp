@@ -7,8 +7,6 @@
 #include "tests/dosbox/taken_call_cases.h"
 
 namespace {
-constexpr uint16_t HookGetLog = 0xF702;
-constexpr uint16_t HookClearLog = 0xF703;
 uint8_t buffer[512];
 
 bool passed_on(uint16_t ax) {

@@ -2,12 +2,12 @@
 // of a retrace in progress and for the start of the next one, at input status 1 of
 // the addressing in effect. Each wait for an edge is bounded: on a display whose
 // retrace never shows, the call returns all the same instead of hanging the PC.
+#include "hw/vga_ports.h"
+#include "hw/voodoo_registers.h"
 #include "resident_fixture.h"
 
 namespace {
 
-constexpr uint16_t VidDesktopStart = 0xE4;
-constexpr uint16_t MiscReadPort = 0x3CC;
 constexpr uint8_t RetraceBit = 0x08;
 
 class RetraceWait;
@@ -70,7 +70,7 @@ protected:
     // The port accesses of the call after its write of the display start.
     std::vector<sim::PortAccess> accesses_after_the_start() {
         const std::vector<sim::PortAccess>& log = pc.port_log();
-        uint16_t start_port = uint16_t(copy->state->Voodoo.VoodooIoBase + VidDesktopStart);
+        uint16_t start_port = uint16_t(copy->state->Voodoo.VoodooIoBase + VidDesktopStartAddr);
         for (size_t i = log.size(); i-- > 0;)
             if (log[i].kind == sim::PortAccess::Write && log[i].port == start_port)
                 return std::vector<sim::PortAccess>(log.begin() + long(i) + 1, log.end());
@@ -98,7 +98,7 @@ TEST_P(RetraceWait, ReturnsAtTheNextRetraceOrOnceNoFrameCanStillBringOne) {
     c.display(*this);
     pc.clear_port_log();
     EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0080, 0, 1), Reg::AX), VbeSuccess);
-    EXPECT_EQ(pc.card_reg(VidDesktopStart), uint32_t(display().BytesPerScanLine));
+    EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), uint32_t(display().BytesPerScanLine));
     std::vector<sim::PortAccess> waited = accesses_after_the_start();
     ASSERT_GE(waited.size(), 2u);
     // The miscellaneous output names the addressing; then only input status 1 is read.

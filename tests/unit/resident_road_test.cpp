@@ -1,16 +1,11 @@
 // One call from a program to the monitor: INT 10h AX=4F02h BX=4122h sets the added
 // 640x200 8-bit mode over the card's 640x480 mode and re-times it to 15 kHz.
 #include "hw/pll.h"
+#include "hw/voodoo_registers.h"
 #include "resident_fixture.h"
 #include <cmath>
 
 namespace {
-
-constexpr uint16_t VidProcCfg = 0x5C;
-constexpr uint16_t DacMode = 0x4C;
-constexpr uint16_t PllCtrl0 = 0x40;
-constexpr uint16_t VidScreenSize = 0x98;
-constexpr uint16_t VidDesktopStride = 0xE8;
 
 class RoadOfOneCall : public ResidentFixture {};
 
@@ -43,7 +38,7 @@ TEST_F(RoadOfOneCall, AddedMode122ComesOutAt15kHzAnd60Hz) {
     EXPECT_EQ(pc.card_reg(VidScreenSize), 640u | (200u << 12));
     EXPECT_EQ(pc.card_reg(VidProcCfg) & 0x11, 0x01);
     EXPECT_EQ(pc.card_reg(DacMode) & 1, 0u);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 640u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 640u);
 
     EXPECT_EQ(display().BitsPerPixel, 8);
     EXPECT_EQ(display().PixelsPerScanLine, 640);

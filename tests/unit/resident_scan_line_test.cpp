@@ -1,11 +1,9 @@
 // VBE 4F06h and 4F07h: answered from the recorded line geometry, programmed into the
 // card's desktop stride and start address, never passed to the card's BIOS.
+#include "hw/voodoo_registers.h"
 #include "resident_fixture.h"
 
 namespace {
-
-constexpr uint16_t VidDesktopStart = 0xE4;
-constexpr uint16_t VidDesktopStride = 0xE8;
 
 class VbeScanLine : public ResidentFixture {
 protected:
@@ -35,7 +33,7 @@ TEST_F(VbeScanLine, SettingInPixelsOrBytesReportsAllThreeLengths) {
     set_mode(0x123);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0000, 800);
     expect_lengths(regs, 1600, 800, SixteenMegabytes / 1600);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1600u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1600u);
 
     regs = int10(VbeScanLineLength, 0x0002, 1001);
     expect_lengths(regs, 1001, 500, SixteenMegabytes / 1001);
@@ -56,7 +54,7 @@ TEST_F(VbeScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
 TEST_F(VbeScanLine, AnInterlacedModeKeepsTheStrideRegisterDoubled) {
     set_mode(0x12A);
     int10(VbeScanLineLength, 0x0002, 700);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1400u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1400u);
     EXPECT_EQ(display().BytesPerScanLine, 700);
 }
 
@@ -103,7 +101,7 @@ TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
 
         regs = int10(VbeScanLineLength, 0x0002, 0x0280);
         expect_lengths(regs, 640, 640, SixteenMegabytes / 640);
-        EXPECT_EQ(pc.card_reg(VidDesktopStride), 640u);
+        EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 640u);
         EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeSuccess);
     }
 }
@@ -111,7 +109,7 @@ TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
 TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
     set_mode(0x122);
     EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0000, 10, 3), Reg::AX), VbeSuccess);
-    EXPECT_EQ(pc.card_reg(VidDesktopStart), 1930u);
+    EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), 1930u);
     RegisterFrame regs = int10(VbeDisplayStart, 0x5501);
     EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
     EXPECT_EQ(frame_get(regs, Reg::CX), 10);
@@ -120,7 +118,7 @@ TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
 
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 10, 3);
-    EXPECT_EQ(pc.card_reg(VidDesktopStart), 3860u);
+    EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), 3860u);
     regs = int10(VbeDisplayStart, 0x0001);
     EXPECT_EQ(frame_get(regs, Reg::CX), 10);
     EXPECT_EQ(frame_get(regs, Reg::DX), 3);
@@ -130,7 +128,7 @@ TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
 TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 0, 0xFFFF);
-    EXPECT_EQ(pc.card_reg(VidDesktopStart), (0xFFFFu * 1280u) & 0xFFFFFFu);
+    EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), (0xFFFFu * 1280u) & 0xFFFFFFu);
 }
 
 // The VBE 3.0 forms take the start as a byte address in the caller's full ECX, which
@@ -151,7 +149,7 @@ TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
         pc.set_upper_half(Reg::CX, c.high);
         RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, 0x7777);
         EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-        EXPECT_EQ(pc.card_reg(VidDesktopStart), c.start);
+        EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), c.start);
         EXPECT_EQ(pc.upper_half(Reg::CX), c.high);
     }
     EXPECT_TRUE(chained.empty());
@@ -169,7 +167,7 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bl);
         pc.set_upper_half(Reg::CX, 0);
-        pc.set_card_reg(VidDesktopStart, 0);
+        pc.set_card_reg(VidDesktopStartAddr, 0);
         pc.clear_port_log();
         RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, c.dx);
         EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
@@ -177,7 +175,7 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         size_t first_wait = 0;
         for (size_t i = 0; i < log.size(); ++i)
             if (log[i].kind == sim::PortAccess::Write &&
-                log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStart)
+                log[i].port == copy->state->Voodoo.VoodooIoBase + VidDesktopStartAddr)
                 first_wait = i + 1;
         // After the write only the retrace wait's reads: the addressing, then the status.
         bool saw_display_time = false;
@@ -190,7 +188,7 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().port, 0x3DA);
         EXPECT_NE(log.back().value & 0x08, 0u);
-        EXPECT_EQ(pc.card_reg(VidDesktopStart), c.writes ? 640u : 0u);
+        EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), c.writes ? 640u : 0u);
         if (c.bl == 0x0004) {
             EXPECT_NE(frame_get(regs, Reg::CX), 0);
         }

@@ -1,9 +1,8 @@
 // VBE 4F02h: which modes are set, what is re-timed, and the line geometry recorded.
+#include "hw/voodoo_registers.h"
 #include "resident_fixture.h"
 
 namespace {
-
-constexpr uint16_t VidDesktopStride = 0xE8;
 
 class VbeModeSet : public ResidentFixture {};
 
@@ -13,18 +12,18 @@ TEST_F(VbeModeSet, SixteenBitModeRecordsTwoBytesPerPixel) {
     EXPECT_EQ(display().BytesPerScanLine, 1280);
     EXPECT_EQ(display().PixelsPerScanLine, 640);
     EXPECT_EQ(display().MaxScanLines, SixteenMegabytes / 1280);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1280u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1280u);
 }
 
 TEST_F(VbeModeSet, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
     // The interlaced 640x480 mode leaves the stride register doubled.
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1280u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1280u);
 
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x105), Reg::AX), VbeSuccess);
     EXPECT_EQ(voodoo_stride_doubled(), 0);
-    EXPECT_EQ(pc.card_reg(VidDesktopStride), 1024u);
+    EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1024u);
     EXPECT_EQ(display().BytesPerScanLine, 1024);
     EXPECT_EQ(display().BitsPerPixel, 8);
     sim::MonitorView view = pc.monitor();

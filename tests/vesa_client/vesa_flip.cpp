@@ -6,19 +6,11 @@
 // card holds. After each flip every line that the video processor fetches (its
 // screen height, halved in half mode, from the start address in strides) is placed
 // on the page, and the lines that land on it are compared with the pattern.
+#include "hw/voodoo_registers.h"
 #include "vesa_internal.h"
 
 namespace {
 
-constexpr uint16_t VidProcCfg = 0x5C;
-constexpr uint16_t VidScreenSize = 0x98;
-constexpr uint16_t VidDesktopStartAddr = 0xE4;
-constexpr uint16_t VidDesktopOverlayStride = 0xE8;
-constexpr uint32_t StartMask = 0x00FFFFFF;
-constexpr uint32_t StrideMask = 0x7FFF;
-constexpr uint32_t HeightShift = 12;
-constexpr uint32_t HeightMask = 0xFFF;
-constexpr uint32_t HalfModeBit = 4;
 constexpr uint16_t MaxStatusPolls = 1000;
 constexpr uint16_t NoLine = 0xFFFF;
 
@@ -53,10 +45,11 @@ void report_flip(const Screen& screen, const char* flip, const char* what, uint3
 }
 
 void check_scan(const Screen& screen, const Flip& flip) {
-    uint32_t start = machine::card_read(VidDesktopStartAddr) & StartMask;
-    uint32_t stride = machine::card_read(VidDesktopOverlayStride) & StrideMask;
-    uint32_t half = (machine::card_read(VidProcCfg) >> HalfModeBit) & 1;
-    uint32_t lines = ((machine::card_read(VidScreenSize) >> HeightShift) & HeightMask) >> half;
+    uint32_t start = machine::card_read(VidDesktopStartAddr) & DisplayStartMask;
+    uint32_t stride = machine::card_read(VidDesktopOverlayStride) & DesktopStrideMask;
+    uint32_t half = (machine::card_read(VidProcCfg) >> VidProcHalfModeBit) & 1;
+    uint32_t lines =
+        ((machine::card_read(VidScreenSize) >> ScreenHeightShift) & ScreenSizeFieldMask) >> half;
     uint32_t page_base = uint32_t(flip.Page) * screen.Height * screen.Pitch;
     uint32_t page_bytes = uint32_t(screen.Height) * screen.Pitch;
     uint16_t shown = 0, bad = 0, outside = 0, first_bad = NoLine;

@@ -4,21 +4,18 @@
 // and its answer is taken as it comes, the lines that fit capped by video memory. A
 // banked screen writes through the window that the attributes say is writable and
 // moves it with 4F05h, in the window's granules, only when a pixel lies outside it.
+#include "hw/vga_ports.h"
 #include "vesa_internal.h"
 
 namespace {
 
 constexpr uint16_t LinearRequest = 0x4000;  // 4F02h BX bit 14
-constexpr uint16_t KeepMemoryRequest = 0x8000;
 constexpr uint16_t ExtraVirtualPixels = 32;
 constexpr uint8_t Pages = 2;
 constexpr uint8_t WindowWritable = 0x05;  // exists, writable
 constexpr uint16_t KilobyteShift = 10;
 constexpr uint8_t PaletteColours = 16;
 constexpr uint8_t PaletteEntryBytes = 4;
-constexpr uint16_t DacWriteIndex = 0x3C8;
-constexpr uint16_t DacReadIndex = 0x3C7;
-constexpr uint16_t DacData = 0x3C9;
 
 // Why the driver gave up, as reported.
 enum Refusal : uint8_t {
@@ -86,8 +83,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
 
     ClientRegisters set;
     set.EAX = VbeSetMode;
-    set.EBX =
-        uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? KeepMemoryRequest : 0));
+    set.EBX = uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? VbeKeepMemory : 0));
     machine::int10(set);
     report(listed, "set.ax", uint16_t(set.EAX));
     if (status_of(set) != VbeStatusOk) return refuse(listed, SetFailed);
@@ -218,20 +214,20 @@ void set_palette(const Screen& screen) {
     machine::int10(p);
     report(screen.Mode, "palette.ax", uint16_t(p.EAX));
     if (status_of(p) != VbeStatusOk) {
-        machine::out8(DacWriteIndex, 0);
+        machine::out8(DacWriteIndexPort, 0);
         for (uint8_t i = 0; i < PaletteColours; ++i) {
             uint8_t rgb[3];
             palette_colour(i, rgb);
-            for (uint8_t c = 0; c < 3; ++c) machine::out8(DacData, rgb[c]);
+            for (uint8_t c = 0; c < 3; ++c) machine::out8(DacDataPort, rgb[c]);
         }
     }
-    machine::out8(DacReadIndex, 0);
+    machine::out8(DacReadIndexPort, 0);
     uint8_t wrong = 0;
     for (uint8_t i = 0; i < PaletteColours; ++i) {
         uint8_t rgb[3];
         palette_colour(i, rgb);
         for (uint8_t c = 0; c < 3; ++c)
-            if (machine::in8(DacData) != rgb[c]) ++wrong;
+            if (machine::in8(DacDataPort) != rgb[c]) ++wrong;
     }
     report(screen.Mode, "palette.wrong", wrong);
 }

@@ -1,6 +1,7 @@
 #include "dos_services.h"
 #include "console.h"
 #include "far_memory.h"
+#include "hw/vbe.h"
 #include "loader_layout.h"
 #include "memory_arena.h"
 #include "program_exec.h"
@@ -46,14 +47,13 @@ void fail(DosRegisters& r, uint16_t error) {
 // and the bytes in hexadecimal; the window goes back to where the program had it.
 constexpr uint8_t LookMarker = 0xFF;
 constexpr uint16_t LookBytes = 6;
-constexpr uint16_t VbeWindow = 0x4F05;
 constexpr uint16_t GetWindow = 0x0100;  // BX: get window A's position
 constexpr uint16_t WindowSegment = 0xA000;
 
 uint16_t script_word(const char* at) { return uint16_t(uint8_t(at[0]) | uint8_t(at[1]) << 8); }
 
 uint16_t window_call(uint16_t bx, uint16_t dx) {
-    uint16_t ax = VbeWindow;
+    uint16_t ax = VbeWindowControl;
     asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+d"(dx) : : "memory", "cc");
     return dx;
 }
