@@ -8,12 +8,12 @@
 // card compares the horizontal blanking end in 7 bits and the sync end in 6, so the
 // BIOS gives CRTC 0x1A the high end bits of the mode's own timing (every other
 // extension bit of a VGA timing is 0).
+#include "platform/sim/card_vga_mode.h"
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/card_bits.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/vga_interval.h"
-#include "platform/sim/video_bios.h"
 
 namespace sim {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/sim/display_analyser.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
+#include "platform/sim/vga_dac.h"
 
 namespace sim {
 namespace {

@@ -1,9 +1,10 @@
 // The VBE information blocks in their published layouts: the 512-byte VbeInfoBlock
 // of function 4F00h and the 256-byte ModeInfoBlock of function 4F01h.
+#include "platform/sim/vbe_blocks.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/video_bios.h"
+#include "platform/sim/vbe_drawing.h"
 #include "platform/sim/video_memory.h"
 #include <cstring>
 

@@ -4,12 +4,13 @@
 // and writing alike: window A is the only one. The protected-mode table lists the
 // three routines in the published order; their code is a near return each here,
 // since nothing runs 32-bit code on the simulated PC, and no I/O permission list.
+#include "platform/sim/vbe_drawing.h"
 #include "hw/vbe.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
-#include "platform/sim/video_bios.h"
+#include "platform/sim/vbe_blocks.h"
 #include "platform/sim/video_memory.h"
 
 namespace sim {

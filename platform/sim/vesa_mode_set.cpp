@@ -6,6 +6,7 @@
 // table per resolution, so the line offset is the 8-bit mode's at every depth. It
 // loads the 256-colour table into the DAC, clears video memory through the CPU's
 // window, one 32 KB bank after the other, and leaves the last bank selected.
+#include "platform/sim/vesa_mode_set.h"
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
 #include "platform/sim/bios_palettes.h"
@@ -13,7 +14,6 @@
 #include "platform/sim/card_clock.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
-#include "platform/sim/video_bios.h"
 #include "platform/sim/video_memory.h"
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // Port 0x3C8 sets it for writing and 0x3C7 for reading; the data port 0x3C9 then
 // takes or gives red, green and blue in turn and moves on to the next colour after
 // blue. Reading 0x3C7 tells which way the DAC was last set (3: reading, 0: writing).
+#include "platform/sim/vga_dac.h"
 #include "hw/vga_ports.h"
-#include "platform/sim/vga_model.h"
 
 namespace sim {
 namespace {

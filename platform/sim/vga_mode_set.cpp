@@ -4,13 +4,14 @@
 // loads the mode's colours into the DAC, clears the planes (a text screen to blank
 // characters in light grey on black) unless asked to keep them, and, for a text
 // mode, loads the font of its character height.
+#include "platform/sim/vga_mode_set.h"
 #include "hw/vga_ports.h"
 #include "platform/sim/bios_addresses.h"
+#include "platform/sim/card_vga_mode.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/rom_font.h"
 #include "platform/sim/vga_mode_tables.h"
-#include "platform/sim/video_bios.h"
 
 namespace sim {
 namespace {

@@ -3,6 +3,7 @@
 // flip-flop, and the miscellaneous output register with separate write and read ports.
 #include "platform/sim/vga_model.h"
 #include "hw/vga_ports.h"
+#include "platform/sim/vga_dac.h"
 
 namespace sim {
 namespace {

@@ -41,9 +41,5 @@ uint16_t vga_input_status_port(const VgaRegisters& vga);
 bool vga_port_write(VgaRegisters& vga, uint16_t port, uint8_t value);
 bool vga_port_read(const VgaRegisters& vga, uint16_t port, uint8_t& value);
 void vga_input_status_read(VgaRegisters& vga);
-// The DAC's ports 0x3C7 to 0x3C9; reading the data port moves the DAC on, so its
-// reads go here rather than to vga_port_read.
-bool vga_dac_write(VgaRegisters& vga, uint16_t port, uint8_t value);
-bool vga_dac_read(VgaRegisters& vga, uint16_t port, uint8_t& value);
 
 }  // namespace sim

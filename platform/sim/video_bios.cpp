@@ -6,12 +6,15 @@
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
 // the registers as they came. The BIOS programs the register models directly, so
 // the port log holds only the program's own accesses.
-#include "platform/sim/video_bios.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/rom_font.h"
+#include "platform/sim/vbe_blocks.h"
+#include "platform/sim/vbe_drawing.h"
+#include "platform/sim/vesa_mode_set.h"
+#include "platform/sim/vga_mode_set.h"
 
 namespace sim {
 namespace {
