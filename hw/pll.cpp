@@ -6,7 +6,6 @@
 
 // Candidates this far from the target or farther are never taken.
 static constexpr uint32_t InitialBoundHz = 250000000;
-static constexpr int32_t MaxDotClock = 135000000;
 // The lowest target that 3 x 14318000 / 65, the lowest clock, lies nearer than the
 // bound to: 3 x 14318000 / 65 - target < 2.5e8 for whole targets.
 static constexpr int32_t LowestTargetInBound =
@@ -150,7 +149,7 @@ static int16_t post_divider(int32_t dot_clock) {
 }
 
 int32_t pll_target(int32_t dot_clock, int16_t& k) {
-    if (dot_clock > MaxDotClock) dot_clock = MaxDotClock;
+    if (dot_clock > MaxDotClockHz) dot_clock = MaxDotClockHz;
     k = post_divider(dot_clock);
     return int32_t(uint32_t(dot_clock) * uint32_t(k));
 }

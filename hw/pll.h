@@ -14,6 +14,7 @@ constexpr int16_t PllMinN = 3;
 constexpr int16_t PllMaxN = 257;
 constexpr int16_t PllMinM = 3;
 constexpr int16_t PllMaxM = 65;
+constexpr int32_t MaxDotClockHz = 135000000;  // the fastest clock the card's synthesiser makes
 
 // Fills the setting nearest to the dot clock and returns the clock it achieves, in Hz.
 int32_t pll_search(int32_t dot_clock, PllSetting& setting);

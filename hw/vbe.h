@@ -18,6 +18,7 @@ constexpr uint16_t VbePmInterface = 0x4F0A;
 constexpr uint16_t VbeSuccess = 0x004F;
 constexpr uint16_t VbeFailure = 0x014F;
 
+constexpr uint16_t VbeFirstMode = 0x0100;       // lower numbers are the standard modes
 constexpr uint16_t VbeModeNumberMask = 0x01FF;  // bits 9 to 15 are request flags
 constexpr uint16_t VbeModeFlagMask = 0xFE00;
 constexpr uint16_t VbeKeepMemory = 0x8000;  // the mode set leaves video memory as it is

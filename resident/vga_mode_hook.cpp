@@ -3,14 +3,13 @@
 #include "resident/vga_mode_hook.h"
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
+#include "hw/video_bios.h"
 #include "resident/program_state.h"
 #include "timing/retime.h"
 
 namespace {
 
-constexpr uint16_t LoadRom8x8Font = 0x1102;  // AX; BL = 0: font block 0
 constexpr uint16_t ModeXBase = 0x13;
-constexpr uint16_t ModeNumberBits = 0x7F;  // AL bit 7: keep the display memory
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
@@ -23,7 +22,7 @@ bool dbcs_system(const ProgramState& state) {
 void load_8x8_font(RegisterFrame& frame) {
     uint16_t ax = frame_get(frame, Reg::AX);
     uint16_t bx = frame_get(frame, Reg::BX);
-    frame_set(frame, Reg::AX, LoadRom8x8Font);
+    frame_set(frame, Reg::AX, VideoLoadRomFont8x8);
     frame_set(frame, Reg::BX, 0);
     call_previous_video(frame);
     frame_set(frame, Reg::AX, ax);
@@ -96,7 +95,7 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
 }
 
 uint16_t handle_other_mode_set(RegisterFrame& frame) {
-    if ((frame_get(frame, Reg::AX) & ModeNumberBits) != ModeXBase) end_mode_x_countdown();
+    if ((frame_get(frame, Reg::AX) & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
     call_previous_video(frame);
     return 1;
 }

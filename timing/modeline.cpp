@@ -74,7 +74,7 @@ const char* read_modeline(const char* text, Modeline& modeline) {
     }
     if (m.Interlace && m.DoubleScan)
         return "a modeline is either interlaced or double-scanned, not both";
-    if (!(mhz > 0 && mhz <= MaxModelineClockHz / HzPerMHz))
+    if (!(mhz > 0 && mhz <= MaxDotClockHz / HzPerMHz))
         return "the modeline's clock must be above 0 and at most 135 MHz";
     m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
     // Per field, or in scanned lines, the vertical total must still fit the CRTC.

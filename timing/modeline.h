@@ -14,12 +14,10 @@ struct Modeline {
     int16_t DoubleScan;  // the vertical values count lines before doubling
 };
 
-// The largest picture side, the largest totals the card's CRTC counts (per field),
-// and the fastest clock its synthesiser makes.
+// The largest picture side and the largest totals the card's CRTC counts (per field).
 constexpr int16_t MaxModelineSide = 2048;
 constexpr int16_t MaxRecordHTotal = 4096;
 constexpr int16_t MaxRecordVTotal = 2048;
-constexpr int32_t MaxModelineClockHz = 135000000;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words

@@ -1,4 +1,5 @@
 #include "timing/timing_generator.h"
+#include "hw/pll.h"
 #include "timing/double_steps.h"
 
 // Each step is a function of its own (not inlined): the doubles that -ffloat-store
@@ -148,7 +149,7 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh,
     if (line_params(m.HDisplay, line_rate, range, m) == 0)
         return "the line would be longer than the CRTC counts";
     double clock = double_mul(m.HTotal, line_rate);
-    if (!(clock <= MaxModelineClockHz)) return "the dot clock would pass 135 MHz";
+    if (!(clock <= MaxDotClockHz)) return "the dot clock would pass 135 MHz";
     m.ClockHz = int32_t(clock);
 
     if (vertical_params(lines, line_rate, scan, range, m) == 0)

@@ -12,6 +12,7 @@
 //   tick [N]         N timer interrupts
 // The reports' key waits are answered by the simulated keyboard.
 #include "hw/vbe.h"
+#include "hw/video_bios.h"
 #include "installer/installer_main.h"
 #include "platform/sim/dos_layout.h"
 #include "qvtune/qvtune.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr uint32_t ByteMax = 0xFF;
 constexpr int64_t MaxTicks = 1000000;
 constexpr uint16_t MaxListedModes = 256;  // a list without its terminator stops here
-constexpr uint8_t VideoModeSet = 0x00;
 
 constexpr char RunUsage[] = "run WORDS...";
 constexpr char QvtuneUsage[] = "qvtune WORDS...";

@@ -1,10 +1,10 @@
 // The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
 
 namespace {
-constexpr uint16_t VideoSetMode = 0x0000;
 
 constexpr uint8_t PciInterrupt = 0x1A;
 constexpr uint16_t PciBiosPresent = 0xB101;
@@ -16,7 +16,7 @@ uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
 
 void video_set_mode(uint8_t mode) {
     BiosRegs regs = bios_regs();
-    regs.EAX = VideoSetMode | mode;
+    regs.EAX = uint16_t(VideoModeSet << 8 | mode);
     bios_interrupt(VideoInterrupt, &regs);
 }
 

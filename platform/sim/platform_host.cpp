@@ -3,6 +3,7 @@
 // it runs on and on its own segment.
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/video_bios.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t DosVideoModeSet = 0x00;  // AH of INT 10h
 constexpr uint32_t SegmentBytes = 0x10000;
 
 sim::ProgramCopy& running() { return sim::current_pc().running_copy(); }
@@ -90,7 +90,7 @@ void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
 void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, uint16_t(DosVideoModeSet << 8 | mode));
+    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | mode));
     sim::current_pc().int10(regs);
 }
 

@@ -6,6 +6,7 @@
 // with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
 // the registers as they came. The BIOS programs the register models directly, so
 // the port log holds only the program's own accesses.
+#include "hw/video_bios.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
@@ -19,13 +20,8 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t SetMode = 0x00;
 constexpr uint8_t GetMode = 0x0F;
-constexpr uint16_t LoadRomFont8x8 = 0x1102;
 constexpr uint8_t VbeFunctions = 0x4F;
-constexpr uint8_t ModeNumberMask = 0x7F;
-constexpr uint8_t KeepMemory = 0x80;  // AL bit 7: keep the display memory
-constexpr uint16_t FirstVesaMode = 0x100;
 constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t Font8x8Height = 8;
 constexpr uint8_t PostVideoMode = 0x03;
@@ -68,7 +64,7 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
     }
     case VbeSetMode: {
         uint16_t number = frame_get(regs, Reg::BX) & VbeModeNumberMask;
-        if (number < FirstVesaMode)
+        if (number < VbeFirstMode)
             return bios_set_vga_mode(pc, uint8_t(number),
                                      !(frame_get(regs, Reg::BX) & VbeKeepMemory))
                        ? VbeSuccess
@@ -87,13 +83,13 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
 
 void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
     uint16_t ax = frame_get(regs, Reg::AX);
-    if ((ax >> 8) == SetMode) {
-        uint8_t mode = uint8_t(ax & ModeNumberMask);
-        bios_set_vga_mode(pc, mode, !(ax & KeepMemory));
+    if ((ax >> 8) == VideoModeSet) {
+        uint8_t mode = uint8_t(ax & VideoModeNumberMask);
+        bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
         frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
     } else if ((ax >> 8) == GetMode) {
         report_mode(pc, regs);
-    } else if (ax == LoadRomFont8x8) {
+    } else if (ax == VideoLoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
         // BIOS's row count stay as they are (AX=1112h would recalculate them).
         uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint16_t FirstVbeMode = 0x100;
 constexpr uint16_t StandardSetMark = 0x1234;
 constexpr uint16_t VbeCurrentMode = 0x4F03;
 
@@ -21,7 +20,7 @@ constexpr uint8_t TextCheckAttribute = 0x1F;
 // a VBE mode through 4F02h, and then the mode that 4F03h reports as current.
 void command_set(const char* const* args) {
     uint16_t mode = uint16_t(parse_hex(args[0]));
-    bool vbe = mode >= FirstVbeMode;
+    bool vbe = mode >= VbeFirstMode;
     BiosRegs r = video_call(vbe ? VbeSetMode : mode, vbe ? mode : StandardSetMark, 0, 0);
     out_field_hex("set.ax", uint16_t(r.EAX), 4);
     out_field_hex("set.bx", uint16_t(r.EBX), 4);
