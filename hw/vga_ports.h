@@ -110,3 +110,8 @@ constexpr uint16_t VExtVSyncStartBit10 = 6;
 // The two fixed VGA clocks behind clock select 0 and 1, in Hz.
 constexpr int32_t VgaClock25 = 25175000;
 constexpr int32_t VgaClock28 = 28322000;
+
+// The VGA's memory as real mode reaches it: the graphics window and the text buffer of
+// colour addressing.
+constexpr uint16_t GraphicsSegment = 0xA000;
+constexpr uint16_t TextSegment = 0xB800;

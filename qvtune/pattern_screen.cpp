@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint16_t GraphicsSegment = 0xA000;
-constexpr uint16_t TextSegment = 0xB800;
 constexpr uint8_t WindowSupported = 0x01;  // WinAAttributes
 constexpr uint8_t WindowWritable = 0x04;
 constexpr uint32_t BytesPerKb = 1024;

@@ -1,14 +1,10 @@
 #include "qvtune/tune_arguments.h"
+#include "hw/vbe.h"
 #include "timing/decimal_text.h"
 #include "timing/timing_generator.h"
 #include "timing/timing_record.h"
 
 namespace {
-
-constexpr double DefaultRefresh = 60;
-constexpr char DefaultMonitor[] = "generic_15";
-
-constexpr uint32_t MaxModeNumber = 0x1FF;  // VBE mode numbers have nine bits
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -38,12 +34,12 @@ const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequ
     if (count == 0) return nullptr;
     uint32_t mode = 0;
     const char* digit = words[0];
-    for (; *digit != '\0' && mode <= MaxModeNumber; ++digit) {
+    for (; *digit != '\0' && mode <= VbeModeNumberMask; ++digit) {
         int value = hex_digit(*digit);
         if (value < 0) return "the mode is not a hexadecimal number";
         mode = mode * 16 + uint32_t(value);
     }
-    if (mode > MaxModeNumber) return "the mode is not a hexadecimal number";
+    if (mode > VbeModeNumberMask) return "the mode is not a hexadecimal number";
     if (count > 1) return "nothing may follow the mode of /T";
     request.PatternMode = uint16_t(mode);
     return nullptr;

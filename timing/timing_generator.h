@@ -12,6 +12,9 @@
 // The refresh rates a request may name, in Hz; the monitor's range narrows them.
 constexpr double MinRefreshHz = 1;
 constexpr double MaxRefreshHz = 200;
+// What a request that names neither a refresh rate nor a monitor gets.
+constexpr double DefaultRefresh = 60;
+constexpr char DefaultMonitor[] = "generic_15";
 
 // The modeline for a picture of width x height at the refresh rate (Hz) on the
 // monitor: null when there is one, else why not. The width is rounded up to whole

@@ -15,8 +15,6 @@ namespace {
 
 constexpr char TimingUsage[] = "timing W H [REFRESH] [PRESET | \"16 fields\"]";
 constexpr char ModelineUsage[] = "modeline TEXT...";
-constexpr char DefaultMonitor[] = "generic_15";
-constexpr double DefaultRefresh = 60;
 
 // A plain decimal number, nothing after it.
 bool is_number(const std::string& word, double& value) {

@@ -2,6 +2,7 @@
 // of function 4F00h and the 256-byte ModeInfoBlock of function 4F01h.
 #include "platform/sim/vbe_blocks.h"
 #include "hw/vbe.h"
+#include "hw/vga_ports.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/vbe_drawing.h"
@@ -20,7 +21,6 @@ constexpr uint8_t MaxImagePages = 0xFF;
 // Supported, optional information present, colour, graphics, linear frame buffer.
 constexpr uint16_t GraphicsModeAttributes = 0x009B;
 constexpr uint8_t WindowReadableWritable = 0x07;
-constexpr uint16_t GraphicsSegment = 0xA000;
 constexpr uint8_t MemoryModelPacked = 4;
 constexpr uint8_t MemoryModelDirect = 6;
 constexpr uint8_t CharWidth = 8;

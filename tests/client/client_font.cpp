@@ -5,7 +5,6 @@
 #include "tests/client/client.h"
 
 namespace {
-constexpr uint16_t VideoMemorySegment = 0xA000;
 constexpr uint16_t BytesPerGlyph = 32;  // each character's slot in plane 2
 constexpr uint8_t GlyphHeight = 8;
 
@@ -38,7 +37,7 @@ void command_font(const char* const*) {
     for (uint16_t c = 0; c < 128; ++c)
         for (uint8_t row = 0; row < GlyphHeight; ++row) {
             uint8_t loaded =
-                far_read8(FarAddress{uint16_t(c * BytesPerGlyph + row), VideoMemorySegment});
+                far_read8(FarAddress{uint16_t(c * BytesPerGlyph + row), GraphicsSegment});
             uint8_t wanted = far_read8(
                 FarAddress{uint16_t(table.Offset + c * GlyphHeight + row), table.Segment});
             if (loaded != wanted) ++differences;

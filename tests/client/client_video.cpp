@@ -2,6 +2,7 @@
 // sets, text output, and waiting for timer ticks.
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/vga_ports.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
 
@@ -10,7 +11,6 @@ namespace {
 constexpr uint16_t StandardSetMark = 0x1234;
 constexpr uint16_t VbeCurrentMode = 0x4F03;
 
-constexpr uint16_t TextSegment = 0xB800;
 constexpr uint8_t TextCheckCharacter = 'Q';
 constexpr uint8_t TextCheckAttribute = 0x1F;
 
