@@ -15,21 +15,14 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t MiscClockShift = 2;
 constexpr uint8_t ClockSelectMask = 0x03;
 constexpr uint8_t ClockSelect25 = 0;
 constexpr uint8_t ClockSelect28 = 1;
 constexpr uint8_t ClockSelectProgrammable = 3;
-constexpr uint8_t HSyncNegative = 0x40;
-constexpr uint8_t VSyncNegative = 0x80;
-constexpr uint8_t SeqEightDot = 0x01;
-constexpr uint8_t SeqHalfClock = 0x08;
-constexpr uint8_t CrtcDoubleScan = 0x80;
 constexpr int HTotalAdjust = 5;
 constexpr int HDispAdjust = 1;
 constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
-constexpr uint8_t SkewShift = 5;  // CRTC 0x05 bits 5-6: retrace skew
 constexpr uint8_t SkewMask = 0x03;
 constexpr uint8_t StatusDisplayOff = 0x01;
 constexpr uint8_t StatusVerticalRetrace = 0x08;
@@ -38,7 +31,7 @@ int bit(uint32_t value, int n) { return int((value >> n) & 1); }
 
 double pixel_clock(const VgaRegisters& vga, const CardRegisters* card) {
     double clock = 0;
-    switch ((vga.misc >> MiscClockShift) & ClockSelectMask) {
+    switch ((vga.misc >> MiscClockLowBit) & ClockSelectMask) {
     case ClockSelect25: clock = VgaClock25; break;
     case ClockSelect28: clock = VgaClock28; break;
     case ClockSelectProgrammable:
@@ -46,7 +39,7 @@ double pixel_clock(const VgaRegisters& vga, const CardRegisters* card) {
         break;
     default: break;  // clock select 2 drives no clock on this card
     }
-    if (vga.seq[SeqClockingMode] & SeqHalfClock) clock /= 2;
+    if (bit(vga.seq[SeqClockingMode], SeqHalfDotClockBit)) clock /= 2;
     return clock;
 }
 
@@ -62,13 +55,13 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card) 
     uint8_t overflow = r[CrtcOverflow];
 
     MonitorView view{};
-    view.char_width = (vga.seq[SeqClockingMode] & SeqEightDot) ? 8 : 9;
+    view.char_width = bit(vga.seq[SeqClockingMode], SeqEightDotBit) ? 8 : 9;
     int w = view.char_width;
     view.clock_hz = pixel_clock(vga, card);
 
     view.htotal = ((r[CrtcHTotal] | bit(ext_h, HExtHTotalBit8) << 8) + HTotalAdjust) * w;
     view.active_width = ((r[CrtcHDispEnd] | bit(ext_h, HExtHDispEndBit8) << 8) + HDispAdjust) * w;
-    int skew = (r[CrtcHSyncEnd] >> SkewShift) & SkewMask;
+    int skew = (r[CrtcHSyncEnd] >> CrtcSkewBit) & SkewMask;
     int hs = r[CrtcHSyncStart] | bit(ext_h, HExtHSyncStartBit8) << 8;
     int hs_end_bits = (r[CrtcHSyncEnd] & HSyncEndMask) | bit(ext_h, HExtHSyncEndBit5) << 5;
     int hs_mask = extended ? HSyncEndExtendedMask : HSyncEndMask;
@@ -98,9 +91,9 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card) 
                         bit(ext_v, VExtVBlankStartBit10) << 10;
     view.vblank_end = interval_end(view.vblank_start, r[CrtcVBlankEnd], VBlankEndMask);
 
-    view.hsync_negative = vga.misc & HSyncNegative;
-    view.vsync_negative = vga.misc & VSyncNegative;
-    view.double_scan = (r[CrtcMaxScanLine] & CrtcDoubleScan) || bit(proc, VidProcHalfModeBit);
+    view.hsync_negative = bit(vga.misc, MiscHSyncNegativeBit);
+    view.vsync_negative = bit(vga.misc, MiscVSyncNegativeBit);
+    view.double_scan = bit(r[CrtcMaxScanLine], CrtcDoubleScanBit) || bit(proc, VidProcHalfModeBit);
     view.interlace = bit(proc, VidProcInterlaceBit);
 
     view.hfreq_hz = view.clock_hz / view.htotal;

@@ -14,6 +14,7 @@
 #include "platform/sim/card_clock.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
+#include "platform/sim/vga_model.h"
 #include "platform/sim/video_memory.h"
 #include <cstring>
 
@@ -23,8 +24,8 @@ namespace {
 constexpr uint8_t CharClock = 8;
 constexpr uint8_t MiscBase = 0x23;  // colour addressing, RAM on, high page
 constexpr uint8_t MiscClockVga25 = 0x00;
-constexpr uint8_t MiscHSyncNegative = 0x40;
-constexpr uint8_t MiscVSyncNegative = 0x80;
+constexpr uint8_t MiscHSyncNegative = uint8_t(1 << MiscHSyncNegativeBit);
+constexpr uint8_t MiscVSyncNegative = uint8_t(1 << MiscVSyncNegativeBit);
 constexpr uint8_t SeqValues[] = {0x03, 0x01, 0x0F, 0x00, 0x0E};  // 8-dot, chain 4
 constexpr uint8_t AttrValuesFrom10[] = {0x41, 0x00, 0x0F, 0x00, 0x00};
 constexpr uint8_t AttrPaletteEntries = 16;
@@ -35,7 +36,6 @@ constexpr uint8_t CrtcModeValue = 0xC3;       // timing on, byte mode, no CGA or
 constexpr uint8_t CrtcFirstCleared = 0x08;    // preset row scan to cursor location low
 constexpr uint8_t CrtcLastCleared = 0x0F;
 constexpr uint8_t BlankEndEnable = 0x80;       // CRTC 0x03 bit 7
-constexpr uint8_t ProtectOn = 0x80;            // CRTC 0x11 bit 7
 constexpr uint8_t LineCompareOverflow = 0x10;  // CRTC 0x07 bit 4
 constexpr uint8_t LineCompareMaxScan = 0x40;   // CRTC 0x09 bit 6
 constexpr uint8_t LowFive = 0x1F;
@@ -87,7 +87,7 @@ void program_crtc(Pc& pc, const VesaTiming& t) {
     pc.set_crtc(CrtcVerticalExtension,
                 uint8_t(bit(vtotal, 10) | bit(vdisp, 10) << 2 | bit(vblank_start, 10) << 4 |
                         bit(vsync_start, 10) << 6));
-    pc.set_crtc(CrtcVSyncEnd, uint8_t(ProtectOn | (t.v_sync_end & LowFour)));
+    pc.set_crtc(CrtcVSyncEnd, uint8_t(CrtcProtect | (t.v_sync_end & LowFour)));
 }
 
 void program_vga_part(Pc& pc, const VesaTiming& t) {

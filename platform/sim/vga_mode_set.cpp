@@ -12,13 +12,13 @@
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/rom_font.h"
 #include "platform/sim/vga_mode_tables.h"
+#include "platform/sim/vga_model.h"
 
 namespace sim {
 namespace {
 
 constexpr uint8_t SeqReset = 0x00;
 constexpr uint8_t SeqRunning = 0x03;
-constexpr uint8_t MiscColour = 0x01;
 constexpr uint8_t CrtcCursorStart = 0x0A;
 constexpr uint8_t CrtcCursorEnd = 0x0B;
 // The cursor of the CGA's 8-line cell: its two bottom lines.

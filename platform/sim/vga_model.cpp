@@ -11,11 +11,9 @@ namespace {
 constexpr uint8_t SeqIndexMask = SeqRegisterCount - 1;
 constexpr uint8_t GraphicsIndexMask = GraphicsRegisterCount - 1;
 constexpr uint8_t AttrIndexMask = AttrRegisterCount - 1;
-constexpr uint8_t CrtcProtect = 0x80;  // CRTC 0x11 bit 7
 constexpr uint8_t CrtcLastProtected = CrtcOverflow;
 // The line compare bit 8 in the overflow register is exempt from the protection.
 constexpr uint8_t OverflowLineCompareBit = 0x10;
-constexpr uint8_t MiscColour = 0x01;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The card's VGA-compatible register files and how the VGA's I/O ports reach them.
 #pragma once
+#include "hw/vga_ports.h"
 #include <cstdint>
 
 namespace sim {
@@ -10,6 +11,9 @@ constexpr uint8_t GraphicsRegisterCount = 16;
 constexpr uint8_t AttrRegisterCount = 32;  // the attribute index has five bits
 constexpr uint16_t DacColours = 256;
 constexpr uint8_t DacComponents = 3;  // red, green, blue, 6 bits each
+// The bits the model itself acts on, as masks.
+constexpr uint8_t MiscColour = uint8_t(1 << MiscColourBit);
+constexpr uint8_t CrtcProtect = uint8_t(1 << CrtcProtectBit);
 
 struct VgaRegisters {
     uint8_t misc = 0;
