@@ -53,10 +53,12 @@ uint8_t pci_read_config32(uint16_t handle, uint16_t reg, uint32_t& value);
 
 // DOS and memory.
 struct MemoryControlBlock {
-    uint8_t Signature;  // 'M' more blocks follow, 'Z' last block
+    uint8_t Signature;  // MoreBlocks or LastBlock
     uint16_t Owner;     // PSP segment of the owner
     uint16_t Size;      // paragraphs, the control block excluded
 };
+constexpr uint8_t MoreBlocks = 'M';  // the chain goes on after this block
+constexpr uint8_t LastBlock = 'Z';
 // INT 21h AX=6300h with DS:SI preset to 0:0.
 void dos_dbcs_table(FarAddress& table, uint8_t& status);
 [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);

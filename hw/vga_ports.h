@@ -19,6 +19,9 @@ constexpr uint16_t DacReadIndexPort = 0x3C7;
 constexpr uint16_t DacWriteIndexPort = 0x3C8;
 constexpr uint16_t DacDataPort = 0x3C9;  // red, green, blue in turn, 6 bits each
 
+// Input status 1: set while the vertical retrace lasts.
+constexpr uint8_t VerticalRetrace = 0x08;
+
 // Attribute index bit that keeps the palette address source on (display enabled).
 constexpr uint8_t AttrPaletteSource = 0x20;
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t ResidentExitCode = 1;
 constexpr uint16_t ParagraphBytes = 16;
-constexpr uint8_t MoreBlocks = 0x4D;  // 'M': the memory control block chain goes on
 
 void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
     FarAddress own = far_address_of(&program_state().Block);

@@ -24,7 +24,6 @@ constexpr RealModeRow SizeClasses[] = {
 constexpr RealModeRow LargestClass = {1280, 1024, 0x107, 0x11A};
 
 constexpr uint16_t MaxImagePagesField = 63;
-constexpr uint16_t CharacterPixels = 8;
 
 void set_original_entry(ModeEntry& slot, uint16_t bpp) {
     slot.ModeNumber = slot.RealMode = choose_real_mode(1024, 768, normalize_bpp(bpp));

@@ -4,6 +4,7 @@
 #include "resident/vbe_display.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
@@ -28,7 +29,6 @@ constexpr uint8_t SetStartAddressAtRetrace = 0x82;
 constexpr uint8_t ScheduledFlipStatus = 0x04;
 constexpr uint16_t FlipDone = 1;
 
-constexpr uint8_t VerticalRetrace = 0x08;  // input status 1 bit 3
 // A read of the status register is a cycle on the card's PCI or AGP bus, which takes
 // no less than about 100 ns however fast the processor is (half a microsecond to a
 // microsecond on the chipsets of the card's time), and the BIOS tick count stands

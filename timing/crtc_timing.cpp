@@ -30,8 +30,7 @@ void center_timing(TimingRecord& timing, int16_t center_x, int16_t center_y) {
 }
 
 static constexpr uint16_t CharacterShift = 3;  // 8 pixels per character clock
-static constexpr int16_t CharacterPixels = 8;
-static constexpr uint16_t HBlankEndBits = 5;  // in CRTC 0x03; bit 5 goes to CRTC 0x05
+static constexpr uint16_t HBlankEndBits = 5;   // in CRTC 0x03; bit 5 goes to CRTC 0x05
 static constexpr uint16_t HSyncEndBits = 5;
 static constexpr uint16_t SkewBits = 2;
 

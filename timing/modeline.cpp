@@ -8,7 +8,6 @@ namespace {
 
 constexpr double HzPerMHz = 1000000;
 // The CRTC's blanking ends one character before the end of the line.
-constexpr int16_t CharacterPixels = 8;
 
 char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 

@@ -7,7 +7,6 @@
 // the DOS build.
 namespace {
 
-constexpr int16_t CharacterPixels = 8;
 // The CRTC counts at most this many characters in a line.
 constexpr int16_t MaxLineCharacters = MaxRecordHTotal / CharacterPixels;
 // A porch or sync pulse grows while it is shorter than this share of its target.

@@ -69,5 +69,8 @@ void copy_timing_fields(To& to, const From& from) {
 
 constexpr uint16_t NoMode = 0xFFFF;
 
+// The system's timings count in character clocks of 8 pixels.
+constexpr int16_t CharacterPixels = 8;
+
 // An interlaced frame has half a line more than its two fields' whole lines.
 constexpr double InterlaceHalfLine = 0.5;

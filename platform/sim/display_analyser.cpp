@@ -25,7 +25,6 @@ constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
 constexpr uint8_t SkewMask = 0x03;
 constexpr uint8_t StatusDisplayOff = 0x01;
-constexpr uint8_t StatusVerticalRetrace = 0x08;
 
 int bit(uint32_t value, int n) { return int((value >> n) & 1); }
 
@@ -115,7 +114,7 @@ uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks) {
     bool pulse = view.vsync_start < view.vtotal;
     if (pulse && ((line >= view.vsync_start && line < view.vsync_end) ||
                   line + view.vtotal < view.vsync_end))
-        status |= StatusVerticalRetrace;
+        status |= VerticalRetrace;
     if (x >= view.active_width || line >= view.active_height) status |= StatusDisplayOff;
     return status;
 }

@@ -10,8 +10,6 @@ class Pc;
 
 constexpr uint16_t FirstControlBlock = 0x0100;
 constexpr uint16_t MemoryTopParagraph = 0xA000;  // the first paragraph above 640 KB
-constexpr uint8_t MoreBlocks = 'M';
-constexpr uint8_t LastBlock = 'Z';
 constexpr uint16_t FreeOwner = 0;
 constexpr uint16_t DosOwner = 0x0008;  // blocks of DOS itself
 

@@ -23,7 +23,6 @@ constexpr CardRegister CardRegisters[] = {
     {"card.vidDesktopOverlayStride", VidDesktopOverlayStride},
 };
 
-constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 constexpr uint8_t SequencerRegisters = 5;
 constexpr uint8_t StandardCrtcRegisters = 0x19;
 constexpr uint8_t ExtensionCrtcRegisters[] = {0x1A, 0x1B};

@@ -13,7 +13,6 @@ constexpr uint16_t MaxListedModes = 128;
 constexpr uint16_t ModeListEnd = 0xFFFF;
 // What 4F01h's buffer holds before the call: a refused mode must leave it so.
 constexpr uint8_t Untouched = 0xEE;
-constexpr uint8_t VerticalRetrace = 0x08;  // input status 1
 
 VbeInfoBlock controller_info;
 ModeInfoBlock mode_info;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t RetraceBit = 0x08;
-
 class RetraceWait;
 
 struct WaitCase {
@@ -81,13 +79,13 @@ protected:
     // Status reads within one frame of 640x200 at 15 kHz, polled as the wait polls.
     long reads_per_frame() {
         int10(VbeSetMode, 0x4122);
-        while (pc.in8(0x3DA) & RetraceBit) {
+        while (pc.in8(InputStatus1Port) & VerticalRetrace) {
         }
-        while (!(pc.in8(0x3DA) & RetraceBit)) {
+        while (!(pc.in8(InputStatus1Port) & VerticalRetrace)) {
         }
         long reads = 0;
-        while (pc.in8(0x3DA) & RetraceBit) ++reads;
-        while (!(pc.in8(0x3DA) & RetraceBit)) ++reads;
+        while (pc.in8(InputStatus1Port) & VerticalRetrace) ++reads;
+        while (!(pc.in8(InputStatus1Port) & VerticalRetrace)) ++reads;
         return reads;
     }
 };
@@ -106,13 +104,13 @@ TEST_P(RetraceWait, ReturnsAtTheNextRetraceOrOnceNoFrameCanStillBringOne) {
     bool saw_display_time = false, saw_retrace = false;
     for (size_t i = 1; i < waited.size(); ++i) {
         ASSERT_EQ(waited[i].port, c.status_port) << i;
-        bool retrace = waited[i].value & RetraceBit;
+        bool retrace = waited[i].value & VerticalRetrace;
         saw_retrace = saw_retrace || retrace;
         saw_display_time = saw_display_time || (!retrace && i + 1 < waited.size());
     }
     if (c.retrace_comes) {
         EXPECT_TRUE(saw_display_time);
-        EXPECT_NE(waited.back().value & RetraceBit, 0) << "returned before a retrace began";
+        EXPECT_NE(waited.back().value & VerticalRetrace, 0) << "returned before a retrace began";
     } else {
         EXPECT_FALSE(saw_retrace);
         // It gave up only after reading for longer than many frames would last.
