@@ -14,6 +14,8 @@ uint32_t port_read32(uint16_t port);
 void port_write32(uint16_t port, uint32_t value);
 
 // Interrupts and chaining.
+constexpr uint8_t TimerVector = 0x08;  // IRQ 0, the timer tick
+constexpr uint8_t VideoVector = 0x10;  // video BIOS service
 FarAddress get_vector(uint8_t number);
 void set_vector(uint8_t number, FarAddress address);
 void interrupts_off();

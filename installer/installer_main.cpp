@@ -3,7 +3,6 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "installer/console_print.h"
-#include "installer/machine_numbers.h"
 #include "installer/residency.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"

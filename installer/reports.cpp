@@ -1,8 +1,8 @@
 // The console reports, all from the running copy's ResidentBlock, and the usage text.
 #include "installer/reports.h"
 #include "hw/platform.h"
+#include "hw/video_bios.h"
 #include "installer/console_print.h"
-#include "installer/machine_numbers.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include <cstdint>

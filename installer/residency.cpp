@@ -2,9 +2,9 @@
 // its checks have passed.
 #include "installer/residency.h"
 #include "hw/platform.h"
+#include "hw/video_bios.h"
 #include "installer/command_line.h"
 #include "installer/console_print.h"
-#include "installer/machine_numbers.h"
 #include "installer/reports.h"
 #include "resident/program_state.h"
 #include <cstddef>

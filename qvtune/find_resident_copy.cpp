@@ -1,6 +1,5 @@
 #include "qvtune/find_resident_copy.h"
 #include "hw/platform.h"
-#include "installer/machine_numbers.h"
 #include "resident/resident_locator.h"
 #include <cstddef>
 

@@ -22,8 +22,6 @@ constexpr uint32_t BdaTimerOverflow = 0x470;  // set when the count passes midni
 constexpr uint32_t BdaRows = 0x484;           // rows on screen minus 1
 constexpr uint32_t BdaCharHeight = 0x485;
 
-constexpr uint8_t TimerVector = 0x08;
-constexpr uint8_t VideoVector = 0x10;
 constexpr uint8_t UserTimerVector = 0x1C;
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 // current stack as the CPU does; INT also clears the interrupt flag. When the handler
 // returns, the flags it hands back (those its IRET pops, or those it leaves for a
 // RETF 2) become the CPU's flags again.
+#include "hw/platform.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"

@@ -1,6 +1,7 @@
 // The system BIOS's IRQ 0 handler: counts the tick in the BIOS data area, notes
 // midnight, and calls the user timer interrupt 1Ch. The PIC is not modelled, so
 // there is no end-of-interrupt write on the port log.
+#include "hw/platform.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"

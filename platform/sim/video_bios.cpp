@@ -7,6 +7,7 @@
 // the registers as they came. The BIOS programs the register models directly, so
 // the port log holds only the program's own accesses.
 #include "hw/video_bios.h"
+#include "hw/platform.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
 #include "platform/sim/pc.h"
