@@ -13,8 +13,6 @@
 namespace sim {
 namespace {
 
-constexpr uint16_t VideoStackTop = PrivateStackAreaOffset + PrivateStackAreaSize;
-constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TIMER_STACK_SIZE;
 constexpr uint8_t FrameWords = FRAME_SIZE / 2;
 
 void push_word(Pc& pc, FarAddress& sp, uint16_t value) {

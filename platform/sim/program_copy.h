@@ -22,6 +22,10 @@ constexpr uint16_t VbeInfoBufferOffset = 0x2800;  // the installer's, past the s
 // slot per video-service nesting level.
 constexpr uint16_t PrivateStackAreaOffset = 0x3000;
 constexpr uint16_t PrivateStackAreaSize = PRIVATE_STACK_AREA_SIZE;
+// The top of the first video slot (the slots of deeper levels lie below it) and of
+// the timer stack.
+constexpr uint16_t VideoStackTop = PrivateStackAreaOffset + PrivateStackAreaSize;
+constexpr uint16_t TimerStackTop = PrivateStackAreaOffset + TIMER_STACK_SIZE;
 // The resident part ends with the private stacks; the installer's stack follows.
 constexpr uint16_t ResidentEnd = PrivateStackAreaOffset + PrivateStackAreaSize;
 constexpr uint16_t ProgramStackSize = 1024;

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr uint16_t VideoStackTop = sim::PrivateStackAreaOffset + sim::PrivateStackAreaSize;
-constexpr uint16_t TimerStackTop = sim::PrivateStackAreaOffset + TIMER_STACK_SIZE;
-constexpr uint16_t FrameBytes = 18;
+using sim::TimerStackTop;
+using sim::VideoStackTop;
+constexpr uint16_t FrameBytes = FRAME_SIZE;
 
 class InterruptEntries : public ResidentFixture {
 protected:
@@ -75,7 +75,7 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
             // area, and keeps level 1's saved stack words there.
             FarAddress saved = bookkeeping().SavedVideoStack;
             EXPECT_EQ(saved.Segment, copy->psp);
-            EXPECT_LT(saved.Offset, VideoStackTop - FrameBytes - 108);
+            EXPECT_LT(saved.Offset, VideoStackTop - FrameBytes - X87_AREA_SIZE);
             EXPECT_GE(saved.Offset, VideoStackTop - VIDEO_SLOT_SIZE);
             EXPECT_EQ(word_at(saved), level1_saved.Offset);
             EXPECT_EQ(word_at(saved, 2), level1_saved.Segment);
