@@ -21,7 +21,7 @@ struct ResidentLayout {
 ResidentLayout& resident_layout();
 // The segment the INT 10h vector points into: the copy on top of the chain.
 uint16_t resident_segment();
-// Which private stack an SS:SP lies on: 1 to 8 for the video slots, 0 for the timer
+// Which private stack an SS:SP lies on: 1 to VIDEO_SLOTS for the video slots, 0 for the timer
 // stack, -1 for none of the resident copy's.
 int16_t stack_level(FarAddress stack);
 
