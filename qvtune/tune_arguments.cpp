@@ -39,7 +39,7 @@ const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequ
         if (value < 0) return "the mode is not a hexadecimal number";
         mode = mode * 16 + uint32_t(value);
     }
-    if (mode > VbeModeNumberMask) return "the mode is not a hexadecimal number";
+    if (mode > VbeModeNumberMask) return "the mode is past the last VBE mode number, 1FF";
     if (count > 1) return "nothing may follow the mode of /T";
     request.PatternMode = uint16_t(mode);
     return nullptr;

@@ -157,11 +157,20 @@ TEST(QvtunePatternArguments, TheModeOfSlashTIsHexadecimal) {
         EXPECT_EQ(request.Action, TuneAction::TestPattern);
         EXPECT_EQ(request.PatternMode, c.mode);
     }
-    for (std::vector<const char*> words :
-         {std::vector<const char*>{"/T", "200"}, {"/T", "12x"}, {"/T", "122", "/A"}}) {
+    struct Refusal {
+        std::vector<const char*> words;
+        const char* message;
+    };
+    const Refusal refusals[] = {{{"/T", "200"}, "the mode is past the last VBE mode number, 1FF"},
+                                {{"/T", "999"}, "the mode is past the last VBE mode number, 1FF"},
+                                {{"/T", "12x"}, "the mode is not a hexadecimal number"},
+                                {{"/T", "122", "/A"}, "nothing may follow the mode of /T"}};
+    for (const Refusal& r : refusals) {
         TuneRequest request{};
-        EXPECT_NE(read_tune_arguments(uint16_t(words.size()), words.data(), request), nullptr)
-            << words[1];
+        const char* message =
+            read_tune_arguments(uint16_t(r.words.size()), r.words.data(), request);
+        ASSERT_NE(message, nullptr) << r.words[1];
+        EXPECT_STREQ(message, r.message) << r.words[1];
     }
 }
 
