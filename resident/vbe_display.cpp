@@ -27,6 +27,7 @@ constexpr uint8_t SetStartAtRetrace = 0x80;
 constexpr uint8_t ScheduleStart = 0x02;
 constexpr uint8_t SetStartAddressAtRetrace = 0x82;
 constexpr uint8_t ScheduledFlipStatus = 0x04;
+constexpr uint8_t AtRetraceBit = 0x80;  // the setting forms that wait for the retrace
 constexpr uint16_t FlipDone = 1;
 
 // A read of the status register is a cycle on the card's PCI or AGP bus, which takes
@@ -150,19 +151,16 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
 uint16_t handle_display_start(RegisterFrame& frame) {
     const DisplayState& display = program_state().Block.Display;
     uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
-    if (subfunction == SetStart || subfunction == SetStartAtRetrace) {
-        uint32_t start = uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
-                         pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
-        voodoo_set_display_start(start);
-        if (subfunction == SetStartAtRetrace) wait_vertical_retrace();
-        frame_set(frame, Reg::AX, VbeSuccess);
-        return 1;
-    }
     // The card takes a new start address for the frame after the next vertical
     // retrace begins, so a scheduled start needs only the write.
-    if (subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace) {
-        voodoo_set_display_start(caller_ecx(frame));
-        if (subfunction == SetStartAddressAtRetrace) wait_vertical_retrace();
+    bool by_address = subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace;
+    if (by_address || subfunction == SetStart || subfunction == SetStartAtRetrace) {
+        uint32_t start = by_address
+                             ? caller_ecx(frame)
+                             : uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
+                                   pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
+        voodoo_set_display_start(start);
+        if (subfunction & AtRetraceBit) wait_vertical_retrace();
         frame_set(frame, Reg::AX, VbeSuccess);
         return 1;
     }
