@@ -16,8 +16,6 @@ constexpr uint32_t SegmentBytes = 0x10000;
 
 sim::ProgramCopy& running() { return sim::current_pc().running_copy(); }
 
-uint32_t linear(FarAddress address) { return far_linear(address); }
-
 }  // namespace
 
 ProgramState& program_state() {
@@ -147,24 +145,24 @@ FarAddress far_address_of(const void* own_data) {
     return FarAddress{uint16_t(at - segment), psp};
 }
 
-uint8_t far_read8(FarAddress address) { return sim::current_pc().read8(linear(address)); }
-uint16_t far_read16(FarAddress address) { return sim::current_pc().read16(linear(address)); }
+uint8_t far_read8(FarAddress address) { return sim::current_pc().read8(far_linear(address)); }
+uint16_t far_read16(FarAddress address) { return sim::current_pc().read16(far_linear(address)); }
 void far_write16(FarAddress address, uint16_t value) {
-    sim::current_pc().write16(linear(address), value);
+    sim::current_pc().write16(far_linear(address), value);
 }
 
 void copy_far(FarAddress destination, FarAddress source, uint16_t count) {
     sim::Pc& pc = sim::current_pc();
     for (uint16_t i = 0; i < count; ++i)
-        pc.write8(linear(far_advance(destination, i)), pc.read8(linear(far_advance(source, i))));
+        pc.write8(far_linear(far_advance(destination, i)),
+                  pc.read8(far_linear(far_advance(source, i))));
 }
 
 void copy_to_far(FarAddress destination, const void* source, uint16_t count) {
     sim::Pc& pc = sim::current_pc();
     const uint8_t* bytes = static_cast<const uint8_t*>(source);
     for (uint16_t i = 0; i < count; ++i)
-        pc.write8(linear(FarAddress{uint16_t(destination.Offset + i), destination.Segment}),
-                  bytes[i]);
+        pc.write8(far_linear(far_advance(destination, i)), bytes[i]);
 }
 
 void console_write(const char* text, uint16_t length) {
