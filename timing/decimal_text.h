@@ -1,4 +1,5 @@
-// Decimal numbers in the texts of monitor ranges, modelines and refresh rates.
+// Decimal numbers and words in the texts of monitor ranges, modelines and refresh
+// rates.
 #pragma once
 #include <cstdint>
 
@@ -12,3 +13,6 @@ const char* read_decimal(const char* text, double& value);
 const char* read_integer(const char* text, int16_t& value);
 // The text after its blanks.
 const char* skip_blanks(const char* text);
+// A letter in lower case, any other character as it is: the words of these texts
+// may be written in either case.
+inline char fold_case(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }

@@ -7,14 +7,11 @@
 namespace {
 
 constexpr double HzPerMHz = 1000000;
-// The CRTC's blanking ends one character before the end of the line.
-
-char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // The word at text is exactly word, letters in either case; returns what follows it.
 const char* take_word(const char* text, const char* word) {
     text = skip_blanks(text);
-    while (*word && fold(*text) == *word) {
+    while (*word && fold_case(*text) == *word) {
         ++text;
         ++word;
     }
@@ -94,6 +91,7 @@ void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     t.HBlankStart = modeline.HDisplay;
     t.HSyncStart = modeline.HSyncStart;
     t.HSyncEnd = modeline.HSyncEnd;
+    // The CRTC's blanking ends one character before the end of the line.
     t.HBlankEnd = int16_t(modeline.HTotal - CharacterPixels);
     // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
     auto lines = [&](int16_t frame) {

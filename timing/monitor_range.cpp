@@ -36,10 +36,8 @@ constexpr double FrameRateMax = 200;
 constexpr int16_t ProgressiveLinesFloor = 128;
 constexpr double MillisecondsPerSecond = 1000;
 
-char fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 bool same_name(const char* a, const char* b) {
-    while (*a && fold(*a) == fold(*b)) {
+    while (*a && fold_case(*a) == fold_case(*b)) {
         ++a;
         ++b;
     }

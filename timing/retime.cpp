@@ -15,8 +15,8 @@ static void tune_timing(TimingRecord& timing, PllSetting& setting, int16_t cente
     timing.DotClockHZ = pll_search(timing.DotClockHZ, setting);
 }
 
-static constexpr int16_t HBlankEndBeforeTotal = 8;  // pixels
-static constexpr int16_t VBlankEndBeforeTotal = 1;  // lines
+static constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;  // one character
+static constexpr int16_t VBlankEndBeforeTotal = 1;                // lines
 
 // The card's VBE modes blank from the sync pulse to one character before the line's
 // end, and from the picture's last line to the frame's last line, whatever the record
@@ -54,7 +54,6 @@ static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
-static constexpr uint16_t CharacterDots = 8;
 // The pictures that 40- and 80-column text is shown as; the 640x200 one also stands in
 // for a Mode X size without a timing of its own.
 static constexpr int16_t Text40Width = 320;
@@ -81,7 +80,7 @@ static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, in
     // Each field holds every other line: the CRTC steps two lines of memory per line.
     if (timing.Interlace) set_crtc_offset(uint8_t(get_crtc_offset() << 1));
     if (!graphics) set_character_height(TextCharacterHeight);
-    set_character_width(CharacterDots);
+    set_character_width(CharacterPixels);
     crtc_protect();
 }
 
