@@ -1,10 +1,12 @@
 // The monitor's picture of a frame: the raster from the sync pulses' start, the sync
 // bands where the display analyser puts them, the picture where the moved pulses
 // leave it, and the pixels of every kind of mode at their place and in their colour.
-#include "installer_run_fixture.h"
 #include "platform/sim/picture.h"
 #include "platform/sim/rom_font.h"
+#include "tests/unit/video_bios_fixture.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,15 +158,8 @@ TEST(SimPicture, SyncBandsLieWhereTheMonitorReportsThem) {
 
 // A program's pixel, written through the CPU's window as programs write it, shows at
 // its place in the colour that the mode's palette gives it.
-class SimPicturePixels : public ::testing::Test {
+class SimPicturePixels : public VideoBiosFixture {
 protected:
-    sim::Pc pc;
-    void call(uint16_t ax, uint16_t bx = 0) {
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        pc.int10(regs);
-    }
     void port_pair(uint16_t port, uint8_t index, uint8_t value) {
         pc.out8(port, index);
         pc.out8(uint16_t(port + 1), value);

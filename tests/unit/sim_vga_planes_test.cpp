@@ -2,20 +2,15 @@
 // and odd/even addressing and the memory maps, each against the frame buffer's
 // layout (a plane byte at 4 x address + plane).
 #include "platform/sim/pc.h"
+#include "tests/unit/video_bios_fixture.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class SimVgaPlanes : public ::testing::Test {
+class SimVgaPlanes : public VideoBiosFixture {
 protected:
-    sim::Pc pc;
     void SetUp() override {
-        set_mode(0x12);  // planar, all planes enabled, write mode 0
-    }
-    void set_mode(uint16_t mode) {
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, mode);
-        pc.int10(regs);
+        call(0x0012);  // planar, all planes enabled, write mode 0
     }
     void gr(uint8_t index, uint8_t value) {
         pc.out8(0x3CE, index);
@@ -100,11 +95,11 @@ TEST_F(SimVgaPlanes, ReadsReturnTheMapOrTheColourCompare) {
 }
 
 TEST_F(SimVgaPlanes, Chain4AndOddEvenSpreadBytesOverThePlanes) {
-    set_mode(0x13);
+    call(0x0013);
     pc.write8(0xA0000 + 321, 0x44);  // pixel 1 of line 1: plane 1, address 80
     EXPECT_EQ(plane(1, 80), 0x44);
     EXPECT_EQ(pc.read8(0xA0000 + 321), 0x44);
-    set_mode(0x03);
+    call(0x0003);
     pc.write8(0xB8000 + 162, 'Q');
     pc.write8(0xB8000 + 163, 0x1E);
     EXPECT_EQ(plane(0, 162), 'Q');

@@ -2,34 +2,14 @@
 // desktop registers receive them, what the mode set and AH=0Fh answer, the ROM font
 // call, and the VBE functions with their blocks, mode sets and failures.
 #include "platform/sim/pc.h"
+#include "tests/unit/video_bios_fixture.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-constexpr FarAddress Buffer{0x0000, 0x8000};
-
-class SimVideoBios : public ::testing::Test {
-protected:
-    explicit SimVideoBios(const sim::PcConfig& config = {}) : pc(config) {}
-    sim::Pc pc;
-    uint16_t flags_after = 0;
-
-    RegisterFrame call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0) {
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::ES, Buffer.Segment);
-        frame_set(regs, Reg::DI, Buffer.Offset);
-        flags_after = pc.cpu_flags();
-        pc.int_call(0x10, regs, flags_after);
-        return regs;
-    }
-    uint16_t word(uint16_t offset) { return pc.read16(far_linear(Buffer) + offset); }
-    uint8_t byte(uint16_t offset) { return pc.read8(far_linear(Buffer) + offset); }
-};
+using SimVideoBios = VideoBiosFixture;
 
 struct VgaCase {
     uint8_t mode;
@@ -157,7 +137,7 @@ TEST_F(SimVideoBios, ControllerInfoNamesVesaTheMemoryAndTheBiosModeList) {
     RegisterFrame regs = call(0x4F00);
     EXPECT_EQ(frame_get(regs, Reg::AX), 0x004F);
     EXPECT_FALSE(flags_after & sim::FlagCarry);
-    EXPECT_EQ(std::memcmp(pc.memory() + far_linear(Buffer), "VESA", 4), 0);
+    EXPECT_EQ(std::memcmp(pc.memory() + far_linear(BiosBuffer), "VESA", 4), 0);
     EXPECT_GE(word(4), 0x0200);
     EXPECT_EQ(word(18), 16 * 16);
     FarAddress list{word(14), word(16)};
@@ -302,9 +282,9 @@ TEST(SimMemorySize, TotalMemoryCounts64KUnits) {
     sim::Pc pc(config);
     RegisterFrame regs{};
     frame_set(regs, Reg::AX, 0x4F00);
-    frame_set(regs, Reg::ES, Buffer.Segment);
+    frame_set(regs, Reg::ES, BiosBuffer.Segment);
     pc.int10(regs);
-    EXPECT_EQ(pc.read16(far_linear(Buffer) + 18), 128);
+    EXPECT_EQ(pc.read16(far_linear(BiosBuffer) + 18), 128);
 }
 
 TEST(SimMemorySize, AModeThatDoesNotFitTheVideoMemoryIsRefused) {

@@ -4,29 +4,16 @@
 // where the video processor fetches the desktop's lines.
 #include "platform/sim/pc.h"
 #include "platform/sim/video_memory.h"
+#include "tests/unit/video_bios_fixture.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr FarAddress Buffer{0x0000, 0x8000};
 constexpr uint32_t Window = 0xA0000;
 constexpr uint32_t Granule = 0x10000;  // the card BIOS's window granularity
 
-class SimVideoMemory : public ::testing::Test {
+class SimVideoMemory : public VideoBiosFixture {
 protected:
-    sim::Pc pc;
-
-    RegisterFrame call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::DX, dx);
-        frame_set(regs, Reg::ES, Buffer.Segment);
-        frame_set(regs, Reg::DI, Buffer.Offset);
-        pc.int10(regs);
-        return regs;
-    }
     void fill_video_memory(uint8_t value) {
         for (uint32_t i = 0; i < pc.video_memory_size(); i += 4096) pc.video_memory()[i] = value;
     }
@@ -121,7 +108,8 @@ TEST_F(SimVideoMemory, TheDesktopLinesFollowTheStartAndStrideRegisters) {
 TEST_F(SimVideoMemory, ThePaletteFunctionAndTheDacPortsReachOneDac) {
     // Entries run blue, green, red, alignment.
     const uint8_t table[] = {0x01, 0x02, 0x03, 0, 0x3F, 0x20, 0x10, 0};
-    for (size_t i = 0; i < sizeof table; ++i) pc.write8(far_linear(Buffer) + uint32_t(i), table[i]);
+    for (size_t i = 0; i < sizeof table; ++i)
+        pc.write8(far_linear(BiosBuffer) + uint32_t(i), table[i]);
     EXPECT_EQ(frame_get(call(0x4F09, 0x0000, 2, 254), Reg::AX), 0x004F);
     EXPECT_EQ(pc.dac(254, 0), 0x03);
     EXPECT_EQ(pc.dac(254, 2), 0x01);
@@ -141,8 +129,8 @@ TEST_F(SimVideoMemory, ThePaletteFunctionAndTheDacPortsReachOneDac) {
 
     RegisterFrame get = call(0x4F09, 0x0001, 1, 7);
     EXPECT_EQ(frame_get(get, Reg::AX), 0x004F);
-    EXPECT_EQ(pc.read8(far_linear(Buffer)), 0x33);
-    EXPECT_EQ(pc.read8(far_linear(Buffer) + 2), 0x11);
+    EXPECT_EQ(byte(0), 0x33);
+    EXPECT_EQ(byte(2), 0x11);
 }
 
 TEST_F(SimVideoMemory, TheProtectedModeTableListsItsThreeRoutines) {
