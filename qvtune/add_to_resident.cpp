@@ -27,7 +27,7 @@ void print_added_modes(const TimingRecord& timing) {
 
 int add_to_resident(const TimingRecord& timing) {
     FarAddress resident_state{0, 0};
-    if (find_resident_copy(resident_state) == 0 || copy_block_out(resident_state) == 0) {
+    if (copy_out_resident_block(resident_state) == 0) {
         console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");
         return TuneRefused;
     }

@@ -1,8 +1,12 @@
 #include "qvtune/find_resident_copy.h"
 #include "hw/platform.h"
+#include "installer/residency.h"
 #include "resident/resident_locator.h"
 #include <cstddef>
 
+namespace {
+
+// The address of the copy's state, when the vector leads to a locator of this build.
 uint16_t find_resident_copy(FarAddress& resident_state) {
     FarAddress entry = get_vector(VideoVector);
     if (entry.Offset < sizeof(ResidentLocator)) return 0;
@@ -17,4 +21,10 @@ uint16_t find_resident_copy(FarAddress& resident_state) {
     resident_state =
         FarAddress{far_read16(field(offsetof(ResidentLocator, BlockOffset))), entry.Segment};
     return 1;
+}
+
+}  // namespace
+
+uint16_t copy_out_resident_block(FarAddress& resident_state) {
+    return find_resident_copy(resident_state) != 0 && copy_block_out(resident_state) != 0 ? 1 : 0;
 }

@@ -37,9 +37,7 @@ TuneSettings settings_of(const ResidentOptions& o) {
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old.
 uint16_t store_settings(const TuneSettings& s) {
-    if (find_resident_copy(session.ResidentState) == 0 ||
-        copy_block_out(session.ResidentState) == 0)
-        return 0;
+    if (copy_out_resident_block(session.ResidentState) == 0) return 0;
     ResidentOptions& o = program_state().Block.Options;
     o.center_x = s.CenterX;
     o.center_y = s.CenterY;
@@ -177,8 +175,7 @@ bool step_mode(int16_t direction) {
 }  // namespace
 
 int run_test_pattern(uint16_t requested) {
-    if (find_resident_copy(session.ResidentState) == 0 ||
-        copy_block_out(session.ResidentState) == 0) {
+    if (copy_out_resident_block(session.ResidentState) == 0) {
         console_print("No resident QUORVEL found: run QUORVEL first.\n");
         return TuneRefused;
     }

@@ -15,8 +15,6 @@ int hex_digit(char c) {
 
 bool is_option(const char* word) { return word[0] == '/' || word[0] == '-'; }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 // The whole word is a number: nothing may follow it.
 bool whole_integer(const char* word, int16_t& value) {
     const char* end = read_integer(word, value);
@@ -53,22 +51,22 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
         if (is_option(word)) {
-            char letter = upper(word[1]);
+            char letter = fold_case(word[1]);
             if (letter == '?' && word[2] == '\0') {
                 request.Action = TuneAction::Usage;
                 return nullptr;
             }
-            if (letter == 'L' && word[2] == '\0') {
+            if (letter == 'l' && word[2] == '\0') {
                 request.Action = TuneAction::ListPresets;
                 return nullptr;
             }
-            if (letter == 'T' && word[2] == '\0')
+            if (letter == 't' && word[2] == '\0')
                 return read_pattern_mode(count - i - 1, words + i + 1, request);
-            if (letter == 'A' && word[2] == '\0') {
+            if (letter == 'a' && word[2] == '\0') {
                 request.AddToResident = 1;
                 continue;
             }
-            if (letter == 'M' && word[2] == ':' && word[3] != '\0') {
+            if (letter == 'm' && word[2] == ':' && word[3] != '\0') {
                 request.Monitor = word + 3;
                 continue;
             }
