@@ -23,7 +23,6 @@ constexpr int HTotalAdjust = 5;
 constexpr int HDispAdjust = 1;
 constexpr int VTotalAdjust = 2;
 constexpr int VDispAdjust = 1;
-constexpr uint8_t SkewMask = 0x03;
 constexpr uint8_t StatusDisplayOff = 0x01;
 
 int bit(uint32_t value, int n) { return int((value >> n) & 1); }
@@ -112,8 +111,7 @@ uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks) {
     // pulse that begins inside the frame and runs past the total goes on at the top of
     // the next frame, where the end compare still finds its line.
     bool pulse = view.vsync_start < view.vtotal;
-    if (pulse && ((line >= view.vsync_start && line < view.vsync_end) ||
-                  line + view.vtotal < view.vsync_end))
+    if (pulse && within_interval(line, view.vsync_start, view.vsync_end, view.vtotal))
         status |= VerticalRetrace;
     if (x >= view.active_width || line >= view.active_height) status |= StatusDisplayOff;
     return status;

@@ -9,17 +9,12 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/scan_out.h"
+#include "platform/sim/vga_interval.h"
 
 namespace sim {
 namespace {
 
 constexpr uint8_t AttrOverscan = 0x11;
-constexpr uint8_t DisplaySkewShift = 5;
-constexpr uint8_t DisplaySkewMask = 0x03;
-
-bool within(int position, int start, int end, int total) {
-    return (position >= start && position < end) || position + total < end;
-}
 
 }  // namespace
 
@@ -33,21 +28,21 @@ Picture draw_picture(const VgaRegisters& vga, const CardRegisters* card,
     picture.height = v.vtotal;
     picture.dots.resize(size_t(v.htotal) * size_t(v.vtotal));
     ScanSource source = scan_source(vga, card, memory);
-    int skew = ((vga.crtc[CrtcHBlankEnd] >> DisplaySkewShift) & DisplaySkewMask) * v.char_width;
+    int skew = ((vga.crtc[CrtcHBlankEnd] >> CrtcSkewBit) & SkewMask) * v.char_width;
     Rgb border = dac_colour(vga, vga.attr[AttrOverscan]);
     Rgb* out = picture.dots.data();
     for (int row = 0; row < v.vtotal; ++row) {
         int line = (v.vsync_start + row) % v.vtotal;
-        bool vsync = within(line, v.vsync_start, v.vsync_end, v.vtotal);
-        bool vblank = within(line, v.vblank_start, v.vblank_end, v.vtotal);
+        bool vsync = within_interval(line, v.vsync_start, v.vsync_end, v.vtotal);
+        bool vblank = within_interval(line, v.vblank_start, v.vblank_end, v.vtotal);
         for (int column = 0; column < v.htotal; ++column, ++out) {
             int dot = (v.hsync_start + column) % v.htotal;
             int x = dot - skew;
             if (vsync)
                 *out = VSyncColour;
-            else if (within(dot, v.hsync_start, v.hsync_end, v.htotal))
+            else if (within_interval(dot, v.hsync_start, v.hsync_end, v.htotal))
                 *out = HSyncColour;
-            else if (vblank || within(dot, v.hblank_start, v.hblank_end, v.htotal))
+            else if (vblank || within_interval(dot, v.hblank_start, v.hblank_end, v.htotal))
                 *out = BlankColour;
             else if (x >= 0 && x < v.active_width && line < v.active_height)
                 *out = scan_dot(source, x, line);

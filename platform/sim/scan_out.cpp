@@ -120,7 +120,7 @@ ScanSource scan_source(const VgaRegisters& vga, const CardRegisters* card,
     ScanSource s{};
     s.vga = &vga;
     s.memory = &memory;
-    s.char_width = (vga.seq[SeqClockingMode] & 1) ? 8 : 9;
+    s.char_width = bit(vga.seq[SeqClockingMode], SeqEightDotBit) ? 8 : 9;
     uint32_t proc = card ? card_read32(*card, VidProcCfg) : 0;
     if (bit(proc, VidProcEnableBit) && bit(proc, VidProcDesktopEnableBit)) {
         s.kind = ScanKind::Desktop;
