@@ -145,10 +145,20 @@ void write_block_back(FarAddress resident_state) {
     constexpr uint16_t CountdownEnd = uint16_t(CountdownStart + sizeof(uint8_t));
     static_assert(LastModeXEnd == offsetof(ResidentBlock, OriginalModeCount),
                   "the last Mode X slot ends the mode table");
+    ResidentBlock& block = program_state().Block;
     interrupts_off();
     copy_back(resident_state, 0, LastModeXStart);
     copy_back(resident_state, LastModeXEnd, CountdownStart);
     copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
+    // With the service off no mode set reaches the hooks: a pending countdown would
+    // re-time whatever mode comes next (this run's own text mode first) as Mode X, and
+    // no mode of the system's own 4F02h can be known to stay in effect.
+    if (block.Options.Enabled == 0) {
+        block.ModeXCountdown = 0;
+        copy_back(resident_state, CountdownStart, CountdownEnd);
+        far_write16(resident_field(resident_state, offsetof(ProgramState, VbeModeInEffect)),
+                    NoVbeModeInEffect);
+    }
     interrupts_on();
 }
 

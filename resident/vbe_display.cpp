@@ -6,6 +6,7 @@
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
+#include "hw/video_bios.h"
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -80,22 +81,34 @@ void wait_vertical_retrace() {
 uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t request = frame_get(frame, Reg::BX);
     uint16_t mode = request & VbeModeNumberMask;
+    if (mode <= LastVgaMode) {
+        // VBE sets the standard VGA modes as AH = 00h does, keep-memory bit and all.
+        static_assert(VbeKeepMemory >> 8 == VideoModeKeepMemory, "the keep-memory bits");
+        frame_set(frame, Reg::AX, uint16_t(mode | ((request >> 8) & VideoModeKeepMemory)));
+        handle_vga_mode_set(frame);
+        frame_set(frame, Reg::AX, VbeSuccess);
+        return 1;
+    }
+    mode = offered_mode(mode);
     uint16_t real = lookup_mode(mode, frame);
     if (real == NoMode) {
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;
     }
-    // A Mode X re-timing still due would re-time this mode as a VGA picture.
-    end_mode_x_countdown();
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
     frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));
     frame_set(frame, Reg::AX, VbeSetMode);
     call_previous_video(frame);
     if (frame_get(frame, Reg::AX) != VbeSuccess) return 1;
+    // A Mode X re-timing still due would re-time this mode as a VGA picture. One that
+    // the BIOS refused leaves the mode before it, and its countdown, in place.
+    end_mode_x_countdown();
+    ProgramState& state = program_state();
+    state.VbeModeInEffect = uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
 
-    ResidentBlock& block = program_state().Block;
-    const ModeInfoBlock& info = program_state().ModeInfoBuffer;
+    ResidentBlock& block = state.Block;
+    const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
@@ -113,6 +126,18 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     display.PixelsPerScanLine = width;
     voodoo_set_desktop_stride(display.BytesPerScanLine);
     display.MaxScanLines = max_scan_lines(display);
+    return 1;
+}
+
+uint16_t handle_current_mode(RegisterFrame& frame) {
+    uint16_t mode = program_state().VbeModeInEffect;
+    // Under a mode of the system's own the card's BIOS knows only the real mode.
+    if (mode == NoVbeModeInEffect) {
+        call_previous_video(frame);
+        return 1;
+    }
+    frame_set(frame, Reg::BX, mode);
+    frame_set(frame, Reg::AX, VbeSuccess);
     return 1;
 }
 

@@ -31,7 +31,7 @@ uint16_t handle_controller_info(RegisterFrame& frame) {
 }
 
 uint16_t handle_mode_info(RegisterFrame& frame) {
-    uint16_t mode = frame_get(frame, Reg::CX) & VbeModeNumberMask;
+    uint16_t mode = offered_mode(frame_get(frame, Reg::CX) & VbeModeNumberMask);
     if (lookup_mode(mode, frame) == NoMode) {
         frame_set(frame, Reg::AX, VbeFailure);
         return 1;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint16_t ModeXBase = 0x13;
+static_assert(ModeXBase == LastVgaMode, "mode 13h is the last VGA mode");
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
@@ -52,11 +53,14 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
     uint16_t mode = frame_get(frame, Reg::AX);
     // A Mode X re-timing still due would re-time the new mode from its registers; the
-    // hook off or not, it is cancelled before the BIOS starts on the new mode.
-    if (mode != ModeXBase) end_mode_x_countdown();
+    // hook off or not, it is cancelled before the BIOS starts on the new mode. A mode
+    // 13h set restarts it below, or leaves it running when it keeps the memory.
+    if ((mode & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
+    state.VbeModeInEffect = NoVbeModeInEffect;
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
-    if (o.VgaHookEnabled == 0) return 1;
+    // Modes past 13h and the sets that keep the display memory are the BIOS's alone.
+    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
     switch (mode) {
     case 0x00:
     case 0x01: retime_text(frame, o, true); break;
@@ -91,11 +95,5 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
         break;
     }
-    return 1;
-}
-
-uint16_t handle_other_mode_set(RegisterFrame& frame) {
-    if ((frame_get(frame, Reg::AX) & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
-    call_previous_video(frame);
     return 1;
 }
