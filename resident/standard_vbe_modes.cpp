@@ -37,15 +37,18 @@ constexpr uint8_t FirstDirectColour = 0x0D;
 uint16_t standard_mode_stand_in(uint16_t mode) {
     const ResidentBlock& block = program_state().Block;
     if (block.Options.StandardVbeNumbers == 0) return NoMode;
-    for (const StandardMode& standard : StandardModes) {
-        if (mode != VbeFirstMode + standard.Number) continue;
-        uint8_t bpp = standard.Number < FirstDirectColour ? 8 : 16;
-        for (uint16_t i = 0; i < ModeSlots && block.Modes.Slot[i].ModeNumber != NoMode; ++i) {
-            const ModeEntry& slot = block.Modes.Slot[i];
-            if (slot.ModeNumber >= FirstAddedMode && slot.Width == standard.Width * SizeUnit &&
-                slot.Height == standard.Height * SizeUnit && slot.BitsPerPixel == bpp)
-                return slot.ModeNumber;
-        }
+    const StandardMode* standard = StandardModes;
+    while (mode != VbeFirstMode + standard->Number)
+        if (++standard == StandardModes + sizeof StandardModes / sizeof *StandardModes)
+            return NoMode;
+    int16_t width = int16_t(standard->Width * SizeUnit);
+    int16_t height = int16_t(standard->Height * SizeUnit);
+    uint8_t bpp = standard->Number < FirstDirectColour ? 8 : 16;
+    for (uint16_t i = 0; i < ModeSlots && block.Modes.Slot[i].ModeNumber != NoMode; ++i) {
+        const ModeEntry& slot = block.Modes.Slot[i];
+        if (slot.ModeNumber >= FirstAddedMode && slot.Width == width && slot.Height == height &&
+            slot.BitsPerPixel == bpp)
+            return slot.ModeNumber;
     }
     return NoMode;
 }
