@@ -51,3 +51,12 @@ void print_quorvel_line(const TimingRecord& timing) {
 #undef PRINT_TIMING_FIELD
     console_print("\n");
 }
+
+void print_settings_line(const TuneSettings& s) {
+    console_print("QUORVEL");
+    if (s.CenterX != 0) console_print(" -x%d", s.CenterX);
+    if (s.CenterY != 0) console_print(" -y%d", s.CenterY);
+    if (s.SyncDelay != 0) console_print(" /1%d", s.SyncDelay);
+    if (s.DispDelay != 0) console_print(" /2%d", s.DispDelay);
+    console_print("\n");
+}
