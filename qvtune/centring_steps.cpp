@@ -1,5 +1,4 @@
 #include "qvtune/centring_steps.h"
-#include "resident/resident_block.h"
 #include "timing/crtc_timing.h"
 
 namespace {
@@ -21,26 +20,24 @@ SyncPlace centred_place(const TimingRecord& timing, int16_t center_x, int16_t ce
                      centred.VSyncStart};
 }
 
-KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, TuneSettings& s) {
-    SyncPlace now = centred_place(timing, s.CenterX, s.CenterY);
+KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, Placement& s) {
+    SyncPlace now = centred_place(timing, s.center_x, s.center_y);
     bool horizontal = move.Horizontal != 0;
     int16_t by = horizontal ? move.Horizontal : move.Vertical;
     int16_t min = horizontal ? CenterXMin : CenterYMin;
     int16_t max = horizontal ? CenterXMax : CenterYMax;
-    int16_t& setting = horizontal ? s.CenterX : s.CenterY;
-    for (int16_t value = int16_t(setting + by); value >= min && value <= max;
-         value = int16_t(value + by)) {
-        SyncPlace next = horizontal ? centred_place(timing, value, s.CenterY)
-                                    : centred_place(timing, s.CenterX, value);
-        if (moved(now, next, move)) {
-            setting = value;
+    int16_t Placement::*setting = horizontal ? &Placement::center_x : &Placement::center_y;
+    for (Placement next = s; next.*setting + by >= min && next.*setting + by <= max;) {
+        next.*setting = int16_t(next.*setting + by);
+        if (moved(now, centred_place(timing, next.center_x, next.center_y), move)) {
+            s = next;
             return KeyAction::Changed;
         }
     }
     return KeyAction::Refused;
 }
 
-KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const TuneSettings& s) {
+KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const Placement& s) {
     TimingRecord earliest = timing, latest = timing;
     center_timing(earliest, -FarOffset, -FarOffset);
     center_timing(latest, FarOffset, FarOffset);
@@ -53,8 +50,8 @@ KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const TuneSettings&
     if (next.HSyncStart < earliest.HSyncStart || next.HSyncEnd > latest.HSyncEnd ||
         next.VSyncStart < earliest.VSyncStart || next.VSyncEnd > latest.VSyncEnd)
         return KeyAction::Refused;
-    if (!moved(centred_place(timing, s.CenterX, s.CenterY),
-               centred_place(next, s.CenterX, s.CenterY), move))
+    if (!moved(centred_place(timing, s.center_x, s.center_y),
+               centred_place(next, s.center_x, s.center_y), move))
         return KeyAction::Refused;
     timing = next;
     return KeyAction::Changed;

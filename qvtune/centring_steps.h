@@ -18,8 +18,8 @@ SyncPlace centred_place(const TimingRecord& timing, int16_t center_x, int16_t ce
 
 // Moving every mode: center_x or center_y goes to the nearest value in its range at
 // which timing's pulse moves that way. Refused, and settings left, when none does.
-KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, TuneSettings& settings);
+KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, Placement& settings);
 
 // Moving one mode: timing's own pulse goes one character or one line that way, as
 // long as it stays where the centring lets a pulse go and the monitor sees it move.
-KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const TuneSettings& settings);
+KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const Placement& settings);

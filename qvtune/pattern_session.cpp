@@ -27,8 +27,8 @@ struct Session {
     int16_t ModeCount;
     int16_t Position;  // in Modes, NoPosition for a VGA mode
     uint16_t Mode;
-    TuneSettings Saved;  // as the session found them, for Esc
-    TuneSettings Settings;
+    Placement Saved;  // as the session found them, for Esc
+    Placement Settings;
     bool OneMode;  // the arrows move the mode on screen alone
     // The timings the arrows have moved, as they were before, for Esc.
     ModeEntry Original[MaxTimings];
@@ -41,26 +41,18 @@ struct Session {
 
 Session session;
 
-TuneSettings settings_of(const ResidentOptions& o) {
-    return TuneSettings{o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay};
-}
-
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old. A timing, when
 // given, replaces the pair of modes of its size.
-uint16_t store(const TuneSettings& s, const ModeEntry* timing) {
+uint16_t store(const Placement& s, const ModeEntry* timing) {
     if (copy_out_resident_block(session.ResidentState) == 0) return 0;
-    ResidentOptions& o = program_state().Block.Options;
-    o.center_x = s.CenterX;
-    o.center_y = s.CenterY;
-    o.HorizontalSyncDelay = s.SyncDelay;
-    o.HorizontalDispDelay = s.DispDelay;
+    program_state().Block.Options.Picture = s;
     if (timing) mode_table_add(*timing);
     write_block_back(session.ResidentState);
     return 1;
 }
 
-void put_everything_back(const TuneSettings& saved) {
+void put_everything_back(const Placement& saved) {
     if (copy_out_resident_block(session.ResidentState) == 0) return;
     for (uint16_t i = 0; i < session.OriginalCount; ++i) mode_table_add(session.Original[i]);
     write_block_back(session.ResidentState);
@@ -139,7 +131,7 @@ uint16_t show(uint16_t mode) {
     make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
     TimingRecord timing = timing_on_screen();
     make_status(session.Status, session.OneMode, session.Settings,
-                centred_place(timing, session.Settings.CenterX, session.Settings.CenterY));
+                centred_place(timing, session.Settings.center_x, session.Settings.center_y));
     test_pattern_layout(session.Pattern, screen.Width, screen.Height, session.Caption,
                         session.Status, screen.Kind != ScreenKind::Text);
     load_pattern_palette(screen);
@@ -211,7 +203,7 @@ bool action_moves_mode(bool one_mode, SyncMove move) {
 // -1) or ends the session (its exit code).
 int handle_keys() {
     for (;;) {
-        TuneSettings next = session.Settings;
+        Placement next = session.Settings;
         SyncMove move{};
         ModeEntry moved{};
         KeyAction action = apply_tune_key(read_key(), next, move);
@@ -262,7 +254,7 @@ int run_test_pattern(uint16_t requested) {
     list_added_modes();
     session.Mode = starting_mode(requested);
     if (session.Mode == NoMode) return refuse_mode(requested);
-    session.Saved = settings_of(program_state().Block.Options);
+    session.Saved = program_state().Block.Options.Picture;
     session.Settings = session.Saved;
     session.OneMode = false;
     session.OriginalCount = 0;

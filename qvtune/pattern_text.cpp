@@ -45,11 +45,11 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
     *at = '\0';
 }
 
-void make_status(char* status, bool one_mode, const TuneSettings& s, SyncPlace place) {
+void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place) {
     char* at = append(status, one_mode ? "THIS MODE X" : "ALL MODES X");
-    at = append_signed(at, s.CenterX);
+    at = append_signed(at, s.center_x);
     at = append(at, " Y");
-    at = append_signed(at, s.CenterY);
+    at = append_signed(at, s.center_y);
     at = append(at, " HSYNC ");
     at = append_signed(at, place.HSync);
     at = append(at, " VSYNC ");

@@ -15,4 +15,4 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
 // "ALL MODES X-1 Y0 HSYNC 768 VSYNC 221", or "THIS MODE ..." while the arrows move the
 // mode on screen alone: the offsets in force and the pixel and line where the pulses
 // then start.
-void make_status(char* status, bool one_mode, const TuneSettings& settings, SyncPlace place);
+void make_status(char* status, bool one_mode, const Placement& settings, SyncPlace place);

@@ -2,6 +2,7 @@
 // arrows move the picture the way they point: the sync pulses move the other way, so
 // right moves them earlier and up later.
 #pragma once
+#include "timing/placement.h"
 #include <cstdint>
 
 // As read_key (hw/platform.h) gives them.
@@ -17,14 +18,6 @@ constexpr uint16_t KeyF1 = 0x3B00;
 constexpr uint16_t KeyF2 = 0x3C00;
 constexpr uint16_t KeyF3 = 0x3D00;
 constexpr uint16_t KeyF4 = 0x3E00;
-
-// The four settings the pattern tunes, as the resident copy's options hold them.
-struct TuneSettings {
-    int16_t CenterX;
-    int16_t CenterY;
-    int16_t SyncDelay;
-    int16_t DispDelay;
-};
 
 // The way an arrow moves the sync pulses: by -1 or 1 on one axis, 0 on the other.
 struct SyncMove {
@@ -44,7 +37,8 @@ enum class KeyAction : uint8_t {
     Cancel,  // Esc
 };
 
+// The pattern tunes the picture's placement as the resident copy's options hold it.
 // The delay keys step the delays at once: `1` and `2` (or F1 and F3) raise the sync
 // and the display delay, `!` and `@` (Shift with 1 and 2 on a US keyboard, or F2 and
 // F4 on any) lower them. An arrow fills move.
-KeyAction apply_tune_key(uint16_t key, TuneSettings& settings, SyncMove& move);
+KeyAction apply_tune_key(uint16_t key, Placement& placement, SyncMove& move);

@@ -52,11 +52,11 @@ void print_quorvel_line(const TimingRecord& timing) {
     console_print("\n");
 }
 
-void print_settings_line(const TuneSettings& s) {
+void print_settings_line(const Placement& s) {
     console_print("QUORVEL");
-    if (s.CenterX != 0) console_print(" -x%d", s.CenterX);
-    if (s.CenterY != 0) console_print(" -y%d", s.CenterY);
-    if (s.SyncDelay != 0) console_print(" /1%d", s.SyncDelay);
-    if (s.DispDelay != 0) console_print(" /2%d", s.DispDelay);
+    if (s.center_x != 0) console_print(" -x%d", s.center_x);
+    if (s.center_y != 0) console_print(" -y%d", s.center_y);
+    if (s.HorizontalSyncDelay != 0) console_print(" /1%d", s.HorizontalSyncDelay);
+    if (s.HorizontalDispDelay != 0) console_print(" /2%d", s.HorizontalDispDelay);
     console_print("\n");
 }

@@ -15,4 +15,4 @@ void print_quorvel_line(const TimingRecord& timing);
 // "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's
 // defaults (all 0), the delays written with "/" so that /12 cannot be read as minus
 // twelve; "QUORVEL" alone when all are at their defaults.
-void print_settings_line(const TuneSettings& settings);
+void print_settings_line(const Placement& settings);
