@@ -13,7 +13,7 @@ namespace {
 using bochs::client_readings;
 using bochs::hex;
 
-const std::string Right("\0M", 2), Up("\0H", 2), Enter = "\r", Escape = "\x1b";
+const std::string Left("\0K", 2), Right("\0M", 2), Up("\0H", 2), Enter = "\r", Escape = "\x1b";
 constexpr uint32_t GranuleBytes = 0x8000;  // the card BIOS's window granularity, checked below
 
 // The loader's look request: the bytes at a video memory offset.
