@@ -99,9 +99,7 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
-        const ResidentOptions& options = block.Options;
-        retime_vbe_mode(int16_t(width), int16_t(height), options.center_x, options.center_y,
-                        options.HorizontalSyncDelay, options.HorizontalDispDelay);
+        retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture);
     } else {
         // The BIOS's own timing is not interlaced: the stride goes in as it is.
         voodoo_mark_stride_doubled(0);

@@ -31,16 +31,15 @@ void load_8x8_font(RegisterFrame& frame) {
 
 void retime_graphics(const ResidentOptions& o, int16_t width, int16_t height,
                      uint16_t character_height) {
-    retime_vga_graphics(width, height, o.center_x, o.center_y, o.HorizontalSyncDelay,
-                        o.HorizontalDispDelay);
+    retime_vga_graphics(width, height, o.Picture);
     set_character_height(character_height);
 }
 
 void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns) {
     if (forty_columns)
-        retime_text40(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+        retime_text40(o.Picture);
     else
-        retime_text80(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+        retime_text80(o.Picture);
     load_8x8_font(frame);
 }
 
@@ -84,8 +83,7 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
             state.Block.ModeXCountdown = 1;
         } else {
             set_character_height(1);
-            retime_vga_graphics(640, 200, o.center_x, o.center_y, o.HorizontalSyncDelay,
-                                o.HorizontalDispDelay);
+            retime_vga_graphics(640, 200, o.Picture);
         }
         break;
     default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
