@@ -21,13 +21,13 @@ bool dbcs_system(const ProgramState& state) {
 
 // The ROM's 8x8 character set into font block 0, for the caller's mode set.
 void load_8x8_font(RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    uint16_t bx = frame_get(frame, Reg::BX);
-    frame_set(frame, Reg::AX, VideoLoadRomFont8x8);
-    frame_set(frame, Reg::BX, 0);
+    uint16_t ax = frame.AX;
+    uint16_t bx = frame.BX;
+    frame.AX = VideoLoadRomFont8x8;
+    frame.BX = 0;
     call_previous_video(frame);
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::BX, bx);
+    frame.AX = ax;
+    frame.BX = bx;
 }
 
 // How the hook re-times each standard mode below 13h, by its number: one of the text
@@ -69,7 +69,7 @@ void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
 
 uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
-    uint16_t mode = frame_get(frame, Reg::AX);
+    uint16_t mode = frame.AX;
     // A Mode X re-timing still due would re-time the new mode from its registers; the
     // hook off or not, it is cancelled before the BIOS starts on the new mode. A mode
     // 13h set restarts it below, or leaves it running when it keeps the memory.

@@ -42,9 +42,9 @@ uint8_t mode_set_result(uint8_t mode) {
 
 // AH = columns, AL = mode, BH = active page, from the BIOS data area.
 void report_mode(Pc& pc, RegisterFrame& regs) {
-    frame_set(regs, Reg::AX, uint16_t(pc.read8(BdaColumns) << 8 | pc.read8(BdaVideoMode)));
-    frame_set(regs, Reg::BX,
-              uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
+    regs.AH = pc.read8(BdaColumns);
+    regs.AL = pc.read8(BdaVideoMode);
+    regs.BH = pc.read8(BdaActivePage);
 }
 
 // 1024x768 at 16 bits per pixel needs 1.5 MB: a 1 MB card cannot show it.
@@ -64,7 +64,7 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
         return VbeSuccess;
     }
     case VbeSetMode: {
-        uint16_t request = frame_get(regs, Reg::BX);
+        uint16_t request = regs.BX;
         uint16_t number = request & VbeModeNumberMask;
         if (number < VbeFirstMode) {
             if (!bios_set_vga_mode(pc, uint8_t(number), !(request & VbeKeepMemory)))
@@ -78,7 +78,7 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
         return VbeSuccess;
     }
     // The mode last set, by either function, with the linear frame buffer bit of a VBE set.
-    case VbeCurrentMode: frame_set(regs, Reg::BX, pc.impl().vbe_mode); return VbeSuccess;
+    case VbeCurrentMode: regs.BX = pc.impl().vbe_mode; return VbeSuccess;
     case VbeWindowControl: return bios_window_control(pc, regs);
     case VbePaletteData: return bios_palette_data(pc, regs);
     case VbePmInterface: return bios_pm_interface(regs);
@@ -87,13 +87,13 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
 }
 
 void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
-    uint16_t ax = frame_get(regs, Reg::AX);
-    if ((ax >> 8) == VideoModeSet) {
+    uint16_t ax = regs.AX;
+    if (regs.AH == VideoModeSet) {
         uint8_t mode = uint8_t(ax & VideoModeNumberMask);
         bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
         pc.impl().vbe_mode = mode;
-        frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
-    } else if ((ax >> 8) == GetMode) {
+        regs.AL = mode_set_result(mode);
+    } else if (regs.AH == GetMode) {
         report_mode(pc, regs);
     } else if (ax == VideoLoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
@@ -101,7 +101,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
         uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;
         load_font(pc.impl().video_memory, block, Font8x8Height);
         pc.impl().font_height[block] = Font8x8Height;
-    } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
+    } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         frame_set(regs, Reg::AX, status);
         flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);
