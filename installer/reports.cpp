@@ -23,14 +23,15 @@ void print_status() {
     console_print("\t original VESA 1024x768 = %s\n", flag_text(options.OriginalVesa1024x768));
     console_print("\t video memory = %d MB\n", int(int8_t(options.VideoMemoryMB)));
     console_print("\t ModeX wait time = %d\n", int(options.ModeXWaitTime));
-    console_print("\t center_x = %i\n", int(options.center_x));
-    console_print("\t center_y = %i\n", int(options.center_y));
-    console_print("\t horizontal sync delay = %i\n", int(options.HorizontalSyncDelay));
-    console_print("\t horizontal disp delay = %i\n", int(options.HorizontalDispDelay));
+    console_print("\t center_x = %i\n", int(options.Picture.center_x));
+    console_print("\t center_y = %i\n", int(options.Picture.center_y));
+    console_print("\t horizontal sync delay = %i\n", int(options.Picture.HorizontalSyncDelay));
+    console_print("\t horizontal disp delay = %i\n", int(options.Picture.HorizontalDispDelay));
     if (pm_interface_available() != 0)
         console_print("\t own protected mode interface = %s\n",
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
+    console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
 }
 
 void print_mode_list() {
@@ -98,4 +99,5 @@ const char UsageText[] = "Usage:TSR\t[options]\n"
                          "\t-1<1-3> - horizontal sync delay\n"
                          "\t-2<1-3> - horizontal disp delay\n"
                          "\t-i - information on the last ModeX called\n"
-                         "\t-l - display current modes in memory\n";
+                         "\t-l - display current modes in memory\n"
+                         "\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n";
