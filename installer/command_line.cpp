@@ -13,6 +13,12 @@
 
 namespace {
 
+// The ranges of the video memory size (MB) and the Mode X wait (ticks), as the command
+// line accepts them; the position and delay ranges are the placement's.
+constexpr int16_t VideoMemoryMBMin = std::numeric_limits<int16_t>::min();
+constexpr int16_t VideoMemoryMBMax = 48;
+constexpr int16_t ModeXWaitTimeMin = 0, ModeXWaitTimeMax = 255;
+
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -80,7 +86,7 @@ uint16_t apply_option(const char* text) {
     case 'L': print_mode_list(); return 1;
     case 'M':
         value = option_value(text);
-        if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
+        if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
     case 'O': toggle(options.OriginalVesa1024x768); return 1;
@@ -92,7 +98,8 @@ uint16_t apply_option(const char* text) {
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
         value = option_value(text);
-        if (accepted(value, 0, 255, "Invalid -w option\n")) options.ModeXWaitTime = uint8_t(value);
+        if (accepted(value, ModeXWaitTimeMin, ModeXWaitTimeMax, "Invalid -w option\n"))
+            options.ModeXWaitTime = uint8_t(value);
         return 1;
     case 'X':
         value = option_value(text);

@@ -3,10 +3,9 @@
 #include "timing/decimal_text.h"
 #include "timing/double_steps.h"
 #include "timing/frequency.h"
+#include "timing/limit_text.h"
 
 namespace {
-
-constexpr double HzPerMHz = 1000000;
 
 // The word at text is exactly word, letters in either case; returns what follows it.
 const char* take_word(const char* text, const char* word) {
@@ -30,7 +29,7 @@ const char* skip_name(const char* text) {
 
 bool ordered(int16_t display, int16_t sync_start, int16_t sync_end, int16_t total,
              int16_t max_total) {
-    return display >= 1 && display <= MaxModelineSide && display <= sync_start &&
+    return display >= MinModelineSide && display <= MaxModelineSide && display <= sync_start &&
            sync_start <= sync_end && sync_end <= total && total <= max_total;
 }
 
@@ -71,7 +70,8 @@ const char* read_modeline(const char* text, Modeline& modeline) {
     if (m.Interlace && m.DoubleScan)
         return "a modeline is either interlaced or double-scanned, not both";
     if (!(mhz > 0 && mhz <= MaxDotClockHz / HzPerMHz))
-        return "the modeline's clock must be above 0 and at most 135 MHz";
+        return LimitText<Text("the modeline's clock must be above 0 and at most "),
+                         int32_t(MaxDotClockHz / HzPerMHz), Text(" MHz")>;
     m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
     // Per field, or in scanned lines, the vertical total must still fit the CRTC.
     int16_t max_vtotal = m.Interlace ? int16_t(2 * MaxRecordVTotal + 1) : MaxRecordVTotal;
@@ -79,7 +79,9 @@ const char* read_modeline(const char* text, Modeline& modeline) {
     if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) ||
         m.HTotal <= CharacterPixels ||
         !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, max_vtotal))
-        return "a modeline's values must rise from the picture to the total, the picture 1 to 2048";
+        return LimitText<Text("a modeline's values must rise from the picture to the total, the "
+                              "picture "),
+                         MinModelineSide, Text(" to "), MaxModelineSide>;
     modeline = m;
     return nullptr;
 }

@@ -14,10 +14,12 @@ struct Modeline {
     int16_t DoubleScan;  // the vertical values count lines before doubling
 };
 
-// The largest picture side and the largest totals the card's CRTC counts (per field).
+// The picture sides accepted, and the largest totals the card's CRTC counts (per field).
+constexpr int16_t MinModelineSide = 1;
 constexpr int16_t MaxModelineSide = 2048;
 constexpr int16_t MaxRecordHTotal = 4096;
 constexpr int16_t MaxRecordVTotal = 2048;
+constexpr double HzPerMHz = 1000000;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
