@@ -58,8 +58,38 @@ TEST(VoodooDetect, Cards) {
     }
 }
 
-TEST(VoodooDetect, NotFoundMessage) {
-    EXPECT_STREQ(voodoo_not_found_message(), "No Voodoo3/Banshee found!\n");
+// Whatever keeps the search from finding a card, the user running the program is told
+// the same and nothing stays resident.
+TEST(VoodooDetect, ACardNotFoundIsReportedToTheUser) {
+    struct Case {
+        const char* name;
+        sim::PcConfig config;
+    };
+    sim::PcConfig no_pci;
+    no_pci.pci_bios = false;
+    sim::PcConfig no_card;
+    no_card.card = sim::CardKind::None;
+    sim::PcConfig read_fails;
+    read_fails.pci_config_read_fails = true;
+    sim::PcConfig other_vendor;
+    other_vendor.card = sim::CardKind::None;
+    other_vendor.extra_pci_devices = {{0x10DE, 0x0005, 0x0000E001}};
+    const Case cases[] = {
+        {"no PCI BIOS", no_pci},
+        {"no card", no_card},
+        {"read fails", read_fails},
+        {"other vendor", other_vendor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Pc pc(c.config);
+        FarAddress bios_video = pc.vector(0x10);
+        sim::RunResult result = pc.run_program({});
+        EXPECT_FALSE(result.resident);
+        EXPECT_EQ(pc.console(), "No Voodoo3/Banshee found!\n");
+        EXPECT_EQ(pc.vector(0x10).Segment, bios_video.Segment);
+        EXPECT_EQ(pc.vector(0x10).Offset, bios_video.Offset);
+    }
 }
 
 class Voodoo : public CardFixture {};
