@@ -29,48 +29,47 @@ TEST(BuiltinTimings, IndexHoldsEightTimingsInOrder) {
 
 // Each built-in timing as the monitor receives it when a program sets its 8-bit VBE
 // mode: the picture (one field of the interlaced 640x476 and 640x480), the totals, the
-// sync pulses with both polarities negative, and the line rate.
+// sync pulses with both polarities negative, and the line rate: 15780 Hz, 15840 Hz
+// for the 264 lines of 256x240.
 struct OnTheMonitor {
     uint16_t mode;
     int width, height;
     int htotal, hsync_start, hsync_end;
     int vtotal, vsync_start, vsync_end;
-    double hfreq_hz;
+    bool operator==(const OnTheMonitor&) const = default;
 };
+
+void PrintTo(const OnTheMonitor& t, std::ostream* os) {
+    *os << std::hex << "mode 0x" << t.mode << std::dec << ": " << t.width << "x" << t.height
+        << ", htotal " << t.htotal << ", hsync " << t.hsync_start << "-" << t.hsync_end
+        << ", vtotal " << t.vtotal << ", vsync " << t.vsync_start << "-" << t.vsync_end;
+}
 
 class BuiltinTimingOnTheMonitor : public ResidentFixture {};
 
 TEST_F(BuiltinTimingOnTheMonitor, EachModeShowsItsTiming) {
     // clang-format off
     const OnTheMonitor rows[] = {
-        // mode, picture, horizontal total and sync, vertical total and sync, line rate
-        {0x122, 640, 200,  896, 768, 848,  263, 221, 223,  15780},
-        {0x124, 640, 238,  864, 728, 808,  263, 241, 243,  15780},
-        {0x126, 320, 200,  432, 360, 400,  263, 221, 223,  15780},
-        {0x128, 640, 240,  864, 752, 832,  263, 241, 243,  15780},
-        {0x12A, 640, 240,  864, 728, 808,  263, 241, 243,  15780},
-        {0x12C, 320, 240,  432, 360, 400,  263, 241, 243,  15780},
-        {0x12E, 384, 224,  520, 432, 472,  263, 234, 236,  15780},
-        {0x130, 256, 240,  344, 288, 320,  264, 241, 243,  15840},
+        // mode, picture, horizontal total and sync, vertical total and sync
+        {0x122, 640, 200,  896, 768, 848,  263, 221, 223},
+        {0x124, 640, 238,  864, 728, 808,  263, 241, 243},
+        {0x126, 320, 200,  432, 360, 400,  263, 221, 223},
+        {0x128, 640, 240,  864, 752, 832,  263, 241, 243},
+        {0x12A, 640, 240,  864, 728, 808,  263, 241, 243},
+        {0x12C, 320, 240,  432, 360, 400,  263, 241, 243},
+        {0x12E, 384, 224,  520, 432, 472,  263, 234, 236},
+        {0x130, 256, 240,  344, 288, 320,  264, 241, 243},
     };
     // clang-format on
     for (const OnTheMonitor& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "mode 0x" << std::hex << row.mode);
         ASSERT_EQ(frame_get(int10(VbeSetMode, row.mode), Reg::AX), VbeSuccess);
         sim::MonitorView m = pc.monitor();
-        EXPECT_EQ(m.active_width, row.width);
-        EXPECT_EQ(m.active_height, row.height);
-        EXPECT_EQ(m.htotal, row.htotal);
-        EXPECT_EQ(m.hsync_start, row.hsync_start);
-        EXPECT_EQ(m.hsync_end, row.hsync_end);
-        EXPECT_EQ(m.vtotal, row.vtotal);
-        EXPECT_EQ(m.vsync_start, row.vsync_start);
-        EXPECT_EQ(m.vsync_end, row.vsync_end);
-        EXPECT_TRUE(m.hsync_negative);
-        EXPECT_TRUE(m.vsync_negative);
-        EXPECT_FALSE(m.double_scan);
-        EXPECT_NEAR(m.hfreq_hz, row.hfreq_hz, 5);
-        EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05);
+        EXPECT_EQ((OnTheMonitor{row.mode, m.active_width, m.active_height, m.htotal, m.hsync_start,
+                                m.hsync_end, m.vtotal, m.vsync_start, m.vsync_end}),
+                  row);
+        EXPECT_TRUE(m.hsync_negative && m.vsync_negative && !m.double_scan) << row.mode;
+        EXPECT_NEAR(m.hfreq_hz, row.vtotal == 264 ? 15840 : 15780, 5) << row.mode;
+        EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05) << row.mode;
     }
 }
 
