@@ -71,7 +71,8 @@ TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
               std::string::npos);
     EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
     EXPECT_TRUE(
-        r.out.ends_with("\t-l - display current modes in memory\nrun exit=0 resident=no\n"));
+        r.out.ends_with("\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n"
+                        "run exit=0 resident=no\n"));
 }
 
 TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {
