@@ -36,9 +36,12 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t DbcsTextMode;
     uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
+    // VBE 1.2's standard mode numbers answered and set as the offered mode of their
+    // size and colour layout (resident/standard_vbe_modes.h).
+    uint8_t StandardVbeNumbers;
 };
 static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
-static_assert(sizeof(ResidentOptions) == 16, "ResidentOptions layout");
+static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
 
 // The monitor that the mode table's timings were made for (the installer's -r option):
 // which one it is, and the line and frame rates it takes, against which later runs
@@ -70,8 +73,8 @@ static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, Monitor) == 3626, "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3626 + 13 + 50, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, Monitor) == 3627, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3627 + 13 + 50, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.
