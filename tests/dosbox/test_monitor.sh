@@ -27,7 +27,7 @@ expect_text PAL.TXT pal_list
 expect_line PAL.TXT "Modes made for the monitor pal"
 expect_line PAL.TXT "Horz HZ...... 15599"
 expect_line PAL.TXT "Vert HZ...... 4999"
-expect_vbe_set SET.TXT 4128 004F 4101 4101
+expect_vbe_set SET.TXT 4128 004F 4101 4128
 expect_crtc SET.TXT 1 00=5e 01=4f 06=36 07=01/01 12=ef
 expect_text KEPT.TXT kept
 expect_line KEPT.TXT $'\t monitor = pal'
