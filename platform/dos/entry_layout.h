@@ -29,8 +29,8 @@
 // The 32-bit x87 state (fnsavel / frstorl).
 #define X87_AREA_SIZE 108
 
-// Byte positions in the register frame (hw/register_frame.h: PUSHAL's layout, then ES
-// and DS), as RegisterFrame lays them out.
+// Byte positions in the register frame (hw/register_frame.h: PUSHAL's layout, then DS
+// and ES), as RegisterFrame lays them out.
 #define FRAME_EDI 0
 #define FRAME_ESI 4
 #define FRAME_EBP 8
@@ -39,8 +39,8 @@
 #define FRAME_EDX 20
 #define FRAME_ECX 24
 #define FRAME_EAX 28
-#define FRAME_ES 32
-#define FRAME_DS 34
+#define FRAME_DS 32
+#define FRAME_ES 34
 #define FRAME_SIZE 36
 
 // Below the x87 area: the caller's FS and GS (GS at the lowest byte), as SAVE_CALLER
