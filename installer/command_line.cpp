@@ -4,6 +4,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "installer/reports.h"
 #include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
@@ -92,6 +93,7 @@ uint16_t apply_option(const char* text) {
         toggle(options.OwnProtectedModeInterface);
         if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
         return 1;
+    case 'R': return apply_monitor_option(text + 1);
     case 'U': options.UnloadRequest = 1; return 1;
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
