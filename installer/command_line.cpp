@@ -25,7 +25,8 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The number that follows the letter of a numeric option, kept to its low 16 bits.
+// The number that follows the letter of a numeric option, kept to its low 16 bits
+// (-w65537 is -w1), as users know the options.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
 
 // True when the value lies in lo..hi; otherwise prints the option's refusal.
@@ -86,6 +87,7 @@ uint16_t apply_option(const char* text) {
     case '?': console_print(UsageText); return 0;
     case 'I': print_last_modex(); return 1;
     case 'L': print_mode_list(); return 1;
+    // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
         if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
