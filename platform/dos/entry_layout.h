@@ -49,9 +49,9 @@
 #define CALLER_EBP_OFFSET 8
 #define CALLER_ECX_OFFSET 24
 
-// Where the previous INT 08h handler lies in the program's state record, and the two
-// options that the INT 10h entry reads for its decision.
-#define PREVIOUS_TIMER_HANDLER_OFFSET 3626
+// Where the INT 2Dh entry finds its multiplex number in the program's state record,
+// and the two options that the INT 10h entry reads for its decision.
+#define MULTIPLEX_NUMBER_OFFSET 3626
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 

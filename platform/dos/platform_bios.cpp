@@ -1,5 +1,7 @@
-// The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
+// The video BIOS (through the whole current INT 10h chain), the multiplex interrupt
+// (likewise) and the PCI BIOS.
 #include "hw/platform.h"
+#include "hw/multiplex_interrupt.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
@@ -12,15 +14,9 @@ constexpr uint16_t PciFindDevice = 0xB102;
 constexpr uint16_t PciReadConfigDword = 0xB10A;
 
 uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
-}  // namespace
 
-void video_set_mode(uint8_t mode) {
-    BiosRegs regs = bios_regs();
-    regs.EAX = uint16_t(VideoModeSet << 8 | mode);
-    bios_interrupt(VideoInterrupt, &regs);
-}
-
-void video_call(RegisterFrame& frame) {
+// A program's call of a service that takes the nine registers of a frame and answers in them.
+void frame_interrupt(uint8_t number, RegisterFrame& frame) {
     BiosRegs regs = bios_regs();
     regs.EAX = frame_get(frame, Reg::AX);
     regs.EBX = frame_get(frame, Reg::BX);
@@ -31,7 +27,7 @@ void video_call(RegisterFrame& frame) {
     regs.EBP = frame_get(frame, Reg::BP);
     regs.DS = frame_get(frame, Reg::DS);
     regs.ES = frame_get(frame, Reg::ES);
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(number, &regs);
     frame_set(frame, Reg::AX, uint16_t(regs.EAX));
     frame_set(frame, Reg::BX, uint16_t(regs.EBX));
     frame_set(frame, Reg::CX, uint16_t(regs.ECX));
@@ -42,6 +38,18 @@ void video_call(RegisterFrame& frame) {
     frame_set(frame, Reg::DS, regs.DS);
     frame_set(frame, Reg::ES, regs.ES);
 }
+
+}  // namespace
+
+void video_set_mode(uint8_t mode) {
+    BiosRegs regs = bios_regs();
+    regs.EAX = uint16_t(VideoModeSet << 8 | mode);
+    bios_interrupt(VideoInterrupt, &regs);
+}
+
+void video_call(RegisterFrame& frame) { frame_interrupt(VideoInterrupt, frame); }
+
+void multiplex_call(RegisterFrame& frame) { frame_interrupt(MultiplexVector, frame); }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {
     BiosRegs regs = bios_regs();

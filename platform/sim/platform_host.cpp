@@ -1,10 +1,12 @@
 // The platform operations on the host: each one acts on the current simulated PC and
 // on the copy of the program that runs there, as the real-mode build acts on the PC
 // it runs on and on its own segment.
+#include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/entry_layout.h"
+#include "platform/sim/entries.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
@@ -56,7 +58,7 @@ void call_previous_video(RegisterFrame& frame) {
     // flags the handler returns are dropped, so the CPU keeps its own.
     RegisterFrame regs = frame;
     uint16_t flags = pc.cpu_flags();
-    pc.call_handler(running().entry.VideoChainTarget, regs, flags);
+    pc.call_handler(sim::chain_target(pc, running(), sim::VideoEntryOffset), regs, flags);
     frame = regs;
 }
 
@@ -64,10 +66,8 @@ void call_previous_timer() {
     sim::Pc& pc = sim::current_pc();
     RegisterFrame regs{};
     uint16_t flags = pc.cpu_flags();
-    pc.call_handler(program_state().PreviousTimerHandler, regs, flags);
+    pc.call_handler(sim::chain_target(pc, running(), sim::TimerEntryOffset), regs, flags);
 }
-
-void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarget = address; }
 
 // A frame the video-service entry built lies in the simulated memory, with the full
 // registers below it as on DOS; a frame elsewhere (a test's own) has no upper half.
@@ -83,8 +83,17 @@ uint32_t caller_ecx(const RegisterFrame& frame) {
 
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }
+FarAddress multiplex_entry_address() {
+    return FarAddress{sim::MultiplexEntryOffset, running().psp};
+}
 
 void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
+
+void multiplex_call(RegisterFrame& frame) {
+    sim::Pc& pc = sim::current_pc();
+    uint16_t flags = pc.cpu_flags();
+    pc.int_call(MultiplexVector, frame, flags);
+}
 
 void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
