@@ -1,27 +1,40 @@
 #include "qvtune/tune_keys.h"
-#include "resident/resident_block.h"
 
 namespace {
 
-KeyAction step(int16_t& setting, int16_t by, int16_t min, int16_t max) {
-    int16_t moved = int16_t(setting + by);
+// One field of the placement moved by one step (the record is packed: its fields are
+// reached through the record, not by reference).
+KeyAction step(Placement& placement, int16_t Placement::*setting, int16_t by, int16_t min,
+               int16_t max) {
+    int16_t moved = int16_t(placement.*setting + by);
     if (moved < min || moved > max) return KeyAction::Refused;
-    setting = moved;
+    placement.*setting = moved;
     return KeyAction::Changed;
+}
+
+KeyAction arrow(SyncMove& move, int16_t horizontal, int16_t vertical) {
+    move = SyncMove{horizontal, vertical};
+    return KeyAction::Move;
 }
 
 }  // namespace
 
-KeyAction apply_tune_key(uint16_t key, TuneSettings& s) {
+KeyAction apply_tune_key(uint16_t key, Placement& s, SyncMove& move) {
     switch (key) {
-    case KeyLeft: return step(s.CenterX, 1, CenterXMin, CenterXMax);
-    case KeyRight: return step(s.CenterX, -1, CenterXMin, CenterXMax);
-    case KeyUp: return step(s.CenterY, 1, CenterYMin, CenterYMax);
-    case KeyDown: return step(s.CenterY, -1, CenterYMin, CenterYMax);
-    case '1': return step(s.SyncDelay, 1, DelayMin, DelayMax);
-    case '!': return step(s.SyncDelay, -1, DelayMin, DelayMax);
-    case '2': return step(s.DispDelay, 1, DelayMin, DelayMax);
-    case '@': return step(s.DispDelay, -1, DelayMin, DelayMax);
+    case KeyLeft: return arrow(move, 1, 0);
+    case KeyRight: return arrow(move, -1, 0);
+    case KeyUp: return arrow(move, 0, 1);
+    case KeyDown: return arrow(move, 0, -1);
+    case '1':
+    case KeyF1: return step(s, &Placement::HorizontalSyncDelay, 1, DelayMin, DelayMax);
+    case '!':
+    case KeyF2: return step(s, &Placement::HorizontalSyncDelay, -1, DelayMin, DelayMax);
+    case '2':
+    case KeyF3: return step(s, &Placement::HorizontalDispDelay, 1, DelayMin, DelayMax);
+    case '@':
+    case KeyF4: return step(s, &Placement::HorizontalDispDelay, -1, DelayMin, DelayMax);
+    case 'm':
+    case 'M': return KeyAction::SwitchScope;
     case KeyPageDown: return KeyAction::NextMode;
     case KeyPageUp: return KeyAction::PreviousMode;
     case KeyEnter: return KeyAction::Accept;
