@@ -12,12 +12,11 @@ namespace {
 // The multiplex number `number` asked for `function`; AL comes back in the frame.
 RegisterFrame multiplex_ask(uint8_t number, uint8_t function) {
     RegisterFrame frame{};
-    frame_set(frame, Reg::AX, uint16_t(number << 8 | function));
+    frame.AH = number;
+    frame.AL = function;
     multiplex_call(frame);
     return frame;
 }
-
-uint8_t answer_of(const RegisterFrame& frame) { return uint8_t(frame_get(frame, Reg::AX)); }
 
 bool is_this_program(FarAddress signature) {
     const char* own = reinterpret_cast<const char*>(&ProgramSignature);
@@ -34,13 +33,12 @@ MultiplexScan multiplex_scan() {
     if (far_is_null(get_vector(MultiplexVector))) return scan;
     for (uint16_t number = 0; number < MultiplexNumbers; ++number) {
         RegisterFrame frame = multiplex_ask(uint8_t(number), MULTIPLEX_INSTALLATION_CHECK);
-        uint8_t answer = answer_of(frame);
-        if (answer == MULTIPLEX_INSTALLATION_CHECK && !scan.FreeFound) {
+        if (frame.AL == MULTIPLEX_INSTALLATION_CHECK && !scan.FreeFound) {
             scan.FreeFound = true;
             scan.FreeNumber = uint8_t(number);
         }
-        FarAddress signature{frame_get(frame, Reg::DI), frame_get(frame, Reg::DX)};
-        if (answer == MULTIPLEX_IN_USE && is_this_program(signature)) {
+        FarAddress signature{frame.DI, frame.DX};
+        if (frame.AL == MULTIPLEX_IN_USE && is_this_program(signature)) {
             scan.CopySegment = signature.Segment;
             scan.CopyNumber = uint8_t(number);
             return scan;
@@ -51,8 +49,8 @@ MultiplexScan multiplex_scan() {
 
 uint16_t multiplex_hooked_entry(uint8_t number, uint8_t vector, FarAddress& entry) {
     RegisterFrame frame = multiplex_ask(number, MULTIPLEX_CHAINED_INTERRUPTS);
-    if (answer_of(frame) != MULTIPLEX_HOOK_LIST) return 0;
-    FarAddress hook{frame_get(frame, Reg::BX), frame_get(frame, Reg::DX)};
+    if (frame.AL != MULTIPLEX_HOOK_LIST) return 0;
+    FarAddress hook{frame.BX, frame.DX};
     // The list ends with INT 2Dh's own entry; a list without one ends the walk after
     // as many entries as there are vectors.
     for (uint16_t i = 0; i < MultiplexNumbers; ++i) {

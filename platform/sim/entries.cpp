@@ -149,23 +149,22 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
 }
 
 void multiplex_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
-    uint16_t ax = frame_get(regs, Reg::AX);
-    if (ax >> 8 != copy.state->MultiplexNumber) {
+    if (regs.AH != copy.state->MultiplexNumber) {
         pc.call_handler(chain_target(pc, copy, MultiplexEntryOffset), regs, flags);
         return;
     }
-    uint8_t answer = MULTIPLEX_NOT_IMPLEMENTED;
-    if (uint8_t(ax) == MULTIPLEX_INSTALLATION_CHECK) {
-        answer = MULTIPLEX_IN_USE;
-        frame_set(regs, Reg::CX, ProgramVersion);
-        frame_set(regs, Reg::DI, MULTIPLEX_SIGNATURE);
-        frame_set(regs, Reg::DX, copy.psp);
-    } else if (uint8_t(ax) == MULTIPLEX_CHAINED_INTERRUPTS) {
-        answer = MULTIPLEX_HOOK_LIST;
-        frame_set(regs, Reg::BX, MULTIPLEX_HOOKS);
-        frame_set(regs, Reg::DX, copy.psp);
+    if (regs.AL == MULTIPLEX_INSTALLATION_CHECK) {
+        regs.AL = MULTIPLEX_IN_USE;
+        regs.CX = ProgramVersion;
+        regs.DI = MULTIPLEX_SIGNATURE;
+        regs.DX = copy.psp;
+    } else if (regs.AL == MULTIPLEX_CHAINED_INTERRUPTS) {
+        regs.AL = MULTIPLEX_HOOK_LIST;
+        regs.BX = MULTIPLEX_HOOKS;
+        regs.DX = copy.psp;
+    } else {
+        regs.AL = MULTIPLEX_NOT_IMPLEMENTED;
     }
-    frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | answer));
 }
 
 void write_sharing_headers(Pc& pc, const ProgramCopy& copy) {
