@@ -1,11 +1,11 @@
 // Finding a resident copy through the multiplex interrupt, taking a number for a new
 // one, and the sharing headers the entries chain through.
 #include "installer/multiplex.h"
+#include "hw/far_record.h"
 #include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
-#include <cstddef>
 
 namespace {
 
@@ -54,10 +54,9 @@ uint16_t multiplex_hooked_entry(uint8_t number, uint8_t vector, FarAddress& entr
     // The list ends with INT 2Dh's own entry; a list without one ends the walk after
     // as many entries as there are vectors.
     for (uint16_t i = 0; i < MultiplexNumbers; ++i) {
-        uint8_t hooked = far_read8(far_advance(hook, offsetof(MultiplexHook, Vector)));
+        uint8_t hooked = far_get(FAR_FIELD(hook, MultiplexHook, Vector));
         if (hooked == vector) {
-            entry = FarAddress{far_read16(far_advance(hook, offsetof(MultiplexHook, Entry))),
-                               hook.Segment};
+            entry = FarAddress{far_get(FAR_FIELD(hook, MultiplexHook, Entry)), hook.Segment};
             return 1;
         }
         if (hooked == MultiplexVector) return 0;
@@ -80,10 +79,9 @@ void take_multiplex_number(uint8_t number) {
 }
 
 FarAddress next_handler(FarAddress entry) {
-    FarAddress at = far_advance(entry, offsetof(SharingHeader, NextHandler));
-    return FarAddress{far_read16(at), far_read16(far_advance(at, 2))};
+    return far_get(FAR_FIELD(entry, SharingHeader, NextHandler));
 }
 
 void set_next_handler(FarAddress entry, FarAddress next) {
-    copy_to_far(far_advance(entry, offsetof(SharingHeader, NextHandler)), &next, sizeof next);
+    far_set(FAR_FIELD(entry, SharingHeader, NextHandler), next);
 }

@@ -6,7 +6,9 @@
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
+#include "hw/video_bios.h"
 #include "hw/voodoo.h"
+#include "resident/dispatch.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/vga_mode_hook.h"
@@ -80,22 +82,33 @@ void wait_vertical_retrace() {
 uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t request = frame.BX;
     uint16_t mode = request & VbeModeNumberMask;
-    uint16_t real = lookup_mode(mode, frame);
-    if (real == NoMode) {
-        frame.AX = VbeFailure;
+    if (mode <= LastVgaMode) {
+        // VBE sets the standard VGA modes as AH = 00h does, keep-memory bit and all.
+        static_assert(VbeKeepMemory >> 8 == VideoModeKeepMemory, "the keep-memory bits");
+        frame.AL = uint8_t(mode | (frame.BH & VideoModeKeepMemory));
+        frame.AH = VideoModeSet;
+        handle_vga_mode_set(frame);
+        frame.AX = VbeSuccess;
         return 1;
     }
-    // A Mode X re-timing still due would re-time this mode as a VGA picture.
-    end_mode_x_countdown();
+    mode = offered_mode(mode);
+    uint16_t real = lookup_mode(mode, frame);
+    if (real == NoMode) return answer_vbe_failure(frame);
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
     frame.BX = uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask));
     frame.AX = VbeSetMode;
     call_previous_video(frame);
     if (frame.AX != VbeSuccess) return 1;
+    // A Mode X re-timing still due would re-time this mode as a VGA picture. One that
+    // the BIOS refused leaves the mode before it, and its countdown, in place.
+    end_mode_x_countdown();
+    ProgramState& state = program_state();
+    state.VbeModeInEffect =
+        uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
 
-    ResidentBlock& block = program_state().Block;
-    const ModeInfoBlock& info = program_state().ModeInfoBuffer;
+    ResidentBlock& block = state.Block;
+    const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
@@ -114,6 +127,19 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     return 1;
 }
 
+uint16_t handle_current_mode(RegisterFrame& frame) {
+    uint16_t mode = program_state().VbeModeInEffect;
+    // Under a mode of the system's own the card's BIOS knows only the real mode; after
+    // any other mode set it knows the mode itself.
+    if (mode == NoVbeModeInEffect) {
+        call_previous_video(frame);
+        return 1;
+    }
+    frame.BX = mode;
+    frame.AX = VbeSuccess;
+    return 1;
+}
+
 uint16_t handle_scan_line_length(RegisterFrame& frame) {
     DisplayState& display = program_state().Block.Display;
     uint8_t subfunction = frame.BL;
@@ -125,10 +151,8 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
     // a mode set recorded; none divides by the old length, so a length of 0 set before
     // does not keep a program from setting a proper one.
     if (display.BitsPerPixel == 0 ||
-        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum)) {
-        frame.AX = VbeFailure;
-        return 1;
-    }
+        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum))
+        return answer_vbe_failure(frame);
     if (subfunction == GetMaximum) {
         uint16_t maximum = voodoo_max_desktop_stride();
         frame.CX = bytes_to_pixels(maximum, display.BitsPerPixel);
@@ -170,10 +194,8 @@ uint16_t handle_display_start(RegisterFrame& frame) {
         return 1;
     }
     // A start address splits into line and pixel only with a known line geometry.
-    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0) {
-        frame.AX = VbeFailure;
-        return 1;
-    }
+    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0)
+        return answer_vbe_failure(frame);
     uint32_t start = voodoo_get_display_start();
     frame.DX = uint16_t(start / display.BytesPerScanLine);
     frame.CX = bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel);
