@@ -79,7 +79,8 @@ void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
 void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | mode));
+    regs.AH = VideoModeSet;
+    regs.AL = mode;
     sim::current_pc().int10(regs);
 }
 
