@@ -22,6 +22,8 @@ const Command Commands[] = {
     {"vga", 0, command_vga},
     {"retracecount", 1, command_retrace_count},
     {"set", 1, command_set},
+    {"vbeset", 1, command_vbe_set},
+    {"restore", 1, command_restore},
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
     {"vbe", 0, command_vbe},
