@@ -21,6 +21,7 @@ const Command Commands[] = {
     {"card", 0, command_card},
     {"vga", 0, command_vga},
     {"retracecount", 1, command_retrace_count},
+    {"vsync", 1, command_vsync},
     {"set", 1, command_set},
     {"vbeset", 1, command_vbe_set},
     {"restore", 1, command_restore},
