@@ -56,6 +56,8 @@ void command_retrace_count(const char* const* args);
 void command_vsync(const char* const* args);
 // client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
+void command_vbe_set(const char* const* args);
+void command_restore(const char* const* args);
 void command_text(const char* const* args);
 void command_ticks(const char* const* args);
 // client_vbe.cpp: VBE information, display start, the retrace wait.
@@ -97,3 +99,5 @@ void command_tick_log(const char* const* args);
 void command_taken(const char* const* args);
 // client_vesa.cpp: the VESA client (tests/vesa_client), with a driver and its options.
 void command_vesa(const char* const* args);
+// client_multiplex.cpp: the programs on the multiplex interrupt.
+void command_multiplex(const char* const* args);

@@ -23,6 +23,8 @@ const Command Commands[] = {
     {"retracecount", 1, command_retrace_count},
     {"vsync", 1, command_vsync},
     {"set", 1, command_set},
+    {"vbeset", 1, command_vbe_set},
+    {"restore", 1, command_restore},
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
     {"vbe", 0, command_vbe},
@@ -55,6 +57,7 @@ const Command Commands[] = {
     {"ticklog", 0, command_tick_log},
     {"taken", 1, command_taken},
     {"vesa", 1, command_vesa},
+    {"multiplex", 0, command_multiplex},
 };
 
 bool same(const char* a, const char* b) {
