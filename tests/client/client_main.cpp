@@ -25,6 +25,7 @@ const Command Commands[] = {
     {"set", 1, command_set},
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
+    {"modex", 0, command_mode_x_320x240},
     {"vbe", 0, command_vbe},
     {"info", 1, command_info},
     {"start", 1, command_display_start},
