@@ -15,11 +15,18 @@
 
 namespace {
 
+// The ranges of the video memory size (MB) and the Mode X wait (ticks), as the command
+// line accepts them; the position and delay ranges are the placement's.
+constexpr int16_t VideoMemoryMBMin = std::numeric_limits<int16_t>::min();
+constexpr int16_t VideoMemoryMBMax = 48;
+constexpr int16_t ModeXWaitTimeMin = 0, ModeXWaitTimeMax = 255;
+
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The number that follows the letter of a numeric option, kept to its low 16 bits.
+// The number that follows the letter of a numeric option, kept to its low 16 bits
+// (-w65537 is -w1), as users know the options.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
 
 // True when the value lies in lo..hi; otherwise prints the option's refusal.
@@ -80,9 +87,10 @@ uint16_t apply_option(const char* text) {
     case '?': console_print(UsageText); return 0;
     case 'I': print_last_modex(); return 1;
     case 'L': print_mode_list(); return 1;
+    // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
-        if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
+        if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
     case 'N': toggle(options.StandardVbeNumbers); return 1;
@@ -96,7 +104,8 @@ uint16_t apply_option(const char* text) {
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
         value = option_value(text);
-        if (accepted(value, 0, 255, "Invalid -w option\n")) options.ModeXWaitTime = uint8_t(value);
+        if (accepted(value, ModeXWaitTimeMin, ModeXWaitTimeMax, "Invalid -w option\n"))
+            options.ModeXWaitTime = uint8_t(value);
         return 1;
     case 'X':
         value = option_value(text);

@@ -10,6 +10,7 @@
 constexpr uint16_t ModeTableSlots = 63;
 constexpr uint16_t ModeSlots = 62;      // slots 0 to 61 hold modes
 constexpr uint16_t LastModeXSlot = 62;  // the last captured Mode X timing
+// The mark of a valid block, as the program's copies and companions have always known it.
 constexpr uint16_t ValidSignature = 12345;
 
 struct __attribute__((packed)) ModeTable {

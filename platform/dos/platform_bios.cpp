@@ -1,8 +1,12 @@
-// The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
+// The video BIOS (through the whole current INT 10h chain), the multiplex interrupt
+// (likewise) and the PCI BIOS.
 #include "hw/platform.h"
+#include "hw/multiplex_interrupt.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -12,6 +16,23 @@ constexpr uint16_t PciFindDevice = 0xB102;
 constexpr uint16_t PciReadConfigDword = 0xB10A;
 
 uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
+
+// The frame is the part of the record that bios_interrupt loads and stores back.
+static_assert(offsetof(BiosRegs, EDI) == offsetof(RegisterFrame, EDI) &&
+                  offsetof(BiosRegs, EAX) == offsetof(RegisterFrame, EAX) &&
+                  offsetof(BiosRegs, DS) == offsetof(RegisterFrame, DS) &&
+                  offsetof(BiosRegs, ES) == offsetof(RegisterFrame, ES) &&
+                  offsetof(BiosRegs, Flags) == sizeof(RegisterFrame),
+              "a register frame is a BiosRegs without the flags");
+
+// A program's call of a service that takes a frame's registers and answers in them.
+void frame_interrupt(uint8_t number, RegisterFrame& frame) {
+    BiosRegs regs{};
+    memcpy(&regs, &frame, sizeof frame);
+    bios_interrupt(number, &regs);
+    memcpy(&frame, &regs, sizeof frame);
+}
+
 }  // namespace
 
 void video_set_mode(uint8_t mode) {
@@ -20,28 +41,9 @@ void video_set_mode(uint8_t mode) {
     bios_interrupt(VideoInterrupt, &regs);
 }
 
-void video_call(RegisterFrame& frame) {
-    BiosRegs regs = bios_regs();
-    regs.EAX = frame.EAX;
-    regs.EBX = frame.EBX;
-    regs.ECX = frame.ECX;
-    regs.EDX = frame.EDX;
-    regs.ESI = frame.ESI;
-    regs.EDI = frame.EDI;
-    regs.EBP = frame.EBP;
-    regs.DS = frame.DS;
-    regs.ES = frame.ES;
-    bios_interrupt(VideoInterrupt, &regs);
-    frame.EAX = regs.EAX;
-    frame.EBX = regs.EBX;
-    frame.ECX = regs.ECX;
-    frame.EDX = regs.EDX;
-    frame.ESI = regs.ESI;
-    frame.EDI = regs.EDI;
-    frame.EBP = regs.EBP;
-    frame.DS = regs.DS;
-    frame.ES = regs.ES;
-}
+void video_call(RegisterFrame& frame) { frame_interrupt(VideoInterrupt, frame); }
+
+void multiplex_call(RegisterFrame& frame) { frame_interrupt(MultiplexVector, frame); }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {
     BiosRegs regs = bios_regs();
