@@ -31,6 +31,7 @@ void print_status() {
         console_print("\t own protected mode interface = %s\n",
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
+    console_print("\t true interlace = %s\n", flag_text(options.TrueInterlace));
 }
 
 void print_mode_list() {
@@ -90,6 +91,7 @@ const char UsageText[] = "Usage:TSR\t[options]\n"
                          "\t-o - enable/disable original 1024x768 VESA mode\n"
                          "\t-p - enable/disable own protected mode interface\n"
                          "\t-d - enable/disable DBCS 640x480 text mode\n"
+                         "\t-t - enable/disable true interlace (Voodoo3)\n"
                          "\t-m<1-48> - set default video memory\n"
                          "\t-w<1-255> - delay before trying to reprogram ModeX modes\n"
                          "\t-w0 - ModeX reprogram disable\n"

@@ -1,6 +1,7 @@
 #include "resident/dispatch.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/voodoo.h"
 #include "resident/program_state.h"
 #include "resident/taken_calls.h"
 #include "resident/vbe_display.h"
@@ -46,6 +47,9 @@ uint16_t dispatch_video_call(RegisterFrame& frame) {
     if (ax == VbeSetMode) return handle_set_mode(frame);
     if (ax == VbeScanLineLength) return handle_scan_line_length(frame);
     if (ax == VbeDisplayStart) return handle_display_start(frame);
+    // The standard modes are scanned out by the VGA core, and the others are the
+    // BIOS's own: none keeps the card's interlaced scan-out of a VBE mode before.
+    voodoo_set_interlace(0);
     if (ax <= LastStandardModeSet) return handle_vga_mode_set(frame);
     return handle_other_mode_set(frame);
 }

@@ -38,8 +38,9 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t DbcsTextMode;
     uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
+    uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
 };
-static_assert(sizeof(ResidentOptions) == 16, "ResidentOptions layout");
+static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
 
 // The ranges of the picture position and the two delays, as the command line accepts them.
 constexpr int16_t CenterXMin = -16, CenterXMax = 16;
@@ -59,7 +60,7 @@ static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3626, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3627, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.

@@ -101,10 +101,13 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     if (mode >= FirstAddedMode) {
         const ResidentOptions& options = block.Options;
         retime_vbe_mode(int16_t(width), int16_t(height), options.center_x, options.center_y,
-                        options.HorizontalSyncDelay, options.HorizontalDispDelay);
+                        options.HorizontalSyncDelay, options.HorizontalDispDelay,
+                        options.TrueInterlace);
     } else {
-        // The BIOS's own timing is not interlaced: the stride goes in as it is.
+        // The BIOS's own timing is not interlaced: the stride goes in as it is, and
+        // the card scans out whole frames.
         voodoo_mark_stride_doubled(0);
+        voodoo_set_interlace(0);
     }
     DisplayState& display = block.Display;
     uint16_t bpp = info.BitsPerPixel;

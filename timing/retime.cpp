@@ -18,16 +18,32 @@ static void tune_timing(TimingRecord& timing, PllSetting& setting, int16_t cente
 static constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;  // one character
 static constexpr int16_t VBlankEndBeforeTotal = 1;                // lines
 
+// The frame as the card's CRTC counts it while the video processor scans out its two
+// fields: every vertical value of the field doubles, and the total takes one line
+// more than the two fields' whole lines. That odd line is the half line: the CRTC
+// ends each field halfway through it, so a field lasts VTotal + 1/2 lines, as the
+// record's field rate reckons, and the second field starts half a line later.
+static void count_frame_lines(TimingRecord& timing) {
+    timing.VTotal = int16_t(2 * timing.VTotal + 1);
+    timing.VDispEnd = int16_t(2 * timing.VDispEnd);
+    timing.VSyncStart = int16_t(2 * timing.VSyncStart);
+    timing.VSyncEnd = int16_t(2 * timing.VSyncEnd);
+}
+
 // The card's VBE modes blank from the sync pulse to one character before the line's
 // end, and from the picture's last line to the frame's last line, whatever the record
-// holds. Double scan and interlace are the video processor's work here: its half mode,
-// a doubled stride and a doubled screen height.
+// holds. Double scan and interlace are the video processor's work here: its half mode
+// and the screen's full height, and for interlace either its own fields (card_fields,
+// on the frame's lines at one stride) or a doubled stride, which sends the same field
+// of every second line each time.
 uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
-                         int16_t sync_delay, int16_t disp_delay) {
+                         int16_t sync_delay, int16_t disp_delay, uint16_t card_fields) {
     TimingRecord timing;
     PllSetting setting;
     find_timing(timing, width, height);
     tune_timing(timing, setting, center_x, center_y);
+    uint16_t fields = card_fields && timing.Interlace;
+    if (fields) count_frame_lines(timing);
     timing.HBlankStart = timing.HSyncStart;
     timing.HBlankEnd = int16_t(timing.HTotal - HBlankEndBeforeTotal);
     timing.VBlankStart = timing.VDispEnd;
@@ -38,7 +54,8 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_
     program_crtc_timing(timing, sync_delay, disp_delay);
     program_extended_crtc(timing);
     voodoo_set_half_mode(timing.DoubleScan);
-    voodoo_set_stride_doubling(timing.Interlace);
+    voodoo_set_interlace(fields);
+    voodoo_set_stride_doubling(timing.Interlace && !fields);
     set_sync_polarity(timing.HSyncNegative, timing.VSyncNegative);
     voodoo_set_dac_mode(0);
     pll_program(setting);

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 // An added VBE mode over the card's real mode: CRTC, extension registers, pixel clock
-// and video processor. Returns 1.
+// and video processor. card_fields: an interlaced timing is scanned out as the
+// card's own fields (Voodoo3) instead of through a doubled stride. Returns 1.
 uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
-                         int16_t sync_delay, int16_t disp_delay);
+                         int16_t sync_delay, int16_t disp_delay, uint16_t card_fields);
 // A standard VGA graphics mode (or the DBCS text variant) shown as width x height.
 void retime_vga_graphics(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
                          int16_t sync_delay, int16_t disp_delay);

@@ -51,7 +51,7 @@
 
 // Where the previous INT 08h handler lies in the program's state record, and the two
 // options that the INT 10h entry reads for its decision.
-#define PREVIOUS_TIMER_HANDLER_OFFSET 3626
+#define PREVIOUS_TIMER_HANDLER_OFFSET 3627
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 
@@ -59,4 +59,4 @@
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"
 #define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3626
+#define RESIDENT_BLOCK_SIZE 3627

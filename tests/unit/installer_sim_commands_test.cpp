@@ -37,6 +37,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "\t horizontal sync delay = 0\n"
                            "\t horizontal disp delay = 0\n"
                            "\t DBCS 640x480 text mode = off\n"
+                           "\t true interlace = off\n"
                            "run exit=1 resident=yes\n"
                            "vbe-info AX=004f TotalMemory=256 " +
                            SystemModes + "\n" +

@@ -20,7 +20,8 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 }
 
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
-    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22"}), 1);
+    ASSERT_EQ(
+        parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-t"}), 1);
     print_status();
     EXPECT_EQ(take_console(), "Status:-\n"
                               "\t enabled = off\n"
@@ -32,7 +33,8 @@ TEST_F(Reports, StatusShowsEveryOptionAsSet) {
                               "\t center_y = 8\n"
                               "\t horizontal sync delay = 3\n"
                               "\t horizontal disp delay = 2\n"
-                              "\t DBCS 640x480 text mode = on\n");
+                              "\t DBCS 640x480 text mode = on\n"
+                              "\t true interlace = on\n");
 }
 
 std::string added_line(unsigned mode, int width, int height, int bpp, unsigned horz) {
