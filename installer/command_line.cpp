@@ -66,12 +66,12 @@ uint16_t apply_option(const char* text) {
     case '1':
         value = option_value(text);
         if (accepted(value, DelayMin, DelayMax, "Invalid -1 option\n"))
-            options.HorizontalSyncDelay = value;
+            options.Picture.HorizontalSyncDelay = value;
         return 1;
     case '2':
         value = option_value(text);
         if (accepted(value, DelayMin, DelayMax, "Invalid -2 option\n"))
-            options.HorizontalDispDelay = value;
+            options.Picture.HorizontalDispDelay = value;
         return 1;
     case 'D': toggle(options.DbcsTextMode); return 1;
     case 'E': toggle(options.Enabled); return 1;
@@ -105,12 +105,12 @@ uint16_t apply_option(const char* text) {
     case 'X':
         value = option_value(text);
         if (accepted(value, CenterXMin, CenterXMax, "Invalid -x option\n"))
-            options.center_x = value;
+            options.Picture.center_x = value;
         return 1;
     case 'Y':
         value = option_value(text);
         if (accepted(value, CenterYMin, CenterYMax, "Invalid -y option\n"))
-            options.center_y = value;
+            options.Picture.center_y = value;
         return 1;
     default: console_print("Unknown option %c\n", letter); return 0;
     }

@@ -23,10 +23,10 @@ void print_status() {
     console_print("\t original VESA 1024x768 = %s\n", flag_text(options.OriginalVesa1024x768));
     console_print("\t video memory = %d MB\n", int(int8_t(options.VideoMemoryMB)));
     console_print("\t ModeX wait time = %d\n", int(options.ModeXWaitTime));
-    console_print("\t center_x = %i\n", int(options.center_x));
-    console_print("\t center_y = %i\n", int(options.center_y));
-    console_print("\t horizontal sync delay = %i\n", int(options.HorizontalSyncDelay));
-    console_print("\t horizontal disp delay = %i\n", int(options.HorizontalDispDelay));
+    console_print("\t center_x = %i\n", int(options.Picture.center_x));
+    console_print("\t center_y = %i\n", int(options.Picture.center_y));
+    console_print("\t horizontal sync delay = %i\n", int(options.Picture.HorizontalSyncDelay));
+    console_print("\t horizontal disp delay = %i\n", int(options.Picture.HorizontalDispDelay));
     if (pm_interface_available() != 0)
         console_print("\t own protected mode interface = %s\n",
                       flag_text(options.OwnProtectedModeInterface));

@@ -22,7 +22,7 @@ struct Session {
     int16_t ModeCount;
     int16_t Position;  // in Modes, NoPosition for a VGA mode
     uint16_t Mode;
-    TuneSettings Settings;
+    Placement Settings;
     PatternScreen Screen;
     TestPattern Pattern;
     char Caption[MaxCaption];
@@ -30,19 +30,11 @@ struct Session {
 
 Session session;
 
-TuneSettings settings_of(const ResidentOptions& o) {
-    return TuneSettings{o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay};
-}
-
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old.
-uint16_t store_settings(const TuneSettings& s) {
+uint16_t store_settings(const Placement& s) {
     if (copy_out_resident_block(session.ResidentState) == 0) return 0;
-    ResidentOptions& o = program_state().Block.Options;
-    o.center_x = s.CenterX;
-    o.center_y = s.CenterY;
-    o.HorizontalSyncDelay = s.SyncDelay;
-    o.HorizontalDispDelay = s.DispDelay;
+    program_state().Block.Options.Picture = s;
     write_block_back(session.ResidentState);
     return 1;
 }
@@ -154,10 +146,10 @@ uint16_t show(uint16_t mode) {
 
 void beep() { console_write(Bell, 1); }
 
-void print_autoexec_line(const TuneSettings& s) {
-    console_print("QUORVEL -x%d -y%d", int(s.CenterX), int(s.CenterY));
-    if (s.SyncDelay != 0) console_print(" -1%d", int(s.SyncDelay));
-    if (s.DispDelay != 0) console_print(" -2%d", int(s.DispDelay));
+void print_autoexec_line(const Placement& s) {
+    console_print("QUORVEL -x%d -y%d", int(s.center_x), int(s.center_y));
+    if (s.HorizontalSyncDelay != 0) console_print(" -1%d", int(s.HorizontalSyncDelay));
+    if (s.HorizontalDispDelay != 0) console_print(" -2%d", int(s.HorizontalDispDelay));
     console_print("\n");
 }
 
@@ -186,7 +178,7 @@ int run_test_pattern(uint16_t requested) {
                       requested);
         return TuneBadInput;
     }
-    const TuneSettings saved = settings_of(program_state().Block.Options);
+    const Placement saved = program_state().Block.Options.Picture;
     session.Settings = saved;
     for (;;) {
         if (show(session.Mode) == 0) {
@@ -198,7 +190,7 @@ int run_test_pattern(uint16_t requested) {
         // Keys that change nothing are read until one does, so the picture is set again
         // only when it moves.
         for (bool redraw = false; !redraw;) {
-            TuneSettings next = session.Settings;
+            Placement next = session.Settings;
             KeyAction action = apply_tune_key(read_key(), next);
             switch (action) {
             case KeyAction::Changed:

@@ -2,6 +2,7 @@
 // arrows move the picture the way they point: the sync pulses move the other way, so
 // right lowers center_x and up raises center_y.
 #pragma once
+#include "timing/placement.h"
 #include <cstdint>
 
 // As read_key (hw/platform.h) gives them.
@@ -14,14 +15,6 @@ constexpr uint16_t KeyRight = 0x4D00;
 constexpr uint16_t KeyPageUp = 0x4900;
 constexpr uint16_t KeyPageDown = 0x5100;
 
-// The four settings the pattern tunes, as the resident copy's options hold them.
-struct TuneSettings {
-    int16_t CenterX;
-    int16_t CenterY;
-    int16_t SyncDelay;
-    int16_t DispDelay;
-};
-
 enum class KeyAction : uint8_t {
     Ignored,  // not a key of the pattern
     Changed,  // a setting moved one step
@@ -32,6 +25,7 @@ enum class KeyAction : uint8_t {
     Cancel,  // Esc
 };
 
+// The pattern tunes the picture's placement as the resident copy's options hold it.
 // `1` and `2` raise the sync and the display delay, `!` and `@` (the same keys with
 // Shift on most keyboards) lower them.
-KeyAction apply_tune_key(uint16_t key, TuneSettings& settings);
+KeyAction apply_tune_key(uint16_t key, Placement& placement);

@@ -27,18 +27,18 @@ static_assert((LastStandardModeSet >> 8) == MODE_SET_FUNCTION,
 
 }  // namespace
 
-bool video_call_taken(const ResidentOptions& options, uint16_t ax) {
+bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame) {
     if (options.Enabled == 0) return false;
-    if (ax >> 8 == MODE_SET_FUNCTION) return true;
-    if (ax >> 8 != VBE_FUNCTION_GROUP) return false;
-    uint8_t function = uint8_t(ax);
+    if (frame.AH == MODE_SET_FUNCTION) return true;
+    if (frame.AH != VBE_FUNCTION_GROUP) return false;
+    uint8_t function = frame.AL;
     if (function == VBE_PM_INTERFACE_FUNCTION) return options.OwnProtectedModeInterface != 0;
     return function <= VBE_TAKEN_FUNCTIONS_LAST && (VBE_TAKEN_FUNCTIONS >> function & 1) != 0;
 }
 
 uint16_t dispatch_video_call(RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    if (!video_call_taken(program_state().Block.Options, ax)) return 0;
+    if (!video_call_taken(program_state().Block.Options, frame)) return 0;
+    uint16_t ax = frame.AX;
     // Every branch answers 1; calling them last keeps this level's frame off the
     // private stack while the deepest branch runs.
     if (ax == VbePmInterface) return handle_pm_interface(frame);

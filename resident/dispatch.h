@@ -11,6 +11,6 @@
 // the entry passes on unchanged. Called from the assembly entry.
 ASM_LINKAGE uint16_t dispatch_video_call(RegisterFrame& frame);
 
-// Whether the service takes a call with this AX (resident/taken_calls.h). The real-mode
-// entry makes the same decision in assembly before it switches stacks.
-bool video_call_taken(const ResidentOptions& options, uint16_t ax);
+// Whether the service takes a call with the frame's AX (resident/taken_calls.h). The
+// real-mode entry makes the same decision in assembly before it switches stacks.
+bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame);

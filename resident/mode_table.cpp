@@ -52,23 +52,23 @@ const ModeEntry* find_offered_entry(uint16_t mode) {
 // The BIOS's answer for the real mode, asked through the caller's own frame; the
 // registers that describe the request go back to the caller's values.
 void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    uint16_t cx = frame_get(frame, Reg::CX);
-    uint16_t es = frame_get(frame, Reg::ES);
-    uint16_t di = frame_get(frame, Reg::DI);
+    uint16_t ax = frame.AX;
+    uint16_t cx = frame.CX;
+    uint16_t es = frame.ES;
+    uint16_t di = frame.DI;
     // A BIOS may leave fields it does not know as it found them; cleared, the VBE 3.0
     // fields read 0 unless the BIOS filled them.
     program_state().ModeInfoBuffer = ModeInfoBlock{};
     FarAddress buffer = far_address_of(&program_state().ModeInfoBuffer);
-    frame_set(frame, Reg::AX, VbeModeInfo);
-    frame_set(frame, Reg::CX, real_mode);
-    frame_set(frame, Reg::ES, buffer.Segment);
-    frame_set(frame, Reg::DI, buffer.Offset);
+    frame.AX = VbeModeInfo;
+    frame.CX = real_mode;
+    frame.ES = buffer.Segment;
+    frame.DI = buffer.Offset;
     call_previous_video(frame);
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::CX, cx);
-    frame_set(frame, Reg::ES, es);
-    frame_set(frame, Reg::DI, di);
+    frame.AX = ax;
+    frame.CX = cx;
+    frame.ES = es;
+    frame.DI = di;
 }
 
 // Image pages beyond the first that fit in video memory; 0 when not even one fits.

@@ -9,10 +9,7 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     options.Enabled = 1;
     options.VideoMemoryMB = 0;
     options.ModeXWaitTime = 5;
-    options.center_x = 0;
-    options.center_y = 0;
-    options.HorizontalSyncDelay = 0;
-    options.HorizontalDispDelay = 0;
+    options.Picture = Placement{};  // centred, both delays 0
     options.OwnProtectedModeInterface = pm_interface_available() != 0 ? 1 : 0;
     options.VgaHookEnabled = 1;
     options.OriginalVesa1024x768 = 1;

@@ -2,6 +2,7 @@
 // whole with later runs of the program; its defaults; and the system's own
 // protected-mode interface provider, which the defaults consult.
 #pragma once
+#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstddef>
 #include <cstdint>
@@ -30,22 +31,15 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t Enabled;
     uint8_t VideoMemoryMB;
     uint8_t ModeXWaitTime;
-    int16_t center_x;
-    int16_t center_y;
-    int16_t HorizontalSyncDelay;
-    int16_t HorizontalDispDelay;
+    Placement Picture;
     uint8_t OwnProtectedModeInterface;
     uint8_t DbcsTextMode;
     uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
     uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
 };
+static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
 static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
-
-// The ranges of the picture position and the two delays, as the command line accepts them.
-constexpr int16_t CenterXMin = -16, CenterXMax = 16;
-constexpr int16_t CenterYMin = -8, CenterYMax = 8;
-constexpr int16_t DelayMin = 0, DelayMax = 3;
 
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;

@@ -22,6 +22,5 @@ void timer_tick() {
     // that enabled interrupts: re-time on a later tick instead of in between.
     if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
-    retime_mode_x(block.Modes.Slot[LastModeXSlot], o.center_x, o.center_y, o.HorizontalSyncDelay,
-                  o.HorizontalDispDelay);
+    retime_mode_x(block.Modes.Slot[LastModeXSlot], o.Picture);
 }

@@ -47,10 +47,10 @@ void wait_retrace_level(uint16_t port, bool in_retrace) {
 }
 
 void report_length(RegisterFrame& frame, const DisplayState& display) {
-    frame_set(frame, Reg::BX, display.BytesPerScanLine);
-    frame_set(frame, Reg::CX, display.PixelsPerScanLine);
-    frame_set(frame, Reg::DX, display.MaxScanLines);
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.BX = display.BytesPerScanLine;
+    frame.CX = display.PixelsPerScanLine;
+    frame.DX = display.MaxScanLines;
+    frame.AX = VbeSuccess;
 }
 
 }  // namespace
@@ -78,31 +78,29 @@ void wait_vertical_retrace() {
 }
 
 uint16_t handle_set_mode(RegisterFrame& frame) {
-    uint16_t request = frame_get(frame, Reg::BX);
+    uint16_t request = frame.BX;
     uint16_t mode = request & VbeModeNumberMask;
     uint16_t real = lookup_mode(mode, frame);
     if (real == NoMode) {
-        frame_set(frame, Reg::AX, VbeFailure);
+        frame.AX = VbeFailure;
         return 1;
     }
     // A Mode X re-timing still due would re-time this mode as a VGA picture.
     end_mode_x_countdown();
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
-    frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));
-    frame_set(frame, Reg::AX, VbeSetMode);
+    frame.BX = uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask));
+    frame.AX = VbeSetMode;
     call_previous_video(frame);
-    if (frame_get(frame, Reg::AX) != VbeSuccess) return 1;
+    if (frame.AX != VbeSuccess) return 1;
 
     ResidentBlock& block = program_state().Block;
     const ModeInfoBlock& info = program_state().ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
-        const ResidentOptions& options = block.Options;
-        retime_vbe_mode(int16_t(width), int16_t(height), options.center_x, options.center_y,
-                        options.HorizontalSyncDelay, options.HorizontalDispDelay,
-                        options.TrueInterlace);
+        retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture,
+                        block.Options.TrueInterlace);
     } else {
         // The BIOS's own timing is not interlaced: the stride goes in as it is, and
         // the card scans out whole frames.
@@ -121,7 +119,7 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
 
 uint16_t handle_scan_line_length(RegisterFrame& frame) {
     DisplayState& display = program_state().Block.Display;
-    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    uint8_t subfunction = frame.BL;
     if (subfunction == GetLength) {
         report_length(frame, display);
         return 1;
@@ -131,17 +129,17 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
     // does not keep a program from setting a proper one.
     if (display.BitsPerPixel == 0 ||
         (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum)) {
-        frame_set(frame, Reg::AX, VbeFailure);
+        frame.AX = VbeFailure;
         return 1;
     }
     if (subfunction == GetMaximum) {
         uint16_t maximum = voodoo_max_desktop_stride();
-        frame_set(frame, Reg::CX, bytes_to_pixels(maximum, display.BitsPerPixel));
-        frame_set(frame, Reg::BX, maximum);
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.CX = bytes_to_pixels(maximum, display.BitsPerPixel);
+        frame.BX = maximum;
+        frame.AX = VbeSuccess;
         return 1;
     }
-    uint16_t length = frame_get(frame, Reg::CX);
+    uint16_t length = frame.CX;
     if (subfunction == SetInPixels) length = pixels_to_bytes(length, display.BitsPerPixel);
     display.BytesPerScanLine = length;
     display.PixelsPerScanLine = bytes_to_pixels(display.BytesPerScanLine, display.BitsPerPixel);
@@ -153,37 +151,35 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
 
 uint16_t handle_display_start(RegisterFrame& frame) {
     const DisplayState& display = program_state().Block.Display;
-    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    uint8_t subfunction = frame.BL;
     // The card takes a new start address for the frame after the next vertical
     // retrace begins, so a scheduled start needs only the write.
     bool by_address = subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace;
     if (by_address || subfunction == SetStart || subfunction == SetStartAtRetrace) {
-        uint32_t start = by_address
-                             ? caller_ecx(frame)
-                             : uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
-                                   pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
+        uint32_t start = by_address ? frame.ECX
+                                    : uint32_t(frame.DX) * display.BytesPerScanLine +
+                                          pixels_to_bytes(frame.CX, display.BitsPerPixel);
         voodoo_set_display_start(start);
         if (subfunction & AtRetraceBit) wait_vertical_retrace();
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.AX = VbeSuccess;
         return 1;
     }
     // Whatever was scheduled before this call is shown once a retrace has begun after
     // it: the answer waits for that rather than guess whether the last one came late.
     if (subfunction == ScheduledFlipStatus) {
         wait_vertical_retrace();
-        frame_set(frame, Reg::CX, FlipDone);
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.CX = FlipDone;
+        frame.AX = VbeSuccess;
         return 1;
     }
     // A start address splits into line and pixel only with a known line geometry.
     if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0) {
-        frame_set(frame, Reg::AX, VbeFailure);
+        frame.AX = VbeFailure;
         return 1;
     }
     uint32_t start = voodoo_get_display_start();
-    frame_set(frame, Reg::DX, uint16_t(start / display.BytesPerScanLine));
-    frame_set(frame, Reg::CX,
-              bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel));
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.DX = uint16_t(start / display.BytesPerScanLine);
+    frame.CX = bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel);
+    frame.AX = VbeSuccess;
     return 1;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr uint8_t ReturnInterfaceTable = 0x00;  // BL
 
 FarAddress block_field(const RegisterFrame& frame, uint16_t offset) {
-    return FarAddress{uint16_t(frame_get(frame, Reg::DI) + offset), frame_get(frame, Reg::ES)};
+    return FarAddress{uint16_t(frame.DI + offset), frame.ES};
 }
 
 }  // namespace
@@ -31,26 +31,26 @@ uint16_t handle_controller_info(RegisterFrame& frame) {
 }
 
 uint16_t handle_mode_info(RegisterFrame& frame) {
-    uint16_t mode = frame_get(frame, Reg::CX) & VbeModeNumberMask;
+    uint16_t mode = frame.CX & VbeModeNumberMask;
     if (lookup_mode(mode, frame) == NoMode) {
-        frame_set(frame, Reg::AX, VbeFailure);
+        frame.AX = VbeFailure;
         return 1;
     }
-    FarAddress caller_buffer{frame_get(frame, Reg::DI), frame_get(frame, Reg::ES)};
+    FarAddress caller_buffer{frame.DI, frame.ES};
     copy_far(caller_buffer, far_address_of(&program_state().ModeInfoBuffer), sizeof(ModeInfoBlock));
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.AX = VbeSuccess;
     return 1;
 }
 
 uint16_t handle_pm_interface(RegisterFrame& frame) {
-    if (uint8_t(frame_get(frame, Reg::BX)) != ReturnInterfaceTable) {
-        frame_set(frame, Reg::AX, VbeFailure);
+    if (frame.BL != ReturnInterfaceTable) {
+        frame.AX = VbeFailure;
         return 1;
     }
-    frame_set(frame, Reg::DI, pm_interface_offset());
-    frame_set(frame, Reg::ES, pm_interface_segment());
-    frame_set(frame, Reg::CX, pm_interface_length());
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.DI = pm_interface_offset();
+    frame.ES = pm_interface_segment();
+    frame.CX = pm_interface_length();
+    frame.AX = VbeSuccess;
     return 1;
 }
 

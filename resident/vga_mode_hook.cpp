@@ -20,27 +20,26 @@ bool dbcs_system(const ProgramState& state) {
 
 // Text modes re-timed for 200 lines need the 8-line character set to fill them.
 void load_8x8_font(RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    uint16_t bx = frame_get(frame, Reg::BX);
-    frame_set(frame, Reg::AX, VideoLoadRomFont8x8);
-    frame_set(frame, Reg::BX, 0);
+    uint16_t ax = frame.AX;
+    uint16_t bx = frame.BX;
+    frame.AX = VideoLoadRomFont8x8;
+    frame.BX = 0;
     call_previous_video(frame);
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::BX, bx);
+    frame.AX = ax;
+    frame.BX = bx;
 }
 
 void retime_graphics(const ResidentOptions& o, int16_t width, int16_t height,
                      uint16_t character_height) {
-    retime_vga_graphics(width, height, o.center_x, o.center_y, o.HorizontalSyncDelay,
-                        o.HorizontalDispDelay);
+    retime_vga_graphics(width, height, o.Picture);
     set_character_height(character_height);
 }
 
 void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns) {
     if (forty_columns)
-        retime_text40(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+        retime_text40(o.Picture);
     else
-        retime_text80(o.center_x, o.center_y, o.HorizontalSyncDelay, o.HorizontalDispDelay);
+        retime_text80(o.Picture);
     load_8x8_font(frame);
 }
 
@@ -50,7 +49,7 @@ void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
 
 uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
-    uint16_t mode = frame_get(frame, Reg::AX);
+    uint16_t mode = frame.AX;
     // A Mode X re-timing still due would re-time the new mode from its registers; the
     // hook off or not, it is cancelled before the BIOS starts on the new mode.
     if (mode != ModeXBase) end_mode_x_countdown();
@@ -84,8 +83,7 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
             state.Block.ModeXCountdown = 1;
         } else {
             set_character_height(1);
-            retime_vga_graphics(640, 200, o.center_x, o.center_y, o.HorizontalSyncDelay,
-                                o.HorizontalDispDelay);
+            retime_vga_graphics(640, 200, o.Picture);
         }
         break;
     default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
@@ -95,7 +93,7 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
 }
 
 uint16_t handle_other_mode_set(RegisterFrame& frame) {
-    if ((frame_get(frame, Reg::AX) & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
+    if ((frame.AX & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
     call_previous_video(frame);
     return 1;
 }

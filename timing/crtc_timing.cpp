@@ -42,7 +42,7 @@ static uint32_t copy_bits(uint32_t target, uint16_t position, uint32_t source, u
     return target;
 }
 
-void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay) {
+void program_crtc_timing(const TimingRecord& timing, const Placement& placement) {
     crtc_unprotect();
     crtc_write(CrtcHTotal, uint8_t(timing.HTotal / CharacterPixels - 5));
     crtc_write(CrtcHDispEnd, uint8_t(timing.HDispEnd / CharacterPixels - 1));
@@ -50,7 +50,7 @@ void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t
 
     uint32_t hblank_end = uint32_t(timing.HBlankEnd / CharacterPixels);
     uint32_t blank = copy_bits(crtc_read(CrtcHBlankEnd), 0, hblank_end, 0, HBlankEndBits);
-    blank = copy_bits(blank, CrtcSkewBit, uint32_t(disp_delay), 0, SkewBits);
+    blank = copy_bits(blank, CrtcSkewBit, uint32_t(placement.HorizontalDispDelay), 0, SkewBits);
     blank = copy_bit(blank, CrtcVerticalRetraceAccessBit, 1, 0);
     crtc_write(CrtcHBlankEnd, uint8_t(blank));
     crtc_write_bit(CrtcHSyncEnd, HSyncEndBlankBit5, hblank_end, 5);
@@ -58,7 +58,7 @@ void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t
     crtc_write(CrtcHSyncStart, uint8_t(timing.HSyncStart / CharacterPixels));
     uint32_t hsync_end = uint32_t(timing.HSyncEnd / CharacterPixels);
     uint32_t sync = copy_bits(crtc_read(CrtcHSyncEnd), 0, hsync_end, 0, HSyncEndBits);
-    sync = copy_bits(sync, CrtcSkewBit, uint32_t(sync_delay), 0, SkewBits);
+    sync = copy_bits(sync, CrtcSkewBit, uint32_t(placement.HorizontalSyncDelay), 0, SkewBits);
     crtc_write(CrtcHSyncEnd, uint8_t(sync));
 
     uint32_t vtotal = uint32_t(timing.VTotal - 2);

@@ -2,6 +2,7 @@
 // the standard timing registers with the two skews, the card's extension registers
 // with the high bits, and the sync polarities.
 #pragma once
+#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 
@@ -9,7 +10,8 @@
 // inside the blanking: 8 pixels after the picture to 16 before the line's end, one
 // line after the picture to two before the frame's end.
 void center_timing(TimingRecord& timing, int16_t center_x, int16_t center_y);
-// Leaves CRTC 0x00 to 0x07 writable and double scan off.
-void program_crtc_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay);
+// The placement's two delays go into the skews. Leaves CRTC 0x00 to 0x07 writable and
+// double scan off.
+void program_crtc_timing(const TimingRecord& timing, const Placement& placement);
 void program_extended_crtc(const TimingRecord& timing);
 void set_sync_polarity(int16_t hsync_negative, int16_t vsync_negative);

@@ -9,9 +9,8 @@
 // The first steps of every sequence, on its private copy of the timing: the sync
 // pulses moved for the picture position, and the dot clock replaced by the one the
 // synthesiser achieves with the setting found for it.
-static void tune_timing(TimingRecord& timing, PllSetting& setting, int16_t center_x,
-                        int16_t center_y) {
-    center_timing(timing, center_x, center_y);
+static void tune_timing(TimingRecord& timing, PllSetting& setting, const Placement& placement) {
+    center_timing(timing, placement.center_x, placement.center_y);
     timing.DotClockHZ = pll_search(timing.DotClockHZ, setting);
 }
 
@@ -36,12 +35,12 @@ static void count_frame_lines(TimingRecord& timing) {
 // and the screen's full height, and for interlace either its own fields (card_fields,
 // on the frame's lines at one stride) or a doubled stride, which sends the same field
 // of every second line each time.
-uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
-                         int16_t sync_delay, int16_t disp_delay, uint16_t card_fields) {
+uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement,
+                         uint16_t card_fields) {
     TimingRecord timing;
     PllSetting setting;
     find_timing(timing, width, height);
-    tune_timing(timing, setting, center_x, center_y);
+    tune_timing(timing, setting, placement);
     uint16_t fields = card_fields && timing.Interlace;
     if (fields) count_frame_lines(timing);
     timing.HBlankStart = timing.HSyncStart;
@@ -51,7 +50,7 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, int16_t center_x, int16_
 
     voodoo_setup_vga_init();
     crtc_unprotect();
-    program_crtc_timing(timing, sync_delay, disp_delay);
+    program_crtc_timing(timing, placement);
     program_extended_crtc(timing);
     voodoo_set_half_mode(timing.DoubleScan);
     voodoo_set_interlace(fields);
@@ -87,9 +86,9 @@ static void program_synthesiser(const PllSetting& setting) {
 // VBE mode set them, so their high bits would still take part in this timing: they
 // are written from it too. The video processor's half mode follows double scan in
 // the graphics modes only; text modes take the 8-line font height.
-static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, int16_t disp_delay,
+static void finish_vga_timing(const TimingRecord& timing, const Placement& placement,
                               bool graphics) {
-    program_crtc_timing(timing, sync_delay, disp_delay);
+    program_crtc_timing(timing, placement);
     program_extended_crtc(timing);
     if (graphics) voodoo_set_half_mode(timing.DoubleScan);
     set_double_scan(timing.DoubleScan);
@@ -101,55 +100,51 @@ static void finish_vga_timing(const TimingRecord& timing, int16_t sync_delay, in
     crtc_protect();
 }
 
-static void retime_vga_timing(TimingRecord& timing, int16_t center_x, int16_t center_y,
-                              int16_t sync_delay, int16_t disp_delay, bool graphics) {
+static void retime_vga_timing(TimingRecord& timing, const Placement& placement, bool graphics) {
     PllSetting setting;
-    tune_timing(timing, setting, center_x, center_y);
+    tune_timing(timing, setting, placement);
     crtc_unprotect();
     program_synthesiser(setting);
-    finish_vga_timing(timing, sync_delay, disp_delay, graphics);
+    finish_vga_timing(timing, placement, graphics);
 }
 
-void retime_vga_graphics(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
-                         int16_t sync_delay, int16_t disp_delay) {
+void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
     find_timing(timing, width, height);
-    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, true);
+    retime_vga_timing(timing, placement, true);
 }
 
-void retime_text40(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
+void retime_text40(const Placement& placement) {
     TimingRecord timing;
     find_timing(timing, Text40Width, TextHeight);
-    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, false);
+    retime_vga_timing(timing, placement, false);
 }
 
-void retime_text80(int16_t center_x, int16_t center_y, int16_t sync_delay, int16_t disp_delay) {
+void retime_text80(const Placement& placement) {
     TimingRecord timing;
     PllSetting setting;
     // Text is shown through the VGA path: a stride doubled for an interlaced VBE mode
     // no longer applies.
     voodoo_mark_stride_doubled(0);
     find_timing(timing, Text80Width, TextHeight);
-    tune_timing(timing, setting, center_x, center_y);
+    tune_timing(timing, setting, placement);
     crtc_unprotect();
     if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
         select_fixed_clock(FixedTextClock, FixedTextDivisor);
     else
         program_synthesiser(setting);
-    finish_vga_timing(timing, sync_delay, disp_delay, false);
+    finish_vga_timing(timing, placement, false);
 }
 
-void retime_mode_x(ModeEntry& last_mode_x, int16_t center_x, int16_t center_y, int16_t sync_delay,
-                   int16_t disp_delay) {
+void retime_mode_x(ModeEntry& last_mode_x, const Placement& placement) {
     CapturedSize size = capture_crtc_timing(last_mode_x);
-    reprogram_mode_x(size.Width, size.Height, center_x, center_y, sync_delay, disp_delay);
+    reprogram_mode_x(size.Width, size.Height, placement);
 }
 
-void reprogram_mode_x(int16_t width, int16_t height, int16_t center_x, int16_t center_y,
-                      int16_t sync_delay, int16_t disp_delay) {
+void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
     if (!find_timing(timing, width, height)) find_timing(timing, Text80Width, TextHeight);
-    retime_vga_timing(timing, center_x, center_y, sync_delay, disp_delay, true);
+    retime_vga_timing(timing, placement, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.
     set_character_height(1);

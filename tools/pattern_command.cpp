@@ -43,10 +43,10 @@ std::string settings_of_resident(sim::Pc& pc) {
     for (sim::ProgramCopy* copy : pc.copies()) {
         if (copy->state == nullptr || copy->state->Block.Signature != ValidSignature) continue;
         const ResidentOptions& o = copy->state->Block.Options;
-        return " center_x=" + std::to_string(o.center_x) +
-               " center_y=" + std::to_string(o.center_y) +
-               " sync_delay=" + std::to_string(o.HorizontalSyncDelay) +
-               " disp_delay=" + std::to_string(o.HorizontalDispDelay);
+        return " center_x=" + std::to_string(o.Picture.center_x) +
+               " center_y=" + std::to_string(o.Picture.center_y) +
+               " sync_delay=" + std::to_string(o.Picture.HorizontalSyncDelay) +
+               " disp_delay=" + std::to_string(o.Picture.HorizontalDispDelay);
     }
     return "";
 }

@@ -22,25 +22,25 @@ void video_set_mode(uint8_t mode) {
 
 void video_call(RegisterFrame& frame) {
     BiosRegs regs = bios_regs();
-    regs.EAX = frame_get(frame, Reg::AX);
-    regs.EBX = frame_get(frame, Reg::BX);
-    regs.ECX = frame_get(frame, Reg::CX);
-    regs.EDX = frame_get(frame, Reg::DX);
-    regs.ESI = frame_get(frame, Reg::SI);
-    regs.EDI = frame_get(frame, Reg::DI);
-    regs.EBP = frame_get(frame, Reg::BP);
-    regs.DS = frame_get(frame, Reg::DS);
-    regs.ES = frame_get(frame, Reg::ES);
+    regs.EAX = frame.EAX;
+    regs.EBX = frame.EBX;
+    regs.ECX = frame.ECX;
+    regs.EDX = frame.EDX;
+    regs.ESI = frame.ESI;
+    regs.EDI = frame.EDI;
+    regs.EBP = frame.EBP;
+    regs.DS = frame.DS;
+    regs.ES = frame.ES;
     bios_interrupt(VideoInterrupt, &regs);
-    frame_set(frame, Reg::AX, uint16_t(regs.EAX));
-    frame_set(frame, Reg::BX, uint16_t(regs.EBX));
-    frame_set(frame, Reg::CX, uint16_t(regs.ECX));
-    frame_set(frame, Reg::DX, uint16_t(regs.EDX));
-    frame_set(frame, Reg::SI, uint16_t(regs.ESI));
-    frame_set(frame, Reg::DI, uint16_t(regs.EDI));
-    frame_set(frame, Reg::BP, uint16_t(regs.EBP));
-    frame_set(frame, Reg::DS, regs.DS);
-    frame_set(frame, Reg::ES, regs.ES);
+    frame.EAX = regs.EAX;
+    frame.EBX = regs.EBX;
+    frame.ECX = regs.ECX;
+    frame.EDX = regs.EDX;
+    frame.ESI = regs.ESI;
+    frame.EDI = regs.EDI;
+    frame.EBP = regs.EBP;
+    frame.DS = regs.DS;
+    frame.ES = regs.ES;
 }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {

@@ -35,7 +35,6 @@ struct Pc::Impl {
     std::map<uint32_t, InterruptHandler> handlers;  // by linear address
     FarAddress stack{0, 0};
     bool interrupts = true;
-    uint16_t upper_half[9] = {};  // of the general registers, by Reg
 
     std::string console;
     std::deque<char> keys;

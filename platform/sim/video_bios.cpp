@@ -42,9 +42,9 @@ uint8_t mode_set_result(uint8_t mode) {
 
 // AH = columns, AL = mode, BH = active page, from the BIOS data area.
 void report_mode(Pc& pc, RegisterFrame& regs) {
-    frame_set(regs, Reg::AX, uint16_t(pc.read8(BdaColumns) << 8 | pc.read8(BdaVideoMode)));
-    frame_set(regs, Reg::BX,
-              uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
+    regs.AH = pc.read8(BdaColumns);
+    regs.AL = pc.read8(BdaVideoMode);
+    regs.BH = pc.read8(BdaActivePage);
 }
 
 // 1024x768 at 16 bits per pixel needs 1.5 MB: a 1 MB card cannot show it.
@@ -83,12 +83,12 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
 }
 
 void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
-    uint16_t ax = frame_get(regs, Reg::AX);
-    if ((ax >> 8) == VideoModeSet) {
+    uint16_t ax = regs.AX;
+    if (regs.AH == VideoModeSet) {
         uint8_t mode = uint8_t(ax & VideoModeNumberMask);
         bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
-        frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
-    } else if ((ax >> 8) == GetMode) {
+        regs.AL = mode_set_result(mode);
+    } else if (regs.AH == GetMode) {
         report_mode(pc, regs);
     } else if (ax == VideoLoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
@@ -96,7 +96,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
         uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;
         load_font(pc.impl().video_memory, block, Font8x8Height);
         pc.impl().font_height[block] = Font8x8Height;
-    } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
+    } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         frame_set(regs, Reg::AX, status);
         flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);

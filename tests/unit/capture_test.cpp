@@ -100,7 +100,7 @@ TEST_F(Capture, RoundTripOfEveryBuiltInTiming) {
     pc.set_crtc(0x09, 0x00);
     for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
         const TimingRecord& t = *e->Timing;
-        program_crtc_timing(t, 0, 0);
+        program_crtc_timing(t, Placement{});
         CapturedSize size = capture_crtc_timing(record());
         const ModeEntry& r = record();
         const int16_t got[] = {r.HTotal,      r.HDispEnd,   r.HBlankStart, r.HSyncStart,

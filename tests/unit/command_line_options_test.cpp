@@ -7,12 +7,12 @@ namespace {
 
 using Field = int (*)(const ResidentOptions&);
 
-int sync_delay(const ResidentOptions& o) { return o.HorizontalSyncDelay; }
-int disp_delay(const ResidentOptions& o) { return o.HorizontalDispDelay; }
+int sync_delay(const ResidentOptions& o) { return o.Picture.HorizontalSyncDelay; }
+int disp_delay(const ResidentOptions& o) { return o.Picture.HorizontalDispDelay; }
 int memory_mb(const ResidentOptions& o) { return o.VideoMemoryMB; }
 int wait_time(const ResidentOptions& o) { return o.ModeXWaitTime; }
-int center_x(const ResidentOptions& o) { return o.center_x; }
-int center_y(const ResidentOptions& o) { return o.center_y; }
+int center_x(const ResidentOptions& o) { return o.Picture.center_x; }
+int center_y(const ResidentOptions& o) { return o.Picture.center_y; }
 int enabled(const ResidentOptions& o) { return o.Enabled; }
 int dbcs(const ResidentOptions& o) { return o.DbcsTextMode; }
 int vga_hook(const ResidentOptions& o) { return o.VgaHookEnabled; }

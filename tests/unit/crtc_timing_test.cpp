@@ -22,7 +22,7 @@ protected:
 
 // Every write of the 640x200 timing, in order, from registers that held 0.
 TEST_F(CrtcTiming, BuiltIn640x200) {
-    program_crtc_timing(DefaultTiming, 0, 0);
+    program_crtc_timing(DefaultTiming, Placement{});
     const uint8_t values[] = {
         0x00,              // 0x11 unprotected
         0x6B, 0x4F, 0x50,  // 0x00 to 0x02
@@ -49,7 +49,7 @@ TEST_F(CrtcTiming, KeepsUnownedBits) {
     pc.set_crtc(0x11, 0xF0);
     pc.set_crtc(0x07, 0x10);  // line compare bit 8
     pc.set_crtc(0x09, 0xFF);  // double scan, line compare bit 9, character height
-    program_crtc_timing(DefaultTiming, 0, 0);
+    program_crtc_timing(DefaultTiming, Placement{});
     EXPECT_EQ(pc.crtc(0x11), 0x7F);
     EXPECT_EQ(pc.crtc(0x07), 0x11);
     EXPECT_EQ(pc.crtc(0x09), 0x5F);
@@ -63,7 +63,7 @@ TEST_F(CrtcTiming, Skews) {
     const Case cases[] = {
         {2, 1, 0xAF, 0xCA}, {0, 5, 0xAF, 0x8A}, {3, 3, 0xEF, 0xEA}, {-1, 0, 0x8F, 0xEA}};
     for (const Case& c : cases) {
-        program_crtc_timing(DefaultTiming, c.sync_delay, c.disp_delay);
+        program_crtc_timing(DefaultTiming, Placement{0, 0, c.sync_delay, c.disp_delay});
         EXPECT_EQ(pc.crtc(0x03), c.crtc03) << c.sync_delay << " " << c.disp_delay;
         EXPECT_EQ(pc.crtc(0x05), c.crtc05) << c.sync_delay << " " << c.disp_delay;
     }
@@ -78,7 +78,7 @@ TEST_F(CrtcTiming, HighVerticalBits) {
     t.VSyncStart = 0x100;    // bit 8 only
     t.VSyncEnd = 0x10A;
     t.VBlankEnd = 0x3F0;
-    program_crtc_timing(t, 0, 0);
+    program_crtc_timing(t, Placement{});
     EXPECT_EQ(pc.crtc(0x06), 0xFF);
     EXPECT_EQ(pc.crtc(0x12), 0xAA);
     EXPECT_EQ(pc.crtc(0x15), 0x55);

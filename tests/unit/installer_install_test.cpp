@@ -41,7 +41,7 @@ TEST_F(FirstInstallation, KeepsTheResidentPartOnly) {
 TEST_F(FirstInstallation, OptionsOfTheCommandLineApplyBeforeTheStatus) {
     sim::ProgramCopy& copy = install({"-x-4", "/W10", "-m8", "-u"});
     const ResidentOptions& o = copy.state->Block.Options;
-    EXPECT_EQ(o.center_x, -4);
+    EXPECT_EQ(o.Picture.center_x, -4);
     EXPECT_EQ(o.ModeXWaitTime, 10);
     EXPECT_EQ(o.VideoMemoryMB, 8);
     EXPECT_NE(pc.console().find("\t center_x = -4\n\t center_y = 0\n"), std::string::npos);
@@ -50,7 +50,7 @@ TEST_F(FirstInstallation, OptionsOfTheCommandLineApplyBeforeTheStatus) {
     // -u without a resident copy installed normally; the next run reconfigures.
     sim::RunResult next = run({"-x2"});
     EXPECT_FALSE(next.resident);
-    EXPECT_EQ(o.center_x, 2);
+    EXPECT_EQ(o.Picture.center_x, 2);
     EXPECT_EQ(pc.copies().size(), 1u);
 }
 
@@ -113,8 +113,8 @@ TEST_F(FirstInstallation, AForeignHandlerOnTopGetsAFurtherCopyInFrontOfIt) {
     EXPECT_NE(second.psp, first.psp);
     EXPECT_TRUE(same(second.state->PreviousVideoHandler, foreign));
     EXPECT_TRUE(same(second.state->PreviousTimerHandler, timer_entry_of(first)));
-    EXPECT_EQ(second.state->Block.Options.center_x, 3);
-    EXPECT_EQ(first.state->Block.Options.center_x, 0);
+    EXPECT_EQ(second.state->Block.Options.Picture.center_x, 3);
+    EXPECT_EQ(first.state->Block.Options.Picture.center_x, 0);
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(second)));
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(second)));
 }

@@ -25,8 +25,8 @@ TEST_F(Reconfiguration, TogglesActOnTheResidentValues) {
     const ResidentOptions& o = resident.state->Block.Options;
     EXPECT_EQ(o.Enabled, 1);
     EXPECT_EQ(o.VgaHookEnabled, 0);
-    EXPECT_EQ(o.center_x, -2);
-    EXPECT_EQ(o.center_y, 3);
+    EXPECT_EQ(o.Picture.center_x, -2);
+    EXPECT_EQ(o.Picture.center_y, 3);
     EXPECT_EQ(pc.console().find("Status:-\n\t enabled = on\n\t VGA hook enabled = off\n"), 0u);
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(resident)));
     EXPECT_EQ(pc.copies().size(), 1u);  // the second run's memory went back to DOS
@@ -129,7 +129,7 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
 
     write_block_back(resident_state);
     pc.set_running_copy(nullptr);
-    EXPECT_EQ(block.Options.center_x, -4);
+    EXPECT_EQ(block.Options.Picture.center_x, -4);
     EXPECT_EQ(block.ModeXCountdown, 0);  // not re-armed by the stale copy
     EXPECT_EQ(std::memcmp(&block.Modes.Slot[LastModeXSlot], &captured, sizeof captured), 0);
     EXPECT_TRUE(pc.interrupts_enabled());

@@ -88,10 +88,10 @@ TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine) {
         sim::RunResult result = qvtune({"/T"}, c.keys);
         EXPECT_EQ(result.exit_code, TuneDone);
         EXPECT_EQ(pc.console(), c.output);
-        EXPECT_EQ(options().center_x, c.x);
-        EXPECT_EQ(options().center_y, c.y);
-        EXPECT_EQ(options().HorizontalSyncDelay, c.sync);
-        EXPECT_EQ(options().HorizontalDispDelay, c.disp);
+        EXPECT_EQ(options().Picture.center_x, c.x);
+        EXPECT_EQ(options().Picture.center_y, c.y);
+        EXPECT_EQ(options().Picture.HorizontalSyncDelay, c.sync);
+        EXPECT_EQ(options().Picture.HorizontalDispDelay, c.disp);
         EXPECT_EQ(bios_mode(), 0x03);
         EXPECT_EQ(pc.keys_waiting(), 0u);
         EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
@@ -123,10 +123,10 @@ TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack) {
     EXPECT_EQ(hsync[12], 768);  // the sync delay as it was
     EXPECT_EQ(vsync[10], 222);  // -y1
     EXPECT_EQ(vsync[11], 223);  // -y2
-    EXPECT_EQ(options().center_x, 2);
-    EXPECT_EQ(options().center_y, 1);
-    EXPECT_EQ(options().HorizontalSyncDelay, 1);
-    EXPECT_EQ(options().HorizontalDispDelay, 0);
+    EXPECT_EQ(options().Picture.center_x, 2);
+    EXPECT_EQ(options().Picture.center_y, 1);
+    EXPECT_EQ(options().Picture.HorizontalSyncDelay, 1);
+    EXPECT_EQ(options().Picture.HorizontalDispDelay, 0);
     EXPECT_EQ(bios_mode(), 0x03);
 }
 

@@ -91,7 +91,7 @@ TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse) {
     EXPECT_EQ(added.HTotal, 424);
     EXPECT_EQ(added.VSyncStart, 242);
     EXPECT_EQ(added.DotClockHZ, 6639395);
-    EXPECT_EQ(copy.state->Block.Options.center_x, 3);
+    EXPECT_EQ(copy.state->Block.Options.Picture.center_x, 3);
     EXPECT_TRUE(pc.interrupts_enabled());
 
     // A new size takes the next free pair; the line QUORVEL -# would give makes the

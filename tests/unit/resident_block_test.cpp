@@ -17,10 +17,10 @@ TEST_F(FirstInstallBlock, AFreshBlockHoldsTheDefaultsOfAFirstInstallation) {
     EXPECT_EQ(o.Enabled, 1);
     EXPECT_EQ(o.VideoMemoryMB, 0);
     EXPECT_EQ(o.ModeXWaitTime, 5);
-    EXPECT_EQ(o.center_x, 0);
-    EXPECT_EQ(o.center_y, 0);
-    EXPECT_EQ(o.HorizontalSyncDelay, 0);
-    EXPECT_EQ(o.HorizontalDispDelay, 0);
+    EXPECT_EQ(o.Picture.center_x, 0);
+    EXPECT_EQ(o.Picture.center_y, 0);
+    EXPECT_EQ(o.Picture.HorizontalSyncDelay, 0);
+    EXPECT_EQ(o.Picture.HorizontalDispDelay, 0);
     EXPECT_EQ(o.OwnProtectedModeInterface, 0);
     EXPECT_EQ(o.DbcsTextMode, 0);
     EXPECT_EQ(o.VgaHookEnabled, 1);

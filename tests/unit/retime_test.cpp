@@ -111,7 +111,7 @@ const Sequence Sequences[] = {
     {"vbe_640x200",
      0x4F02,
      0x101,
-     [] { EXPECT_EQ(retime_vbe_mode(640, 200, 0, 0, 0, 0, 0), 1); },
+     [] { EXPECT_EQ(retime_vbe_mode(640, 200, Placement{}, 0), 1); },
      V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + Misc + V(0x4C) + Misc +
          V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
@@ -132,7 +132,7 @@ const Sequence Sequences[] = {
     {"vbe_640x480_interlaced",
      0x4F02,
      0x101,
-     [] { retime_vbe_mode(640, 480, 0, 0, 0, 0, 0); },
+     [] { retime_vbe_mode(640, 480, Placement{}, 0); },
      V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + V(0xE8) + Misc + V(0x4C) +
          Misc + V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
@@ -148,7 +148,7 @@ const Sequence Sequences[] = {
     {"vbe_640x480_fields",
      0x4F02,
      0x101,
-     [] { retime_vbe_mode(640, 480, 0, 0, 0, 0, 1); },
+     [] { retime_vbe_mode(640, 480, Placement{}, 1); },
      V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + Misc + V(0x4C) + Misc +
          V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)},
@@ -170,7 +170,7 @@ const Sequence Sequences[] = {
     {"text80",
      0x0003,
      0,
-     [] { retime_text80(0, 0, 0, 0); },
+     [] { retime_text80(Placement{}); },
      text_writes(FixedClock),
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
@@ -184,7 +184,7 @@ const Sequence Sequences[] = {
     {"text40",
      0x0001,
      0,
-     [] { retime_text40(0, 0, 0, 0); },
+     [] { retime_text40(Placement{}); },
      text_writes(Synthesiser),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320,
@@ -197,7 +197,7 @@ const Sequence Sequences[] = {
     {"graphics_interlaced",
      0x0012,
      0,
-     [] { retime_vga_graphics(640, 480, 0, 0, 0, 0); },
+     [] { retime_vga_graphics(640, 480, Placement{}); },
      C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
      640,
@@ -210,7 +210,7 @@ const Sequence Sequences[] = {
     {"graphics",
      0x000D,
      0,
-     [] { retime_vga_graphics(320, 200, 0, 0, 0, 0); },
+     [] { retime_vga_graphics(320, 200, Placement{}); },
      C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
      320,
@@ -223,7 +223,7 @@ const Sequence Sequences[] = {
     {"mode_x",
      0x0013,
      0,
-     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0); },
+     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Placement{}); },
      C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) +
          C(0x11) + C(0x09),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
@@ -246,7 +246,7 @@ TEST_F(Retime, VbeModeMonitorForEveryBuiltInTiming) {
     for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
         const TimingRecord& t = *e->Timing;
         bios_mode(0x4F02, choose_real_mode(e->Width, e->Height, 8));
-        retime_vbe_mode(e->Width, e->Height, 0, 0, 0, 0, 0);
+        retime_vbe_mode(e->Width, e->Height, Placement{}, 0);
         sim::MonitorView m = pc.monitor();
         EXPECT_NEAR(m.hfreq_hz, t.HorzHZ, 5) << e->Width << "x" << e->Height;
         EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05) << e->Width << "x" << e->Height;
@@ -273,7 +273,7 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
     t.VBlankEnd = 250;
     add_timing(t);
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 200, 16, 8, 0, 0, 0);
+    retime_vbe_mode(640, 200, Placement{16, 8, 0, 0}, 0);
     EXPECT_EQ(pc.crtc(0x04), 784 / 8);
     EXPECT_EQ(pc.crtc(0x02), 784 / 8);            // HBlankStart = HSyncStart
     EXPECT_EQ(pc.crtc(0x03) & 0x1F, 111 & 0x1F);  // HBlankEnd = HTotal - 8
@@ -282,7 +282,7 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
     EXPECT_EQ(pc.crtc(0x10), 229);
 
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 240, 0, 0, 0, 0, 0);
+    retime_vbe_mode(640, 240, Placement{}, 0);
     EXPECT_EQ(pc.crtc(0x02), 752 / 8);
 }
 
@@ -290,17 +290,17 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
 TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
     bios_mode(0x4F02, 0x101);
     uint32_t stride = pc.card_reg(0xE8);
-    retime_vbe_mode(640, 480, 0, 0, 0, 0, 0);
+    retime_vbe_mode(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
     EXPECT_EQ(voodoo_get_desktop_stride(), stride);
-    retime_vbe_mode(640, 480, 0, 0, 0, 0, 0);
+    retime_vbe_mode(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (480u << 12));
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.hfreq_hz, 15780, 5);
     EXPECT_EQ(m.active_height, 240);
-    retime_vbe_mode(640, 200, 0, 0, 0, 0, 0);
+    retime_vbe_mode(640, 200, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), stride);
     EXPECT_EQ(voodoo_stride_doubled(), 0);
 }
@@ -314,13 +314,13 @@ TEST_F(Retime, DoubleScanTiming) {
     add_timing(t);
 
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 100, 0, 0, 0, 0, 0);
+    retime_vbe_mode(640, 100, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0x5C) & 0x11, 0x11u);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0);
 
     bios_mode(0x0012);
-    retime_vga_graphics(640, 100, 0, 0, 0, 0);
+    retime_vga_graphics(640, 100, Placement{});
     EXPECT_EQ(pc.card_reg(0x5C) & 0x10, 0x10u);
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0x80);
     EXPECT_TRUE(pc.monitor().double_scan);
@@ -332,7 +332,7 @@ TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
     voodoo_mark_stride_doubled(1);
     uint32_t stride = pc.card_reg(0xE8);
-    retime_text80(0, 0, 0, 0);
+    retime_text80(Placement{});
     EXPECT_EQ(voodoo_stride_doubled(), 0);
     EXPECT_EQ(pc.card_reg(0xE8), stride);
     sim::MonitorView m = pc.monitor();
@@ -350,7 +350,7 @@ TEST_F(Retime, Text80ClockWindow) {
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
-        retime_text80(0, 0, 0, 0);
+        retime_text80(Placement{});
         EXPECT_EQ(written(), text_writes(c.fixed ? FixedClock : Synthesiser)) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
         EXPECT_EQ(pc.seq(0x01) & 0x08, c.fixed ? 0x08 : 0x00) << c.clock;
@@ -363,7 +363,7 @@ TEST_F(Retime, Text80ClockWindow) {
 TEST_F(Retime, GraphicsInterlacedOffsetWrapsAt8Bits) {
     bios_mode(0x0012);
     pc.set_crtc(0x13, 0x90);
-    retime_vga_graphics(640, 480, 0, 0, 0, 0);
+    retime_vga_graphics(640, 480, Placement{});
     EXPECT_EQ(pc.crtc(0x13), 0x20);
 }
 
@@ -397,7 +397,7 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
         SCOPED_TRACE(c.name);
         bios_mode(0x0013);
         for (const Tweak& t : c.tweak) pc.set_crtc(t.index, t.value);
-        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], 0, 0, 0, 0);
+        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], Placement{});
         const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
         EXPECT_EQ(captured.Width, 640);
         EXPECT_EQ(captured.Height, c.height);
@@ -410,11 +410,11 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
 // replaced it.
 TEST_F(Retime, ModeXFallsBackToThe640x200Entry) {
     bios_mode(0x0013);
-    reprogram_mode_x(720, 200, 0, 0, 0, 0);
+    reprogram_mode_x(720, 200, Placement{});
     EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
     replace_640x200(25175000);
     bios_mode(0x0013);
-    reprogram_mode_x(720, 200, 0, 0, 0, 0);
+    reprogram_mode_x(720, 200, Placement{});
     EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
 }
 
