@@ -93,6 +93,9 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     frame.AX = VbeSetMode;
     call_previous_video(frame);
     if (frame.AX != VbeSuccess) return 1;
+    // The card's interlaced fields of the mode before would scan this one; only the
+    // re-timing of an interlaced timing turns them on again.
+    voodoo_set_interlace(0);
 
     ResidentBlock& block = program_state().Block;
     const ModeInfoBlock& info = program_state().ModeInfoBuffer;
@@ -102,10 +105,8 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
         retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture,
                         block.Options.TrueInterlace);
     } else {
-        // The BIOS's own timing is not interlaced: the stride goes in as it is, and
-        // the card scans out whole frames.
+        // The BIOS's own timing is not interlaced: the stride goes in as it is.
         voodoo_mark_stride_doubled(0);
-        voodoo_set_interlace(0);
     }
     DisplayState& display = block.Display;
     uint16_t bpp = info.BitsPerPixel;

@@ -17,8 +17,7 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
             "the card sends no raster that a monitor could show (HTotal or VTotal out of range)");
     if (!write_png(args[0], picture)) throw InputError("cannot write " + args[0]);
     return "picture file=" + args[0] + " width=" + std::to_string(picture.width) +
-           " height=" + std::to_string(picture.height) +
-           (picture.woven ? " interlace=woven" : "");
+           " height=" + std::to_string(picture.height) + (picture.woven ? " interlace=woven" : "");
 }
 
 CommandEntry entry("picture", Usage, run);

@@ -20,8 +20,8 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 }
 
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
-    ASSERT_EQ(
-        parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-t"}), 1);
+    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-t"}),
+              1);
     print_status();
     EXPECT_EQ(take_console(), "Status:-\n"
                               "\t enabled = off\n"

@@ -112,8 +112,8 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { EXPECT_EQ(retime_vbe_mode(640, 200, Placement{}, 0), 1); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + Misc + V(0x4C) + Misc +
-         V(0x40) + ScreenSize + C(0x11),
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) +
+         ScreenSize + C(0x11),
      {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
       {RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (200u << 12)},
       {RegGroup::Card, 0x4C, 0x01, 0x00},  // DAC 2x mode off
@@ -133,8 +133,8 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { retime_vbe_mode(640, 480, Placement{}, 0); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + V(0xE8) + Misc + V(0x4C) +
-         Misc + V(0x40) + ScreenSize + C(0x11),
+     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc +
+         V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
      640,
      240,
@@ -149,7 +149,7 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { retime_vbe_mode(640, 480, Placement{}, 1); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0x5C) + Misc + V(0x4C) + Misc +
+     V(0x5C) + V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc +
          V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)},
       {RegGroup::Card, 0x5C, 0x19, 0x09},  // running, interlaced, no half mode
