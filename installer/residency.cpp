@@ -1,6 +1,7 @@
 // Installing, reconfiguring and unloading a resident copy: the DOS side of a run once
 // its checks have passed.
 #include "installer/residency.h"
+#include "hw/far_record.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
@@ -16,7 +17,7 @@ constexpr uint16_t ParagraphBytes = 16;
 
 void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
     FarAddress own = far_address_of(&program_state().Block);
-    copy_far(resident_field(resident_state, from), resident_field(own, from), uint16_t(to - from));
+    copy_far(far_advance(resident_state, from), far_advance(own, from), uint16_t(to - from));
 }
 
 bool same_address(FarAddress a, FarAddress b) {
@@ -129,10 +130,6 @@ FarAddress resident_state_address(uint16_t resident_segment) {
     return FarAddress{own.Offset, resident_segment};
 }
 
-FarAddress resident_field(FarAddress resident_state, uint16_t offset) {
-    return FarAddress{uint16_t(resident_state.Offset + offset), resident_state.Segment};
-}
-
 void write_block_back(FarAddress resident_state) {
     // The timer hook may have started, finished or re-armed a Mode X re-timing and
     // captured a new last Mode X timing since the block was copied out; those two are
@@ -154,12 +151,10 @@ void write_block_back(FarAddress resident_state) {
 
 void unload_resident_copy(FarAddress resident_state) {
     ProgramState& state = program_state();
-    copy_far(far_address_of(&state.PreviousVideoHandler),
-             resident_field(resident_state, offsetof(ProgramState, PreviousVideoHandler)),
-             sizeof(FarAddress));
-    copy_far(far_address_of(&state.PreviousTimerHandler),
-             resident_field(resident_state, offsetof(ProgramState, PreviousTimerHandler)),
-             sizeof(FarAddress));
+    state.PreviousVideoHandler =
+        far_get(FAR_FIELD(resident_state, ProgramState, PreviousVideoHandler));
+    state.PreviousTimerHandler =
+        far_get(FAR_FIELD(resident_state, ProgramState, PreviousTimerHandler));
     interrupts_off();
     if (!on_top_of_both_chains(state.Block.ResidentPsp)) {
         interrupts_on();

@@ -2,7 +2,7 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "installer/residency.h"
-#include "qvtune/find_resident_copy.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/qvtune.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"

@@ -1,6 +1,6 @@
-// The test pattern's own small font: 5 x 7 dots for the characters of its caption
-// (digits, the hexadecimal letters, the units and a few signs), the same in every mode
-// and independent of the BIOS's fonts.
+// The test pattern's own small font: 5 x 7 dots for the characters of its two lines
+// of text (digits, the letters of the mode's numbers and units and of the centring's
+// line, and a few signs), the same in every mode and independent of the BIOS's fonts.
 #pragma once
 #include <cstdint>
 

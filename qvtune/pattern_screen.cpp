@@ -177,13 +177,14 @@ void write_line(PatternScreen& s, int16_t y) {
     write_bytes(s, uint32_t(y) * s.BytesPerLine, line_bytes, count);
 }
 
-void write_text_caption(PatternScreen& s, const TestPattern& p, const char* caption) {
+// Below the grid line that opens the row of cells.
+void write_text_line(PatternScreen& s, const TestPattern& p, const char* text, uint8_t cell_row) {
     uint16_t length = 0;
-    while (caption[length] != '\0' && length < uint16_t(s.Width)) ++length;
-    int16_t row = int16_t(p.Height / GridRows + 1);  // below the grid line that opens row 1
+    while (text[length] != '\0' && length < uint16_t(s.Width)) ++length;
+    int16_t row = int16_t(p.Height * cell_row / GridRows + 1);
     int16_t column = int16_t((s.Width - int16_t(length)) / 2);
     for (uint16_t i = 0; i < length; ++i) {
-        line_bytes[2 * i] = uint8_t(caption[i]);
+        line_bytes[2 * i] = uint8_t(text[i]);
         line_bytes[2 * i + 1] = CaptionAttribute;
     }
     write_bytes(s, uint32_t(row) * s.BytesPerLine + uint32_t(column) * 2, line_bytes,
@@ -227,7 +228,8 @@ void load_pattern_palette(const PatternScreen& s) {
     }
 }
 
-void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption) {
+void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption,
+                  const char* status) {
     if (s.Kind == ScreenKind::Planar16) {
         port_pair(GraphicsIndexPort, GrMode, 0);
         port_pair(GraphicsIndexPort, GrEnableSetReset, 0);
@@ -242,5 +244,7 @@ void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption) {
             write_line(s, y);
     }
     if (s.Kind == ScreenKind::Planar16) port_pair(SeqIndexPort, SeqMapMask, AllPlanes);
-    if (s.Kind == ScreenKind::Text) write_text_caption(s, p, caption);
+    if (s.Kind != ScreenKind::Text) return;
+    write_text_line(s, p, caption, CaptionRow);
+    write_text_line(s, p, status, StatusRow);
 }

@@ -2,11 +2,14 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "installer/residency.h"
-#include "qvtune/find_resident_copy.h"
+#include "qvtune/centring_steps.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
+#include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
+#include "qvtune/tune_report.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 
@@ -15,6 +18,8 @@ namespace {
 constexpr char Bell[] = "\a";
 constexpr uint8_t EightBits = 8;
 constexpr int16_t NoPosition = -1;
+constexpr uint16_t MaxTimings = ModeSlots / 2;  // each timing is a pair of modes
+constexpr uint16_t FirstVesaMode = 0x100;        // the VGA's own modes lie below
 
 struct Session {
     FarAddress ResidentState;
@@ -22,21 +27,36 @@ struct Session {
     int16_t ModeCount;
     int16_t Position;  // in Modes, NoPosition for a VGA mode
     uint16_t Mode;
+    Placement Saved;  // as the session found them, for Esc
     Placement Settings;
+    bool OneMode;  // the arrows move the mode on screen alone
+    // The timings the arrows have moved, as they were before, for Esc.
+    ModeEntry Original[MaxTimings];
+    uint16_t OriginalCount;
     PatternScreen Screen;
     TestPattern Pattern;
     char Caption[MaxCaption];
+    char Status[MaxCaption];
 };
 
 Session session;
 
 // With the same safety as a reconfiguration: the resident block copied out just now,
-// so that nothing the resident copy changed since is written back old.
-uint16_t store_settings(const Placement& s) {
+// so that nothing the resident copy changed since is written back old. A timing, when
+// given, replaces the pair of modes of its size.
+uint16_t store(const Placement& s, const ModeEntry* timing) {
     if (copy_out_resident_block(session.ResidentState) == 0) return 0;
     program_state().Block.Options.Picture = s;
+    if (timing) mode_table_add(*timing);
     write_block_back(session.ResidentState);
     return 1;
+}
+
+void put_everything_back(const Placement& saved) {
+    if (copy_out_resident_block(session.ResidentState) == 0) return;
+    for (uint16_t i = 0; i < session.OriginalCount; ++i) mode_table_add(session.Original[i]);
+    write_block_back(session.ResidentState);
+    store(saved, nullptr);
 }
 
 void list_added_modes() {
@@ -81,8 +101,8 @@ uint16_t starting_mode(uint16_t requested) {
     return vga_mode(requested) ? requested : NoMode;
 }
 
-// The timing the resident copy gives the mode: its own entry, or for a VGA mode the
-// entry of the picture size it is re-timed to.
+// The table entry whose timing the resident copy gives the mode: its own, or for a
+// VGA mode the first of the picture size it is re-timed to.
 const ModeEntry* timing_of(uint16_t mode) {
     const ModeTable& table = program_state().Block.Modes;
     const VgaRetiming* vga = vga_retiming(mode);
@@ -96,62 +116,30 @@ const ModeEntry* timing_of(uint16_t mode) {
     return nullptr;
 }
 
-char* append(char* at, const char* text) {
-    while (*text != '\0') *at++ = *text++;
-    return at;
-}
-
-char* append_number(char* at, uint32_t value, uint8_t base, uint8_t min_digits) {
-    char digits[10];
-    uint8_t count = 0;
-    do {
-        uint8_t digit = uint8_t(value % base);
-        digits[count++] = char(digit < 10 ? '0' + digit : 'A' + digit - 10);
-        value /= base;
-    } while (value != 0 || count < min_digits);
-    while (count > 0) *at++ = digits[--count];
-    return at;
-}
-
-// "122 640X200 15780HZ 60.00HZ": the mode in hexadecimal, the size, the frequencies
-// of the mode's table timing.
-void make_caption(uint16_t mode, int16_t width, int16_t height) {
-    char* at = append_number(session.Caption, mode, 16, 2);
-    at = append(at, " ");
-    at = append_number(at, uint16_t(width), 10, 1);
-    at = append(at, "X");
-    at = append_number(at, uint16_t(height), 10, 1);
-    if (const ModeEntry* entry = timing_of(mode)) {
-        at = append(at, " ");
-        at = append_number(at, uint32_t(entry->HorzHZ), 10, 1);
-        at = append(at, "HZ ");
-        at = append_number(at, uint32_t(entry->VertHZ) / 100, 10, 1);
-        at = append(at, ".");
-        at = append_number(at, uint32_t(entry->VertHZ) % 100, 10, 2);
-        at = append(at, "HZ");
-    }
-    *at = '\0';
+// The timing the mode on screen is re-timed with, as the resident copy finds it.
+TimingRecord timing_on_screen() {
+    TimingRecord timing{};
+    const ModeEntry* entry = timing_of(session.Mode);
+    if (entry) mode_entry_to_timing(timing, *entry);
+    if (!entry) find_timing(timing, 0, 0);  // the fallback of a size without a timing
+    return timing;
 }
 
 uint16_t show(uint16_t mode) {
     PatternScreen& screen = session.Screen;
     if (open_pattern_screen(screen, mode) == 0) return 0;
-    make_caption(mode, screen.Width, screen.Height);
+    make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
+    TimingRecord timing = timing_on_screen();
+    make_status(session.Status, session.OneMode, session.Settings,
+                centred_place(timing, session.Settings.center_x, session.Settings.center_y));
     test_pattern_layout(session.Pattern, screen.Width, screen.Height, session.Caption,
-                        screen.Kind != ScreenKind::Text);
+                        session.Status, screen.Kind != ScreenKind::Text);
     load_pattern_palette(screen);
-    draw_pattern(screen, session.Pattern, session.Caption);
+    draw_pattern(screen, session.Pattern, session.Caption, session.Status);
     return 1;
 }
 
 void beep() { console_write(Bell, 1); }
-
-void print_autoexec_line(const Placement& s) {
-    console_print("QUORVEL -x%d -y%d", int(s.center_x), int(s.center_y));
-    if (s.HorizontalSyncDelay != 0) console_print(" -1%d", int(s.HorizontalSyncDelay));
-    if (s.HorizontalDispDelay != 0) console_print(" -2%d", int(s.HorizontalDispDelay));
-    console_print("\n");
-}
 
 // The next mode of the list in a direction, or false at its end.
 bool step_mode(int16_t direction) {
@@ -164,6 +152,93 @@ bool step_mode(int16_t direction) {
     return true;
 }
 
+// The arrows on the mode on screen: its timing moved into moved; the timing as it
+// was kept for Esc the first time.
+KeyAction move_one_mode(SyncMove move, ModeEntry& moved) {
+    const ModeEntry* entry = timing_of(session.Mode);
+    if (!entry) return KeyAction::Refused;
+    TimingRecord timing{};
+    mode_entry_to_timing(timing, *entry);
+    if (step_one_mode(timing, move, session.Settings) == KeyAction::Refused)
+        return KeyAction::Refused;
+    bool kept = false;
+    for (uint16_t i = 0; i < session.OriginalCount; ++i)
+        kept = kept || (session.Original[i].Width == entry->Width &&
+                        session.Original[i].Height == entry->Height);
+    if (!kept && session.OriginalCount < MaxTimings)
+        session.Original[session.OriginalCount++] = *entry;
+    moved = *entry;
+    copy_timing_fields(moved, timing);
+    return KeyAction::Changed;
+}
+
+// What Enter prints: the settings, and the QUORVEL -# line of each timing moved.
+void print_autoexec_lines() {
+    print_settings_line(session.Settings);
+    for (uint16_t i = 0; i < session.OriginalCount; ++i) {
+        TimingRecord timing{};
+        find_timing(timing, session.Original[i].Width, session.Original[i].Height);
+        print_quorvel_line(timing);
+    }
+}
+
+// Why a mode cannot carry the pattern.
+int refuse_mode(uint16_t requested) {
+    if (requested >= FirstVesaMode && requested < FirstAddedMode)
+        console_print("QVTUNE: mode %x is one of the card's own VESA modes, which QUORVEL "
+                      "passes on with the card's timing: the pattern places the picture of "
+                      "QUORVEL's own modes (QUORVEL -l) and of 03h, 12h, 13h.\n",
+                      requested);
+    else
+        console_print("QVTUNE: mode %x is not one of QUORVEL's modes or 03h, 12h, 13h.\n",
+                      requested);
+    return TuneBadInput;
+}
+
+bool action_moves_mode(bool one_mode, SyncMove move) {
+    return one_mode && (move.Horizontal != 0 || move.Vertical != 0);
+}
+
+// One key at a time until one changes what is on screen (the mode is then set again:
+// -1) or ends the session (its exit code).
+int handle_keys() {
+    for (;;) {
+        Placement next = session.Settings;
+        SyncMove move{};
+        ModeEntry moved{};
+        KeyAction action = apply_tune_key(read_key(), next, move);
+        if (action == KeyAction::Move)
+            action = session.OneMode ? move_one_mode(move, moved)
+                                     : step_all_modes(timing_on_screen(), move, next);
+        switch (action) {
+        case KeyAction::Changed:
+            if (store(next, action_moves_mode(session.OneMode, move) ? &moved : nullptr) == 0) {
+                video_set_mode(TextMode);
+                console_print("QVTUNE: the resident QUORVEL is gone.\n");
+                return TuneRefused;
+            }
+            session.Settings = next;
+            return -1;
+        case KeyAction::SwitchScope: session.OneMode = !session.OneMode; return -1;
+        case KeyAction::NextMode:
+        case KeyAction::PreviousMode:
+            if (step_mode(action == KeyAction::NextMode ? 1 : -1)) return -1;
+            beep();
+            break;
+        case KeyAction::Refused: beep(); break;
+        case KeyAction::Accept:
+            video_set_mode(TextMode);
+            print_autoexec_lines();
+            return TuneDone;
+        case KeyAction::Cancel:
+            put_everything_back(session.Saved);
+            video_set_mode(TextMode);
+            return TuneDone;
+        default: break;
+        }
+    }
+}
+
 }  // namespace
 
 int run_test_pattern(uint16_t requested) {
@@ -171,55 +246,26 @@ int run_test_pattern(uint16_t requested) {
         console_print("No resident QUORVEL found: run QUORVEL first.\n");
         return TuneRefused;
     }
+    if (program_state().Block.Options.Enabled == 0) {
+        console_print("QVTUNE: the resident QUORVEL's video service is off (QUORVEL -e turned "
+                      "it off), so its modes are not offered. Run QUORVEL -e to turn it on.\n");
+        return TuneRefused;
+    }
     list_added_modes();
     session.Mode = starting_mode(requested);
-    if (session.Mode == NoMode) {
-        console_print("QVTUNE: mode %x is not one of QUORVEL's modes or 03h, 12h, 13h.\n",
-                      requested);
-        return TuneBadInput;
-    }
-    const Placement saved = program_state().Block.Options.Picture;
-    session.Settings = saved;
+    if (session.Mode == NoMode) return refuse_mode(requested);
+    session.Saved = program_state().Block.Options.Picture;
+    session.Settings = session.Saved;
+    session.OneMode = false;
+    session.OriginalCount = 0;
     for (;;) {
         if (show(session.Mode) == 0) {
-            store_settings(saved);
+            put_everything_back(session.Saved);
             video_set_mode(TextMode);
             console_print("QVTUNE: mode %x cannot be set or drawn on.\n", session.Mode);
             return TuneRefused;
         }
-        // Keys that change nothing are read until one does, so the picture is set again
-        // only when it moves.
-        for (bool redraw = false; !redraw;) {
-            Placement next = session.Settings;
-            KeyAction action = apply_tune_key(read_key(), next);
-            switch (action) {
-            case KeyAction::Changed:
-                if (store_settings(next) == 0) {
-                    video_set_mode(TextMode);
-                    console_print("QVTUNE: the resident QUORVEL is gone.\n");
-                    return TuneRefused;
-                }
-                session.Settings = next;
-                redraw = true;
-                break;
-            case KeyAction::NextMode:
-            case KeyAction::PreviousMode:
-                if (step_mode(action == KeyAction::NextMode ? 1 : -1))
-                    redraw = true;
-                else
-                    beep();
-                break;
-            case KeyAction::Refused: beep(); break;
-            case KeyAction::Accept:
-                video_set_mode(TextMode);
-                print_autoexec_line(session.Settings);
-                return TuneDone;
-            case KeyAction::Cancel:
-                store_settings(saved);
-                video_set_mode(TextMode);
-                return TuneDone;
-            case KeyAction::Ignored: break;
-            }
-        }
+        int code = handle_keys();
+        if (code >= 0) return code;
     }
 }

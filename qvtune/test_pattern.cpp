@@ -1,7 +1,7 @@
 // Everything is laid out on the crosshatch's cells, so the pattern keeps its shape at
 // every picture size: the circle's radius is four cells (a quarter of the width, a
 // third of the height), the bars fill row 7 and the grey steps row 8 from column 2 to
-// column 14, the caption sits in row 1. The circle's outline is found a line at a time
+// column 14, the caption sits in row 1 and the status line in row 10. The circle's outline is found a line at a time
 // from its half widths on the line and on its two neighbours, in integers.
 #include "qvtune/test_pattern.h"
 #include "qvtune/pattern_font.h"
@@ -12,7 +12,6 @@ constexpr uint8_t CircleCells = 4;
 constexpr uint8_t BandFirstColumn = 2;
 constexpr uint8_t BandEndColumn = 14;
 constexpr uint8_t BarsRow = 7;
-constexpr uint8_t CaptionRow = 1;
 constexpr int16_t CaptionLinesPerScale = 240;
 // Bars in the usual order of a test card: falling brightness.
 constexpr uint8_t BarOrder[ColourBars] = {ColourWhite,   ColourYellow, ColourCyan, ColourGreen,
@@ -61,29 +60,43 @@ void draw_circle(const TestPattern& p, int16_t y, uint8_t* colours) {
     }
 }
 
-void draw_caption(const TestPattern& p, int16_t y, uint8_t* colours) {
-    int16_t row = int16_t((y - p.CaptionY) / p.ScaleY);
-    if (p.CaptionLength == 0 || y < p.CaptionY - p.ScaleY || row > GlyphHeight) return;
+void draw_text(const TestPattern& p, const PatternText& t, int16_t y, uint8_t* colours) {
+    int16_t row = int16_t((y - t.Y) / p.ScaleY);
+    if (t.Length == 0 || y < t.Y - p.ScaleY || row > GlyphHeight) return;
     // A black box one glyph dot larger than the text keeps it readable on the grid.
-    int16_t width = int16_t(p.CaptionLength * GlyphAdvance * p.ScaleX + p.ScaleX);
-    for (int16_t x = int16_t(p.CaptionX - p.ScaleX); x < p.CaptionX + width; ++x)
+    int16_t width = int16_t(t.Length * GlyphAdvance * p.ScaleX + p.ScaleX);
+    for (int16_t x = int16_t(t.X - p.ScaleX); x < t.X + width; ++x)
         if (x >= 0 && x < p.Width) colours[x] = ColourBlack;
-    if (y < p.CaptionY || row >= GlyphHeight) return;
-    for (uint8_t c = 0; c < p.CaptionLength; ++c) {
-        uint8_t bits = glyph_row(p.Caption[c], uint8_t(row));
+    if (y < t.Y || row >= GlyphHeight) return;
+    for (uint8_t c = 0; c < t.Length; ++c) {
+        uint8_t bits = glyph_row(t.Text[c], uint8_t(row));
         for (uint8_t dot = 0; dot < GlyphWidth; ++dot) {
             if (!(bits >> (GlyphWidth - 1 - dot) & 1)) continue;
-            int16_t x = int16_t(p.CaptionX + (c * GlyphAdvance + dot) * p.ScaleX);
+            int16_t x = int16_t(t.X + (c * GlyphAdvance + dot) * p.ScaleX);
             for (uint8_t s = 0; s < p.ScaleX; ++s)
                 if (x + s < p.Width) colours[x + s] = ColourWhite;
         }
     }
 }
 
+void place_text(const TestPattern& p, PatternText& t, const char* text, uint8_t draw,
+                uint8_t cell_row) {
+    t.Length = 0;
+    while (draw && text[t.Length] != '\0' && t.Length < MaxCaption) {
+        t.Text[t.Length] = text[t.Length];
+        ++t.Length;
+    }
+    int16_t text_width = int16_t(t.Length * GlyphAdvance * p.ScaleX);
+    int16_t row_top = cell_edge(p.Height, GridRows, cell_row);
+    int16_t row_height = int16_t(cell_edge(p.Height, GridRows, uint8_t(cell_row + 1)) - row_top);
+    t.X = int16_t((p.Width - text_width) / 2);
+    t.Y = int16_t(row_top + (row_height - GlyphHeight * p.ScaleY) / 2);
+}
+
 }  // namespace
 
 void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const char* caption,
-                         uint8_t draw_caption) {
+                         const char* status, uint8_t draw) {
     p.Width = width;
     p.Height = height;
     p.CentreX = int16_t(width / 2);
@@ -100,16 +113,8 @@ void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const ch
     p.ScaleY = uint8_t(height >= CaptionLinesPerScale ? height / CaptionLinesPerScale : 1);
     int32_t scale_x = (int32_t(p.ScaleY) * 3 * width + 2 * height) / (4 * int32_t(height));
     p.ScaleX = uint8_t(scale_x < 1 ? 1 : scale_x);
-    p.CaptionLength = 0;
-    while (draw_caption && caption[p.CaptionLength] != '\0' && p.CaptionLength < MaxCaption) {
-        p.Caption[p.CaptionLength] = caption[p.CaptionLength];
-        ++p.CaptionLength;
-    }
-    int16_t text_width = int16_t(p.CaptionLength * GlyphAdvance * p.ScaleX);
-    int16_t row_top = cell_edge(height, GridRows, CaptionRow);
-    int16_t row_height = int16_t(cell_edge(height, GridRows, CaptionRow + 1) - row_top);
-    p.CaptionX = int16_t((width - text_width) / 2);
-    p.CaptionY = int16_t(row_top + (row_height - GlyphHeight * p.ScaleY) / 2);
+    place_text(p, p.Caption, caption, draw, CaptionRow);
+    place_text(p, p.Status, status, draw, StatusRow);
 }
 
 uint8_t test_pattern_bar(const TestPattern& p, int16_t x) {
@@ -134,5 +139,6 @@ void test_pattern_line(const TestPattern& p, int16_t y, uint8_t* colours) {
         colours[x] = colour;
     }
     draw_circle(p, y, colours);
-    draw_caption(p, y, colours);
+    draw_text(p, p.Caption, y, colours);
+    draw_text(p, p.Status, y, colours);
 }

@@ -1,8 +1,9 @@
 // The test pattern for placing the picture on the monitor: a one-pixel border on the
 // picture's edges, a crosshatch of 16 by 12 cells (square on a 4:3 screen, its middle
 // lines through the centre), a centre circle that is round on a 4:3 screen, a band of
-// colour bars and a band of grey steps, and a caption (the mode's number, size and
-// frequencies). It is made a line at a time, in colours of its own that each kind of
+// colour bars and a band of grey steps, a caption (the mode's number, size and
+// frequencies) and a status line below the circle (what the arrows move and where the
+// sync pulses are). It is made a line at a time, in colours of its own that each kind of
 // screen maps to what it can show.
 #pragma once
 #include <cstdint>
@@ -28,22 +29,31 @@ constexpr uint8_t GridRows = 12;
 constexpr uint8_t ColourBars = 8;
 constexpr uint8_t MaxCaption = 48;
 
+// A line of the pattern's text, centred in its row of cells.
+struct PatternText {
+    int16_t X, Y;
+    uint8_t Length;  // 0: not drawn into the picture
+    char Text[MaxCaption];
+};
+
 struct TestPattern {
     int16_t Width, Height;
     int16_t CentreX, CentreY;
     int16_t RadiusX, RadiusY;     // pixels and lines
     int16_t BandLeft, BandRight;  // the bars and the grey steps
     int16_t BarsTop, GreysTop, GreysEnd;
-    int16_t CaptionX, CaptionY;
     uint8_t ScaleX, ScaleY;  // dots per glyph dot
-    uint8_t CaptionLength;   // 0: no caption in the picture
-    char Caption[MaxCaption];
+    PatternText Caption, Status;
 };
 
-// A pattern for a width x height picture; the caption is drawn into the picture
-// unless draw_caption is 0 (a text screen writes it as characters).
+// The rows of cells that hold the two lines of text.
+constexpr uint8_t CaptionRow = 1;
+constexpr uint8_t StatusRow = 10;
+
+// A pattern for a width x height picture; the caption and the status line are drawn
+// into the picture unless draw_text is 0 (a text screen writes them as characters).
 void test_pattern_layout(TestPattern& pattern, int16_t width, int16_t height, const char* caption,
-                         uint8_t draw_caption);
+                         const char* status, uint8_t draw_text);
 
 // The colours of line y, Width of them.
 void test_pattern_line(const TestPattern& pattern, int16_t y, uint8_t* colours);

@@ -12,18 +12,29 @@ KeyAction step(Placement& placement, int16_t Placement::*setting, int16_t by, in
     return KeyAction::Changed;
 }
 
+KeyAction arrow(SyncMove& move, int16_t horizontal, int16_t vertical) {
+    move = SyncMove{horizontal, vertical};
+    return KeyAction::Move;
+}
+
 }  // namespace
 
-KeyAction apply_tune_key(uint16_t key, Placement& s) {
+KeyAction apply_tune_key(uint16_t key, Placement& s, SyncMove& move) {
     switch (key) {
-    case KeyLeft: return step(s, &Placement::center_x, 1, CenterXMin, CenterXMax);
-    case KeyRight: return step(s, &Placement::center_x, -1, CenterXMin, CenterXMax);
-    case KeyUp: return step(s, &Placement::center_y, 1, CenterYMin, CenterYMax);
-    case KeyDown: return step(s, &Placement::center_y, -1, CenterYMin, CenterYMax);
-    case '1': return step(s, &Placement::HorizontalSyncDelay, 1, DelayMin, DelayMax);
-    case '!': return step(s, &Placement::HorizontalSyncDelay, -1, DelayMin, DelayMax);
-    case '2': return step(s, &Placement::HorizontalDispDelay, 1, DelayMin, DelayMax);
-    case '@': return step(s, &Placement::HorizontalDispDelay, -1, DelayMin, DelayMax);
+    case KeyLeft: return arrow(move, 1, 0);
+    case KeyRight: return arrow(move, -1, 0);
+    case KeyUp: return arrow(move, 0, 1);
+    case KeyDown: return arrow(move, 0, -1);
+    case '1':
+    case KeyF1: return step(s, &Placement::HorizontalSyncDelay, 1, DelayMin, DelayMax);
+    case '!':
+    case KeyF2: return step(s, &Placement::HorizontalSyncDelay, -1, DelayMin, DelayMax);
+    case '2':
+    case KeyF3: return step(s, &Placement::HorizontalDispDelay, 1, DelayMin, DelayMax);
+    case '@':
+    case KeyF4: return step(s, &Placement::HorizontalDispDelay, -1, DelayMin, DelayMax);
+    case 'm':
+    case 'M': return KeyAction::SwitchScope;
     case KeyPageDown: return KeyAction::NextMode;
     case KeyPageUp: return KeyAction::PreviousMode;
     case KeyEnter: return KeyAction::Accept;

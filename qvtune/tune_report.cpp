@@ -69,3 +69,12 @@ void print_quorvel_line(const TimingRecord& timing) {
 #undef PRINT_TIMING_FIELD
     console_print("\n");
 }
+
+void print_settings_line(const Placement& s) {
+    console_print("QUORVEL");
+    if (s.center_x != 0) console_print(" -x%d", s.center_x);
+    if (s.center_y != 0) console_print(" -y%d", s.center_y);
+    if (s.HorizontalSyncDelay != 0) console_print(" /1%d", s.HorizontalSyncDelay);
+    if (s.HorizontalDispDelay != 0) console_print(" /2%d", s.HorizontalDispDelay);
+    console_print("\n");
+}

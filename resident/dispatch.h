@@ -3,6 +3,7 @@
 #pragma once
 #include "hw/asm_linkage.h"
 #include "hw/register_frame.h"
+#include "hw/vbe.h"
 #include <cstdint>
 
 #include "resident/resident_block.h"
@@ -10,6 +11,12 @@
 // 1: handled, the frame holds the results; 0: a call the service does not take, which
 // the entry passes on unchanged. Called from the assembly entry.
 ASM_LINKAGE uint16_t dispatch_video_call(RegisterFrame& frame);
+
+// A taken VBE call that fails: the caller gets AX = VbeFailure, and the call is handled.
+inline uint16_t answer_vbe_failure(RegisterFrame& frame) {
+    frame.AX = VbeFailure;
+    return 1;
+}
 
 // Whether the service takes a call with the frame's AX (resident/taken_calls.h). The
 // real-mode entry makes the same decision in assembly before it switches stacks.

@@ -7,6 +7,7 @@
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "hw/voodoo.h"
+#include "resident/dispatch.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/vga_mode_hook.h"
@@ -81,10 +82,7 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t request = frame.BX;
     uint16_t mode = request & VbeModeNumberMask;
     uint16_t real = lookup_mode(mode, frame);
-    if (real == NoMode) {
-        frame.AX = VbeFailure;
-        return 1;
-    }
+    if (real == NoMode) return answer_vbe_failure(frame);
     // A Mode X re-timing still due would re-time this mode as a VGA picture.
     end_mode_x_countdown();
     // The card's BIOS sets the real mode with the caller's request flags (linear
@@ -129,10 +127,8 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
     // a mode set recorded; none divides by the old length, so a length of 0 set before
     // does not keep a program from setting a proper one.
     if (display.BitsPerPixel == 0 ||
-        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum)) {
-        frame.AX = VbeFailure;
-        return 1;
-    }
+        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum))
+        return answer_vbe_failure(frame);
     if (subfunction == GetMaximum) {
         uint16_t maximum = voodoo_max_desktop_stride();
         frame.CX = bytes_to_pixels(maximum, display.BitsPerPixel);
@@ -174,10 +170,8 @@ uint16_t handle_display_start(RegisterFrame& frame) {
         return 1;
     }
     // A start address splits into line and pixel only with a known line geometry.
-    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0) {
-        frame.AX = VbeFailure;
-        return 1;
-    }
+    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0)
+        return answer_vbe_failure(frame);
     uint32_t start = voodoo_get_display_start();
     frame.DX = uint16_t(start / display.BytesPerScanLine);
     frame.CX = bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel);

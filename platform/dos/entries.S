@@ -15,6 +15,7 @@
 #define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
+#define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
 
     .code16
 
@@ -204,10 +205,13 @@ video_service_entry:
 VbeTakenFunctions:
     .word VBE_TAKEN_FUNCTIONS
 
-// INT 08h.
+// INT 08h. A tick with no Mode X re-timing pending has nothing to do but the previous
+// handler's work: it goes on at once, before any stack switch or x87 save.
     .globl timer_entry
 timer_entry:
     cli
+    cmpb $0, %cs:MODE_X_COUNTDOWN
+    je .Ltimer_busy
     cmpb $0, %cs:TimerActive
     jne .Ltimer_busy
     movb $1, %cs:TimerActive
@@ -223,9 +227,9 @@ timer_entry:
     movb $0, %cs:TimerActive
     RETURN_TO_CALLER
 
-// A tick taken while an earlier one is still inside the previous handler (which has
-// enabled interrupts): the timer stack is in use, so this one goes on to the previous
-// handler on the interrupted stack.
+// An idle tick, or one taken while an earlier one is still inside the previous handler
+// (which has enabled interrupts, so the timer stack is in use): it goes on to the
+// previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
     ljmp *%cs:PREVIOUS_TIMER_HANDLER
 

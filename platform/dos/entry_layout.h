@@ -47,11 +47,13 @@
 // pushes them.
 #define CALLER_STATE_SIZE (2 + 2)
 
-// Where the previous INT 08h handler lies in the program's state record, and the two
-// options that the INT 10h entry reads for its decision.
+// Where the previous INT 08h handler lies in the program's state record, the two
+// options that the INT 10h entry reads for its decision, and the Mode X countdown that
+// the INT 08h entry reads for its.
 #define PREVIOUS_TIMER_HANDLER_OFFSET 3627
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
+#define MODE_X_COUNTDOWN_OFFSET 3609
 
 // The record right before the INT 10h entry by which companion programs find the
 // block (resident/resident_locator.h): its magic and the block's size.

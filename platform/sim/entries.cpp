@@ -119,9 +119,9 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
 void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
-    if (entry.TimerActive) {
-        // A tick inside the previous timer handler: the one timer stack is in use, so
-        // the tick goes straight on to the previous handler.
+    if (copy.state->Block.ModeXCountdown == 0 || entry.TimerActive) {
+        // No Mode X re-timing pending, or a tick inside the previous timer handler (the
+        // one timer stack is in use): the tick goes straight on to the previous handler.
         pc.call_handler(copy.state->PreviousTimerHandler, regs, flags);
         return;
     }

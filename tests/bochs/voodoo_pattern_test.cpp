@@ -13,7 +13,7 @@ namespace {
 using bochs::client_readings;
 using bochs::hex;
 
-const std::string Right("\0M", 2), Up("\0H", 2), Enter = "\r", Escape = "\x1b";
+const std::string Left("\0K", 2), Right("\0M", 2), Up("\0H", 2), Enter = "\r", Escape = "\x1b";
 constexpr uint32_t GranuleBytes = 0x8000;  // the card BIOS's window granularity, checked below
 
 // The loader's look request: the bytes at a video memory offset.
@@ -50,7 +50,7 @@ TEST_P(VoodooPattern, KeysMoveThePictureAndThePatternIsInVideoMemory) {
     // lines 117-132 from x 80 in steps of 60 (white, yellow, ...).
     std::string keys = look(0, 8) + look(640, 48) + look(120 * 640 + 145, 4) + Right + Right +
                        Right + Up + Up + Enter +                                    // QVTUNE /T 122
-                       look(1280, 6) + look(120 * 1280 + 290, 4) + Right + Escape;  // QVTUNE /T 123
+                       look(1280, 6) + look(120 * 1280 + 290, 4) + Left + Escape;  // QVTUNE /T 123
     bochs::RunSetup setup;
     setup.Card = GetParam();
     setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
@@ -72,7 +72,9 @@ TEST_P(VoodooPattern, KeysMoveThePictureAndThePatternIsInVideoMemory) {
     EXPECT_EQ(looked(r.Console, 0), repeated("07", 8)) << r.Console;
     EXPECT_EQ(looked(r.Console, 640), "07 " + repeated("00", 39) + " 13 " + repeated("00", 7));
     EXPECT_EQ(looked(r.Console, 120 * 640 + 145), repeated("06", 4));
-    EXPECT_NE(r.Console.find(" 06 06 06 06\nQUORVEL -x-3 -y2\n< exit=00\n"), std::string::npos)
+    // Right goes to -1 and then to -9, a character each; the third would need -17 and
+    // beeps.
+    EXPECT_NE(r.Console.find(" 06 06 06 06\n\aQUORVEL -x-9 -y2\n< exit=00\n"), std::string::npos)
         << r.Console;
     // 16 bits: white FFFF then black; yellow FFE0, low byte first.
     EXPECT_EQ(looked(r.Console, 1280), "FF FF 00 00 00 00");
@@ -80,7 +82,7 @@ TEST_P(VoodooPattern, KeysMoveThePictureAndThePatternIsInVideoMemory) {
     EXPECT_NE(r.Console.find(" E0 FF E0 FF\n< exit=00\n"), std::string::npos)
         << r.Console;  // nothing printed
 
-    // Enter kept -3 and 2; Esc put them back after the step to -4: the status reports
+    // Enter kept -9 and 2; Esc put them back after the step to -1: the status reports
     // of the second and third QUORVEL runs.
     std::vector<size_t> runs;
     for (size_t at = r.Console.find("> QUORVEL.COM\n"); at != std::string::npos;
@@ -89,13 +91,13 @@ TEST_P(VoodooPattern, KeysMoveThePictureAndThePatternIsInVideoMemory) {
     ASSERT_EQ(runs.size(), 3u) << r.Console;
     for (size_t run : {runs[1], runs[2]}) {
         std::string report = r.Console.substr(run, r.Console.find("< exit", run) - run);
-        EXPECT_NE(report.find("center_x = -3\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("center_x = -9\n"), std::string::npos) << report;
         EXPECT_NE(report.find("center_y = 2\n"), std::string::npos) << report;
     }
-    // A game's mode set gets the pulses moved by -3 pixels and 2 lines: the CRTC's
-    // horizontal sync start (768 - 3) / 8 = 95, vertical 221 + 2.
+    // A game's mode set gets the pulses moved by -9 pixels and 2 lines: the CRTC's
+    // horizontal sync start (768 - 9) / 8 = 94, vertical 221 + 2.
     auto vga = client_readings(r.Console, "vga");
-    EXPECT_EQ(hex(vga, crtc(0x04)), 95u);
+    EXPECT_EQ(hex(vga, crtc(0x04)), 94u);
     EXPECT_EQ(hex(vga, crtc(0x10)), 223u);
     // Both ways out leave the text screen, and one that works.
     for (int occurrence = 0; occurrence < 2; ++occurrence) {

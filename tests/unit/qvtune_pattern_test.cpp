@@ -37,7 +37,11 @@ protected:
     uint8_t bios_mode() { return pc.read8(0x449); }
 };
 
-TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine) {
+// On the 640x200 timing of mode 122 the horizontal pulse starts at 768 + center_x
+// pixels, placed in whole characters, and may go from 648 to 880; the vertical one at
+// 221 + center_y. So an arrow goes to the next setting that moves the pulse: from 0 a
+// step right is -1 (one character earlier) and the next -9, a step left 8.
+TEST_F(QvtunePattern, EveryArrowMovesThePictureOrBeepsAndEnterPrintsWhatDiffers) {
     struct Case {
         const char* name;
         std::vector<std::string> install;
@@ -45,41 +49,22 @@ TEST_F(QvtunePattern, KeysStepTheResidentSettingsAndEnterPrintsTheLine) {
         int16_t x, y, sync, disp;
         const char* output;
     };
+    const std::string F1("\0;", 2), F2("\0<", 2), F3("\0=", 2), F5("\0?", 2);
     const Case cases[] = {
-        {"right and up",
-         {},
-         Right + Right + Right + Up + Up + Enter,
-         -3,
-         2,
-         0,
-         0,
-         "QUORVEL -x-3 -y2\n"},
-        {"left and down", {}, Left + Down + Enter, 1, -1, 0, 0, "QUORVEL -x1 -y-1\n"},
-        {"delays", {}, "112@" + Enter, 0, 0, 2, 0, "QUORVEL -x0 -y0 -12\n"},
-        {"delays back", {"-13", "-21"}, "!2" + Enter, 0, 0, 2, 2, "QUORVEL -x0 -y0 -12 -22\n"},
-        {"other keys",
-         {"-x5"},
-         "q" + std::string("\0;", 2) + Enter,
-         5,
-         0,
-         0,
-         0,
-         "QUORVEL -x5 -y0\n"},
-        {"past the ends",
-         {"-x16", "-y-8", "-13"},
-         Left + Down + "1" + Right + Enter,
-         15,
-         -8,
-         3,
-         0,
-         "\a\a\aQUORVEL -x15 -y-8 -13\n"},
-        {"lower ends",
-         {"-x-16", "-y8"},
-         Right + Up + "!@" + Enter,
-         -16,
-         8,
-         0,
-         0,
+        {"right and up", {}, Right + Right + Right + Up + Up + Enter, -9, 2, 0, 0,
+         "\aQUORVEL -x-9 -y2\n"},
+        {"left and down", {}, Left + Down + Enter, 8, -1, 0, 0, "QUORVEL -x8 -y-1\n"},
+        {"from a setting between two places", {"-x-16"}, Left + Enter, -8, 0, 0, 0,
+         "QUORVEL -x-8\n"},
+        {"delays", {}, "112@" + Enter, 0, 0, 2, 0, "QUORVEL /12\n"},
+        {"delays back", {"-13", "-21"}, "!2" + Enter, 0, 0, 2, 2, "QUORVEL /12 /22\n"},
+        {"delay keys of any layout", {}, F1 + F1 + F3 + F2 + Enter, 0, 0, 1, 1,
+         "QUORVEL /11 /21\n"},
+        {"other keys", {"-x5"}, "q" + F5 + Enter, 5, 0, 0, 0, "QUORVEL -x5\n"},
+        {"nothing changed", {}, Enter, 0, 0, 0, 0, "QUORVEL\n"},
+        {"past the ends", {"-x16", "-y-8", "-13"}, Left + Down + "1" + Right + Enter, 15, -8, 3,
+         0, "\a\a\aQUORVEL -x15 -y-8 /13\n"},
+        {"lower ends", {"-x-16", "-y8"}, Right + Up + "!@" + Enter, -16, 8, 0, 0,
          "\a\a\a\aQUORVEL -x-16 -y8\n"},
     };
     for (const Case& c : cases) {
@@ -112,15 +97,15 @@ TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack) {
                                        vsync.push_back(v.vsync_start);
                                    });
     EXPECT_EQ(result.exit_code, TuneDone);
-    EXPECT_EQ(pc.console(), "");
+    // The third step right would need -17: it and the seven after it beep.
+    EXPECT_EQ(pc.console(), std::string(8, '\a'));
     ASSERT_EQ(hsync.size(), 13u);
-    // 640x200: the pulse at 768 + center_x pixels, counted in characters, and one
-    // character later for the sync delay of 1.
+    // One character later than the pulse's place, for the sync delay of 1.
     EXPECT_EQ(hsync[0], 776);   // -x2
-    EXPECT_EQ(hsync[2], 776);   // -x0
-    EXPECT_EQ(hsync[3], 768);   // -x-1
-    EXPECT_EQ(hsync[10], 768);  // -x-8
-    EXPECT_EQ(hsync[12], 768);  // the sync delay as it was
+    EXPECT_EQ(hsync[1], 768);   // -x-1
+    EXPECT_EQ(hsync[2], 760);   // -x-9
+    EXPECT_EQ(hsync[10], 760);  // still -x-9
+    EXPECT_EQ(hsync[12], 760);  // the display delay leaves the pulse
     EXPECT_EQ(vsync[10], 222);  // -y1
     EXPECT_EQ(vsync[11], 223);  // -y2
     EXPECT_EQ(options().Picture.center_x, 2);
@@ -128,6 +113,88 @@ TEST_F(QvtunePattern, EachStepReachesTheMonitorAndEscPutsEverythingBack) {
     EXPECT_EQ(options().Picture.HorizontalSyncDelay, 1);
     EXPECT_EQ(options().Picture.HorizontalDispDelay, 0);
     EXPECT_EQ(bios_mode(), 0x03);
+}
+
+// QVTUNE's own 320x240 starts its horizontal pulse 16 pixels after the picture, and
+// the vertical one two lines after it: one character right and one line down are all
+// the centring can give, and the keys past them beep.
+TEST_F(QvtunePattern, APulseAtTheEdgeOfTheBlankingBeepsInsteadOfMoving) {
+    install_with({});
+    ASSERT_EQ(run({"320", "240", "/A"}).exit_code, TuneDone);
+    std::vector<int> hsync, vsync;
+    qvtune({"/T", "12c"}, Right + Right + Right + Down + Down + Enter, [&]() {
+        sim::MonitorView v = pc.monitor();
+        hsync.push_back(v.hsync_start);
+        vsync.push_back(v.vsync_start);
+    });
+    EXPECT_EQ(pc.console(), "\a\a\aQUORVEL -x-1 -y-1\n");
+    ASSERT_EQ(hsync.size(), 6u);
+    EXPECT_EQ(hsync[1], hsync[0] - 8);
+    EXPECT_EQ(hsync[3], hsync[1]);
+    EXPECT_EQ(vsync[4], vsync[0] - 1);
+    EXPECT_EQ(vsync[5], vsync[4]);
+}
+
+// M switches the arrows to the mode on screen: its own pulses move, in both modes of
+// its size, and Enter prints its QUORVEL -# line; the other modes and -x, -y stay.
+TEST_F(QvtunePattern, TheModeKeyMovesTheModeOnScreenAlone) {
+    install_with({});
+    ASSERT_EQ(run({"320", "240", "/A"}).exit_code, TuneDone);
+    std::vector<int> hsync;
+    sim::RunResult result = qvtune({"/T", "12c"}, "m" + Left + Left + Up + Enter,
+                                   [&]() { hsync.push_back(pc.monitor().hsync_start); });
+    EXPECT_EQ(result.exit_code, TuneDone);
+    EXPECT_EQ(pc.console(),
+              "QUORVEL\n"
+              "QUORVEL -# 424 320 320 352 384 416 261 240 240 243 246 260 1 1 0 0 0 6639395 "
+              "15658 5999\n");
+    ASSERT_EQ(hsync.size(), 5u);
+    EXPECT_EQ(hsync[3], hsync[0] + 16);
+    EXPECT_EQ(options().Picture.center_x, 0);
+    EXPECT_EQ(options().Picture.center_y, 0);
+    for (uint16_t mode : {0x12C, 0x12D}) {
+        const ModeEntry& entry = resident->state->Block.Modes.Slot[mode - 0x120];
+        EXPECT_EQ(entry.HSyncStart, 352) << mode;
+        EXPECT_EQ(entry.VSyncEnd, 246) << mode;
+    }
+    EXPECT_EQ(resident->state->Block.Modes.Slot[0x122 - 0x120].HSyncStart, 768);
+    // Esc puts the timing back as the session found it.
+    qvtune({"/T", "12c"}, "M" + Right + Escape);
+    EXPECT_EQ(resident->state->Block.Modes.Slot[0x12C - 0x120].HSyncStart, 352);
+}
+
+// The status line says what the arrows move and where the pulses are; on a text
+// screen it is a row of characters.
+TEST_F(QvtunePattern, TheScreenShowsTheOffsetsAndTheSyncPlaces) {
+    install_with({"-x-1", "-y2"});
+    std::vector<std::string> rows;
+    qvtune({"/T", "3"}, "m" + Escape, [&]() {
+        const uint8_t* memory = pc.video_memory();
+        std::string row;
+        for (int column = 0; column < 80; ++column)
+            row += char(memory[size_t(21 * 80 + column) * 2 * 4]);
+        // Between the grid's own characters.
+        size_t first = row.find_first_not_of("\xDB\xC4 ");
+        size_t last = row.find_last_not_of("\xDB\xC4 ");
+        rows.push_back(first == std::string::npos ? row : row.substr(first, last - first + 1));
+    });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223");
+    EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223");
+}
+
+TEST_F(QvtunePattern, ItSaysWhyItCannotShowThePattern) {
+    install_with({"-e"});
+    EXPECT_EQ(run({"/T"}).exit_code, TuneRefused);
+    EXPECT_EQ(pc.console(),
+              "QVTUNE: the resident QUORVEL's video service is off (QUORVEL -e turned it off), "
+              "so its modes are not offered. Run QUORVEL -e to turn it on.\n");
+    EXPECT_EQ(pc.run_program({"-e"}).exit_code, 0);
+    EXPECT_EQ(run({"/T", "105"}).exit_code, TuneBadInput);
+    EXPECT_EQ(pc.console(),
+              "QVTUNE: mode 105 is one of the card's own VESA modes, which QUORVEL passes on "
+              "with the card's timing: the pattern places the picture of QUORVEL's own modes "
+              "(QUORVEL -l) and of 03h, 12h, 13h.\n");
 }
 
 TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds) {
@@ -178,7 +245,7 @@ TEST_F(QvtunePattern, WithoutAResidentCopyOrWithAForeignModeItStops) {
     EXPECT_EQ(run({"/T"}).exit_code, TuneRefused);
     EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
     install_with({});
-    for (const char* mode : {"101", "14", "0"}) {
+    for (const char* mode : {"14", "0", "1ff"}) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(run({"/T", mode}).exit_code, TuneBadInput);
         EXPECT_NE(pc.console().find("is not one of QUORVEL's modes"), std::string::npos)

@@ -138,8 +138,29 @@ TEST_F(InterruptEntries, TheCallersX87ControlWordSurvivesTheClockSearch) {
     EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40);
 }
 
-TEST_F(InterruptEntries, ATickRunsOnTheTimerStackAndANestedTickOnlyChains) {
+// An idle tick, with no Mode X re-timing pending, has only the previous handler's work:
+// the entry hands it on at once, on the interrupted stack, with its registers.
+TEST_F(InterruptEntries, AnIdleTickGoesOnToThePreviousHandlerOnTheInterruptedStack) {
     static constexpr FarAddress TimerSpy{0x0300, 0xE000};
+    FarAddress stack = pc.stack();
+    bool ran = false;
+    pc.install_handler(TimerSpy, [&](RegisterFrame& regs, uint16_t& flags) {
+        ran = true;
+        EXPECT_EQ(pc.stack().Segment, stack.Segment);
+        EXPECT_LT(pc.stack().Offset, stack.Offset);
+        EXPECT_FALSE(bookkeeping().TimerActive);
+        pc.call_handler(pc.bios_timer_handler(), regs, flags);
+    });
+    state().PreviousTimerHandler = TimerSpy;
+    ASSERT_EQ(block().ModeXCountdown, 0);
+    pc.tick();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(far_linear(pc.stack()), far_linear(stack));
+}
+
+TEST_F(InterruptEntries, APendingTickRunsOnTheTimerStackAndANestedTickOnlyChains) {
+    static constexpr FarAddress TimerSpy{0x0300, 0xE000};
+    block().ModeXCountdown = 1;
     int calls = 0;
     FarAddress saved{};
     pc.install_handler(TimerSpy, [&](RegisterFrame& regs, uint16_t& flags) {

@@ -217,7 +217,7 @@ TEST(SimTool, PatternRunsTheTestPatternWithAKeyScript) {
     ToolRun r = run_sim_tool("run\npattern 122 picture=" + before +
                              " right right up ! 1 picture=" + after + " enter\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\aQUORVEL -x-2 -y1 -11\npattern exit=0 center_x=-2 center_y=1 "
+    EXPECT_NE(r.out.find("\aQUORVEL -x-9 -y1 /11\npattern exit=0 center_x=-9 center_y=1 "
                          "sync_delay=1 disp_delay=0\n"),
               std::string::npos)
         << r.out;

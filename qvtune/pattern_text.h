@@ -1,0 +1,18 @@
+// The two lines of text on the test pattern: the caption, which names the mode, and
+// the status line, which says what the arrows move and where they have put the sync
+// pulses. Both use only characters of the pattern's own font.
+#pragma once
+#include "qvtune/centring_steps.h"
+#include "qvtune/tune_keys.h"
+#include "timing/timing_record.h"
+#include <cstdint>
+
+// "122 640X200 15780HZ 60.00HZ": the mode in hexadecimal, the size, and the frequencies
+// of its table timing when it has one.
+void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
+                  const ModeEntry* timing);
+
+// "ALL MODES X-1 Y0 HSYNC 768 VSYNC 221", or "THIS MODE ..." while the arrows move the
+// mode on screen alone: the offsets in force and the pixel and line where the pulses
+// then start.
+void make_status(char* status, bool one_mode, const Placement& settings, SyncPlace place);
