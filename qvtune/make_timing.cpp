@@ -2,7 +2,7 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
-#include "qvtune/find_resident_copy.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
