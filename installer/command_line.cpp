@@ -84,6 +84,7 @@ uint16_t apply_option(const char* text) {
         if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
+    case 'N': toggle(options.StandardVbeNumbers); return 1;
     case 'O': toggle(options.OriginalVesa1024x768); return 1;
     case 'P':
         toggle(options.OwnProtectedModeInterface);

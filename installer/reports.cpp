@@ -31,6 +31,7 @@ void print_status() {
         console_print("\t own protected mode interface = %s\n",
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
+    console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
     console_print("\t true interlace = %s\n", flag_text(options.TrueInterlace));
 }
 
@@ -100,4 +101,5 @@ const char UsageText[] = "Usage:TSR\t[options]\n"
                          "\t-1<1-3> - horizontal sync delay\n"
                          "\t-2<1-3> - horizontal disp delay\n"
                          "\t-i - information on the last ModeX called\n"
-                         "\t-l - display current modes in memory\n";
+                         "\t-l - display current modes in memory\n"
+                         "\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n";

@@ -146,6 +146,13 @@ void write_block_back(FarAddress resident_state) {
     copy_back(resident_state, 0, LastModeXStart);
     copy_back(resident_state, LastModeXEnd, CountdownStart);
     copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
+    // With the service off no mode set reaches the hooks: a pending countdown would
+    // re-time whatever mode comes next (this run's own text mode first) as Mode X, and
+    // no mode of the system's own 4F02h can be known to stay in effect.
+    if (program_state().Block.Options.Enabled == 0) {
+        far_set(FAR_FIELD(resident_state, ProgramState, Block.ModeXCountdown), 0);
+        far_set(FAR_FIELD(resident_state, ProgramState, VbeModeInEffect), NoVbeModeInEffect);
+    }
     interrupts_on();
 }
 

@@ -1,7 +1,6 @@
 #include "resident/dispatch.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "hw/voodoo.h"
 #include "resident/program_state.h"
 #include "resident/taken_calls.h"
 #include "resident/vbe_display.h"
@@ -10,20 +9,17 @@
 
 namespace {
 
-constexpr uint16_t LastStandardModeSet = 0x0013;  // AH = 00h, AL = 00h to 13h
-
 constexpr uint16_t vbe_bit(uint16_t function) { return uint16_t(1u << (function & 0xFF)); }
 static_assert(VBE_TAKEN_FUNCTIONS ==
                   (vbe_bit(VbeControllerInfo) | vbe_bit(VbeModeInfo) | vbe_bit(VbeSetMode) |
-                   vbe_bit(VbeScanLineLength) | vbe_bit(VbeDisplayStart)),
+                   vbe_bit(VbeCurrentMode) | vbe_bit(VbeScanLineLength) | vbe_bit(VbeDisplayStart)),
               "the entry takes the VBE functions that the dispatcher answers");
 static_assert((VbeControllerInfo >> 8) == VBE_FUNCTION_GROUP &&
                   (VbePmInterface & 0xFF) == VBE_PM_INTERFACE_FUNCTION,
               "the VBE function numbers");
 static_assert((VbeDisplayStart & 0xFF) <= VBE_TAKEN_FUNCTIONS_LAST,
               "the taken functions fit the mask");
-static_assert((LastStandardModeSet >> 8) == MODE_SET_FUNCTION,
-              "the standard mode sets are mode sets");
+static_assert((LastVgaMode >> 8) == MODE_SET_FUNCTION, "the standard mode sets are mode sets");
 
 }  // namespace
 
@@ -45,11 +41,8 @@ uint16_t dispatch_video_call(RegisterFrame& frame) {
     if (ax == VbeControllerInfo) return handle_controller_info(frame);
     if (ax == VbeModeInfo) return handle_mode_info(frame);
     if (ax == VbeSetMode) return handle_set_mode(frame);
+    if (ax == VbeCurrentMode) return handle_current_mode(frame);
     if (ax == VbeScanLineLength) return handle_scan_line_length(frame);
     if (ax == VbeDisplayStart) return handle_display_start(frame);
-    // The standard modes are scanned out by the VGA core, and the others are the
-    // BIOS's own: none keeps the card's interlaced scan-out of a VBE mode before.
-    voodoo_set_interlace(0);
-    if (ax <= LastStandardModeSet) return handle_vga_mode_set(frame);
-    return handle_other_mode_set(frame);
+    return handle_vga_mode_set(frame);
 }

@@ -5,6 +5,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "resident/program_state.h"
+#include "resident/standard_vbe_modes.h"
 #include "timing/builtin_timings.h"
 
 namespace {
@@ -131,6 +132,11 @@ uint16_t mode_table_add(const ModeEntry& entry) {
 uint16_t mode_list_base() {
     const ResidentBlock& block = program_state().Block;
     return block.Options.OriginalVesa1024x768 != 0 ? 0 : block.OriginalModeCount;
+}
+
+uint16_t offered_mode(uint16_t mode) {
+    if (find_offered_entry(mode) != nullptr) return mode;
+    return standard_mode_stand_in(mode);
 }
 
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame) {

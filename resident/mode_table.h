@@ -17,8 +17,13 @@ void mode_table_init();
 uint16_t mode_table_add(const ModeEntry& entry);
 // The first slot that the mode list and the mode lookup offer.
 uint16_t mode_list_base();
+// The table's mode for a mode number a program asks for: the number itself when the
+// table offers it, else the added mode standing for a VBE 1.2 standard number while
+// that option is on (resident/standard_vbe_modes.h), else NoMode.
+uint16_t offered_mode(uint16_t mode);
 // Fetches the card's information of the mode's real mode into ModeInfoBuffer through
-// the caller's frame, patched for an added mode; returns the real mode, or NoMode.
+// the caller's frame, patched for an added mode; returns the real mode, or NoMode (also
+// for NoMode itself).
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame);
 uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp);
 uint16_t normalize_bpp(uint16_t bpp);

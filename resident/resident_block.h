@@ -36,10 +36,13 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t DbcsTextMode;
     uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
+    // VBE 1.2's standard mode numbers answered and set as the offered mode of their
+    // size and colour layout (resident/standard_vbe_modes.h).
+    uint8_t StandardVbeNumbers;
     uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
 };
 static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
-static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
+static_assert(sizeof(ResidentOptions) == 18, "ResidentOptions layout");
 
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
@@ -54,7 +57,7 @@ static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3627, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3628, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.

@@ -6,6 +6,7 @@
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
+#include "hw/video_bios.h"
 #include "hw/voodoo.h"
 #include "resident/dispatch.h"
 #include "resident/mode_table.h"
@@ -81,22 +82,36 @@ void wait_vertical_retrace() {
 uint16_t handle_set_mode(RegisterFrame& frame) {
     uint16_t request = frame.BX;
     uint16_t mode = request & VbeModeNumberMask;
+    if (mode <= LastVgaMode) {
+        // VBE sets the standard VGA modes as AH = 00h does, keep-memory bit and all.
+        static_assert(VbeKeepMemory >> 8 == VideoModeKeepMemory, "the keep-memory bits");
+        frame.AL = uint8_t(mode | (frame.BH & VideoModeKeepMemory));
+        frame.AH = VideoModeSet;
+        handle_vga_mode_set(frame);
+        frame.AX = VbeSuccess;
+        return 1;
+    }
+    mode = offered_mode(mode);
     uint16_t real = lookup_mode(mode, frame);
     if (real == NoMode) return answer_vbe_failure(frame);
-    // A Mode X re-timing still due would re-time this mode as a VGA picture.
-    end_mode_x_countdown();
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
     frame.BX = uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask));
     frame.AX = VbeSetMode;
     call_previous_video(frame);
     if (frame.AX != VbeSuccess) return 1;
+    // A Mode X re-timing still due would re-time this mode as a VGA picture. One that
+    // the BIOS refused leaves the mode before it, and its countdown, in place.
+    end_mode_x_countdown();
+    ProgramState& state = program_state();
+    state.VbeModeInEffect =
+        uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
     // The card's interlaced fields of the mode before would scan this one; only the
     // re-timing of an interlaced timing turns them on again.
     voodoo_set_interlace(0);
 
-    ResidentBlock& block = program_state().Block;
-    const ModeInfoBlock& info = program_state().ModeInfoBuffer;
+    ResidentBlock& block = state.Block;
+    const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
@@ -113,6 +128,19 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     display.PixelsPerScanLine = width;
     voodoo_set_desktop_stride(display.BytesPerScanLine);
     display.MaxScanLines = max_scan_lines(display);
+    return 1;
+}
+
+uint16_t handle_current_mode(RegisterFrame& frame) {
+    uint16_t mode = program_state().VbeModeInEffect;
+    // Under a mode of the system's own the card's BIOS knows only the real mode; after
+    // any other mode set it knows the mode itself.
+    if (mode == NoVbeModeInEffect) {
+        call_previous_video(frame);
+        return 1;
+    }
+    frame.BX = mode;
+    frame.AX = VbeSuccess;
     return 1;
 }
 

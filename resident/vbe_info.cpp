@@ -27,7 +27,7 @@ uint16_t handle_controller_info(RegisterFrame& frame) {
 }
 
 uint16_t handle_mode_info(RegisterFrame& frame) {
-    uint16_t mode = frame.CX & VbeModeNumberMask;
+    uint16_t mode = offered_mode(frame.CX & VbeModeNumberMask);
     if (lookup_mode(mode, frame) == NoMode) return answer_vbe_failure(frame);
     FarAddress caller_buffer{frame.DI, frame.ES};
     copy_far(caller_buffer, far_address_of(&program_state().ModeInfoBuffer), sizeof(ModeInfoBlock));

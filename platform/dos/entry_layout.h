@@ -50,7 +50,7 @@
 // Where the previous INT 08h handler lies in the program's state record, the two
 // options that the INT 10h entry reads for its decision, and the Mode X countdown that
 // the INT 08h entry reads for its.
-#define PREVIOUS_TIMER_HANDLER_OFFSET 3627
+#define PREVIOUS_TIMER_HANDLER_OFFSET 3628
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 #define MODE_X_COUNTDOWN_OFFSET 3609
@@ -59,4 +59,4 @@
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"
 #define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3627
+#define RESIDENT_BLOCK_SIZE 3628

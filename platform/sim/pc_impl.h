@@ -42,6 +42,7 @@ struct Pc::Impl {
     Pc::KeyWaitHook key_wait_hook;
     uint8_t umb_linked = 0;
     uint8_t font_height[FontBlocks] = {};
+    uint16_t vbe_mode = 0;  // what the card's BIOS answers to 4F03h
     std::vector<LoadedCopy> copies;
     ProgramCopy shell;  // stands for the command shell when no copy runs
     ProgramCopy* running = &shell;

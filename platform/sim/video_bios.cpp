@@ -1,5 +1,5 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the current mode,
-// the ROM 8x8 font, and VBE functions 4F00h to 4F02h, 4F05h, 4F09h and 4F0Ah. The
+// the ROM 8x8 font, and VBE functions 4F00h to 4F03h, 4F05h, 4F09h and 4F0Ah. The
 // mode set returns in AL the VGA BIOS's byte for the mode's kind; VBE answers 0x004F
 // on success and 0x014F for a mode it does not have or whose picture does not fit
 // its video memory, and reports failure in the carry flag too, as some BIOSes do
@@ -64,17 +64,21 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
         return VbeSuccess;
     }
     case VbeSetMode: {
-        uint16_t number = frame_get(regs, Reg::BX) & VbeModeNumberMask;
-        if (number < VbeFirstMode)
-            return bios_set_vga_mode(pc, uint8_t(number),
-                                     !(frame_get(regs, Reg::BX) & VbeKeepMemory))
-                       ? VbeSuccess
-                       : VbeFailure;
-        const VesaMode* mode = find_vesa_mode(number);
-        if (mode == nullptr || !fits_video_memory(pc, *mode)) return VbeFailure;
-        bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
+        uint16_t request = regs.BX;
+        uint16_t number = request & VbeModeNumberMask;
+        if (number < VbeFirstMode) {
+            if (!bios_set_vga_mode(pc, uint8_t(number), !(request & VbeKeepMemory)))
+                return VbeFailure;
+        } else {
+            const VesaMode* mode = find_vesa_mode(number);
+            if (mode == nullptr || !fits_video_memory(pc, *mode)) return VbeFailure;
+            bios_set_vesa_mode(pc, *mode, !(request & VbeKeepMemory));
+        }
+        pc.impl().vbe_mode = uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer));
         return VbeSuccess;
     }
+    // The mode last set, by either function, with the linear frame buffer bit of a VBE set.
+    case VbeCurrentMode: regs.BX = pc.impl().vbe_mode; return VbeSuccess;
     case VbeWindowControl: return bios_window_control(pc, regs);
     case VbePaletteData: return bios_palette_data(pc, regs);
     case VbePmInterface: return bios_pm_interface(regs);
@@ -87,6 +91,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
     if (regs.AH == VideoModeSet) {
         uint8_t mode = uint8_t(ax & VideoModeNumberMask);
         bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
+        pc.impl().vbe_mode = mode;
         regs.AL = mode_set_result(mode);
     } else if (regs.AH == GetMode) {
         report_mode(pc, regs);
@@ -114,6 +119,7 @@ void install_video_bios(Pc& pc) {
     });
     pc.set_vector(VideoVector, VideoBiosEntry);
     bios_set_vga_mode(pc, PostVideoMode, true);
+    pc.impl().vbe_mode = PostVideoMode;
 }
 
 uint8_t Pc::loaded_font_height(uint8_t block) const {

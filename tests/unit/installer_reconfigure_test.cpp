@@ -145,3 +145,25 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
 }
 
 }  // namespace
+
+// Turning the service off during a countdown: the status report's own text mode then
+// goes straight to the BIOS, and a countdown left running would re-time that text
+// screen as Mode X, one scan line per character row. A mode of the system's 4F02h is
+// no longer known to be in effect either.
+TEST_F(Reconfiguration, TurningTheServiceOffEndsAPendingCountdown) {
+    sim::ProgramCopy& resident = install();
+    ASSERT_EQ(frame_get(int10(0x4F02, 0x4122), Reg::AX), 0x004F);
+    int10(0x0013);
+    pc.tick();
+    ASSERT_EQ(resident.state->Block.ModeXCountdown, 2);
+    run({"-e"});
+    EXPECT_EQ(resident.state->Block.ModeXCountdown, 0);
+    EXPECT_EQ(resident.state->VbeModeInEffect, NoVbeModeInEffect);
+    for (int n = 0; n < 5; ++n) pc.tick();
+    EXPECT_EQ(pc.crtc(0x09) & 0x1F, 15);  // the text mode's 16-line characters
+    EXPECT_EQ(pc.monitor().active_height, 400);
+    // Back on, 4F03h is the card's answer until the system sets a mode again.
+    run({"-e"});
+    RegisterFrame current = int10(0x4F03);
+    EXPECT_EQ(frame_get(current, Reg::BX), 0x0003);
+}

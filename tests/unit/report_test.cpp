@@ -20,8 +20,9 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 }
 
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
-    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-t"}),
-              1);
+    ASSERT_EQ(
+        parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-n", "-t"}),
+        1);
     print_status();
     EXPECT_EQ(take_console(), "Status:-\n"
                               "\t enabled = off\n"
@@ -34,6 +35,7 @@ TEST_F(Reports, StatusShowsEveryOptionAsSet) {
                               "\t horizontal sync delay = 3\n"
                               "\t horizontal disp delay = 2\n"
                               "\t DBCS 640x480 text mode = on\n"
+                              "\t VBE 1.2 mode numbers = on\n"
                               "\t true interlace = on\n");
 }
 

@@ -31,9 +31,9 @@ protected:
 
 TEST_F(VideoDispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
     chain_to_recorder();
-    const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A,
-                              0x4F0B, 0x4F15, 0x0014, 0x0080, 0x0083, 0x0093,
-                              0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
+    const uint16_t calls[] = {0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B,
+                              0x4F15, 0x0014, 0x0080, 0x0083, 0x0093, 0x0100,
+                              0x1102, 0x0E41, 0x1A00, 0xFFFF};
     for (uint16_t ax : calls) expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
