@@ -12,14 +12,16 @@ namespace {
 constexpr uint16_t vbe_bit(uint16_t function) { return uint16_t(1u << (function & 0xFF)); }
 static_assert(VBE_TAKEN_FUNCTIONS ==
                   (vbe_bit(VbeControllerInfo) | vbe_bit(VbeModeInfo) | vbe_bit(VbeSetMode) |
-                   vbe_bit(VbeCurrentMode) | vbe_bit(VbeScanLineLength) | vbe_bit(VbeDisplayStart)),
+                   vbe_bit(VbeCurrentMode) | vbe_bit(VbeScanLineLength) |
+                   vbe_bit(VbeDisplayStart)),
               "the entry takes the VBE functions that the dispatcher answers");
 static_assert((VbeControllerInfo >> 8) == VBE_FUNCTION_GROUP &&
                   (VbePmInterface & 0xFF) == VBE_PM_INTERFACE_FUNCTION,
               "the VBE function numbers");
 static_assert((VbeDisplayStart & 0xFF) <= VBE_TAKEN_FUNCTIONS_LAST,
               "the taken functions fit the mask");
-static_assert((LastVgaMode >> 8) == MODE_SET_FUNCTION, "the standard mode sets are mode sets");
+static_assert((LastVgaMode >> 8) == MODE_SET_FUNCTION,
+              "the standard mode sets are mode sets");
 
 }  // namespace
 

@@ -24,9 +24,9 @@ constexpr StandardMode standard(uint16_t number, uint16_t width, uint16_t height
 // sets under every 16-bit added mode. The planar 4-bit modes, the 15-bit modes of
 // layout 1:5:5:5, the 24-bit modes and the text modes have no added mode.
 constexpr StandardMode StandardModes[] = {
-    standard(0x100, 640, 400),   standard(0x101, 640, 480),   standard(0x103, 800, 600),
-    standard(0x105, 1024, 768),  standard(0x107, 1280, 1024), standard(0x10E, 320, 200),
-    standard(0x111, 640, 480),   standard(0x114, 800, 600),   standard(0x117, 1024, 768),
+    standard(0x100, 640, 400),  standard(0x101, 640, 480),   standard(0x103, 800, 600),
+    standard(0x105, 1024, 768), standard(0x107, 1280, 1024), standard(0x10E, 320, 200),
+    standard(0x111, 640, 480),  standard(0x114, 800, 600),   standard(0x117, 1024, 768),
     standard(0x11A, 1280, 1024),
 };
 // The direct colour numbers start at 10Dh; those before are the 8-bit ones.

@@ -53,25 +53,12 @@ struct PictureSize {
 constexpr PictureSize PictureSizes[] = {{320, 200}, {640, 200}, {640, 480}, {640, 476}};
 
 constexpr uint8_t Retimings[ModeXBase] = {
-    Text40,
-    Text40,
-    Text80,
-    Text80,  // 00h to 03h
-    Picture320x200 | TwoLineRows,
-    Picture320x200 | TwoLineRows,  // 04h, 05h
-    Picture640x200 | TwoLineRows,
-    Text80,  // 06h, 07h
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,  // 08h to 0Ch: no VGA modes
-    Picture320x200,
-    Picture640x200,  // 0Dh, 0Eh
-    Picture640x480,
-    Picture640x480,
-    Picture640x480,
-    Picture640x480,  // 0Fh to 12h
+    Text40, Text40, Text80, Text80,                                        // 00h to 03h
+    Picture320x200 | TwoLineRows, Picture320x200 | TwoLineRows,            // 04h, 05h
+    Picture640x200 | TwoLineRows, Text80,                                  // 06h, 07h
+    NotRetimed, NotRetimed, NotRetimed, NotRetimed, NotRetimed,            // 08h to 0Ch: no VGA modes
+    Picture320x200, Picture640x200,                                        // 0Dh, 0Eh
+    Picture640x480, Picture640x480, Picture640x480, Picture640x480,        // 0Fh to 12h
 };
 
 // On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
