@@ -6,6 +6,7 @@
 #include "hw/voodoo.h"
 #include "installer/console_print.h"
 #include "installer/reports.h"
+#include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/frequency.h"
@@ -117,7 +118,7 @@ uint16_t apply_option(const char* text) {
     }
 }
 
-void add_user_timing(const char* const* values) {
+void add_user_timing(const char* const* values, const MonitorRange* monitor) {
     ModeEntry entry = {};
     uint16_t next = 0;
 #define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
@@ -125,6 +126,9 @@ void add_user_timing(const char* const* values) {
 #undef READ_USER_FIELD
     entry.Width = entry.HDispEnd;
     entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
+    TimingRecord timing{};
+    copy_timing_fields(timing, entry);
+    if (user_timing_accepted(timing, monitor, "Invalid -# record %dx%d: ", "\n") == 0) return;
     mode_table_add(entry);
 }
 
@@ -142,7 +146,7 @@ uint16_t parse_command_line(uint16_t count, const char* const* words) {
                 console_print("Invalid command line option\n");
                 return 0;
             }
-            add_user_timing(words + i + 1);
+            add_user_timing(words + i + 1, nullptr);
             i += UserTimingValues;
         } else if (apply_option(word + 1) == 0) {
             return 0;

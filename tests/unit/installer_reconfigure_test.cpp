@@ -85,16 +85,17 @@ TEST_F(Reconfiguration, LastModeXReportShowsTheResidentCopysCapture) {
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 
-TEST_F(Reconfiguration, AUserTimingWithZeroTotalsIsSetWithoutAFault) {
-    install({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0",
-             "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
-    pc.push_keys(std::string(19, ' '));
-    run({"-l"});
-    EXPECT_NE(
-        pc.console().find("Quorvel mode 126 [320 x 200 8]\nHorz HZ...... 0\nVert HZ...... 0\n"),
-        std::string::npos);
-    // It replaced the built-in 320x200 pair; setting it programs a zero frequency.
+// A record of zero totals is refused: the resident block stays byte for byte as it
+// was, and its built-in 320x200 pair still sets its own timing.
+TEST_F(Reconfiguration, ARefusedUserTimingLeavesTheResidentCopyAsItWas) {
+    sim::ProgramCopy& resident = install();
+    std::vector<uint8_t> before = block_image(resident);
+    run({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0",
+         "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
+    EXPECT_EQ(pc.console().find("Invalid -# record 320x200: the values must rise"), 0u);
+    EXPECT_EQ(block_image(resident), before);
     EXPECT_EQ(frame_get(int10(0x4F02, 0x4126), Reg::AX), 0x004F);
+    EXPECT_EQ(pc.monitor().htotal, 432);
 }
 
 TEST_F(Reconfiguration, ACopyAtTheEntryOffsetWithoutSignatureIsNotTouched) {

@@ -74,9 +74,9 @@ TEST_F(Reports, AFullTableLeavesNoFreeSpace) {
     // 22 user timings of new sizes fill the 44 free slots.
     for (int n = 0; n < 22; ++n) {
         std::string width = std::to_string(400 + 8 * n);
-        ASSERT_EQ(parse({"-#",  "600", width, width, "480",     "520",   "560",
-                         "263", "240", "240", "241", "243",     "262",   "1",
-                         "1",   "0",   "0",   "0",   "9000000", "15000", "5700"}),
+        ASSERT_EQ(parse({"-#",  "760", width, width, "600",      "640",   "750",
+                         "263", "240", "240", "241", "243",      "262",   "1",
+                         "1",   "0",   "0",   "0",   "11400000", "15000", "5700"}),
                   1);
     }
     pc.push_keys(std::string(63, ' '));
