@@ -1,6 +1,6 @@
 // The registers of an interrupted video-service caller as the entry saves them: the
 // eight general registers in the order PUSHAL stores them (EDI at the lowest address),
-// then ES and DS. Each general register is there in full, as its low word and, for
+// then DS and ES. Each general register is there in full, as its low word and, for
 // AX to DX, as its two bytes, so that a handler reads BL or the caller's full ECX
 // where the call defines them. The entry gives the caller every register back in full
 // from the frame, except ESP: that slot holds the interrupted ESP as the entry found
@@ -18,11 +18,11 @@ struct RegisterFrame {
     union { uint32_t EDX; uint16_t DX; struct { uint8_t DL, DH; }; };
     union { uint32_t ECX; uint16_t CX; struct { uint8_t CL, CH; }; };
     union { uint32_t EAX; uint16_t AX; struct { uint8_t AL, AH; }; };
-    uint16_t ES;
     uint16_t DS;
+    uint16_t ES;
 };
 // clang-format on
-static_assert(sizeof(RegisterFrame) == 36, "PUSHAL's eight registers, then ES and DS");
+static_assert(sizeof(RegisterFrame) == 36, "PUSHAL's eight registers, then DS and ES");
 
 // The nine 16-bit registers that an INT 10h call passes in and out, by name, for the
 // code that walks them all (a chained call, a trace, a test).

@@ -5,6 +5,7 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "installer/reports.h"
 #include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
@@ -19,7 +20,8 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The number that follows the letter of a numeric option, kept to its low 16 bits.
+// The number that follows the letter of a numeric option, kept to its low 16 bits
+// (-w65537 is -w1), as users know the options.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
 
 // True when the value lies in lo..hi; otherwise prints the option's refusal.
@@ -80,6 +82,7 @@ uint16_t apply_option(const char* text) {
     case '?': console_print(UsageText); return 0;
     case 'I': print_last_modex(); return 1;
     case 'L': print_mode_list(); return 1;
+    // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
         if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
@@ -91,6 +94,7 @@ uint16_t apply_option(const char* text) {
         toggle(options.OwnProtectedModeInterface);
         if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
         return 1;
+    case 'R': return apply_monitor_option(text + 1);
     case 'T':
         toggle(options.TrueInterlace);
         if (options.TrueInterlace != 0 && voodoo_scans_fields() == 0) {

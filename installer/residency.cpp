@@ -103,6 +103,7 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
     ProgramState& state = program_state();
     FarAddress resident_state = resident_state_address(resident_segment);
     if (copy_block_out(resident_state) == 0) {
+        // Worded as users and their batch files have always seen it.
         console_print("Unable to unloaded.\n");
         return;
     }

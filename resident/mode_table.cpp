@@ -93,6 +93,7 @@ void mode_table_init() {
     set_original_entry(block.Modes.Slot[0], 8);
     set_original_entry(block.Modes.Slot[1], 16);
     block.OriginalModeCount = OriginalEntries;
+    block.FallbackTiming = DefaultTiming;
 
     for (const BuiltinTimingEntry* index = BuiltinTimingIndex;
          index->Width != 0 && index->Height != 0; ++index) {
@@ -127,6 +128,28 @@ uint16_t mode_table_add(const ModeEntry& entry) {
     if (slot8 != NoMode) fill_added_entry(slots[slot8], entry, slot8, 8);
     fill_added_entry(slots[slot16], entry, slot16, 16);
     return 1;
+}
+
+void mode_table_remove(int16_t width, int16_t height) {
+    ModeEntry* slots = program_state().Block.Modes.Slot;
+    uint16_t kept = 0;
+    uint16_t used = 0;
+    for (; used < ModeSlots && slots[used].ModeNumber != NoMode; ++used) {
+        ModeEntry& slot = slots[used];
+        bool added = slot.ModeNumber >= FirstAddedMode;
+        if (added && slot.Width == width && slot.Height == height) continue;
+        if (kept != used) {
+            slots[kept] = slot;
+            if (added) slots[kept].ModeNumber = uint16_t(FirstAddedMode + kept);
+        }
+        ++kept;
+    }
+    for (; kept < used; ++kept) {
+        slots[kept].ModeNumber = NoMode;
+        slots[kept].RealMode = NoMode;
+        slots[kept].Width = 0;
+        slots[kept].Height = 0;
+    }
 }
 
 uint16_t mode_list_base() {
@@ -178,7 +201,7 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
             return 1;
         }
     }
-    timing = DefaultTiming;
+    timing = program_state().Block.FallbackTiming;
     return 0;
 }
 

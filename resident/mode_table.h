@@ -15,6 +15,9 @@ constexpr uint16_t OriginalEntries = 2;
 void mode_table_init();
 // Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room.
 uint16_t mode_table_add(const ModeEntry& entry);
+// Takes the pair for width x height out of the table; the pairs after it move down a
+// pair, and their mode numbers with them. Only the installer removes modes.
+void mode_table_remove(int16_t width, int16_t height);
 // The first slot that the mode list and the mode lookup offer.
 uint16_t mode_list_base();
 // The table's mode for a mode number a program asks for: the number itself when the

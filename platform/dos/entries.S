@@ -53,13 +53,13 @@ ScratchEsp:       .skip 4
     movw %ax, %ss
 .endm
 
-// Pushes the frame (DS, ES, then PUSHAL with the caller's EAX back in place and its ESP
+// Pushes the frame (ES, DS, then PUSHAL with the caller's EAX back in place and its ESP
 // written over the private one PUSHAL stored), points DS and ES at the program, saves
 // the x87 state (which also re-initialises it) below the frame and FS and GS below
 // that, and clears the direction flag.
 .macro SAVE_CALLER
-    pushw %ds
     pushw %es
+    pushw %ds
     movl %cs:ScratchEax, %eax
     pushal
     movl %cs:ScratchEsp, %eax
@@ -84,8 +84,8 @@ ScratchEsp:       .skip 4
     movl FRAME_ESP(%esp), %eax
     movl %eax, %cs:ScratchEsp
     popal
-    popw %es
     popw %ds
+    popw %es
 .endm
 
 // Back on the caller's stack (SS:SP already loaded): its ESP high word comes back with

@@ -3,6 +3,8 @@
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -20,27 +22,19 @@ void video_set_mode(uint8_t mode) {
     bios_interrupt(VideoInterrupt, &regs);
 }
 
+// The frame is the part of the record that bios_interrupt loads and stores back.
+static_assert(offsetof(BiosRegs, EDI) == offsetof(RegisterFrame, EDI) &&
+                  offsetof(BiosRegs, EAX) == offsetof(RegisterFrame, EAX) &&
+                  offsetof(BiosRegs, DS) == offsetof(RegisterFrame, DS) &&
+                  offsetof(BiosRegs, ES) == offsetof(RegisterFrame, ES) &&
+                  offsetof(BiosRegs, Flags) == sizeof(RegisterFrame),
+              "a register frame is a BiosRegs without the flags");
+
 void video_call(RegisterFrame& frame) {
-    BiosRegs regs = bios_regs();
-    regs.EAX = frame.EAX;
-    regs.EBX = frame.EBX;
-    regs.ECX = frame.ECX;
-    regs.EDX = frame.EDX;
-    regs.ESI = frame.ESI;
-    regs.EDI = frame.EDI;
-    regs.EBP = frame.EBP;
-    regs.DS = frame.DS;
-    regs.ES = frame.ES;
+    BiosRegs regs{};
+    memcpy(&regs, &frame, sizeof frame);
     bios_interrupt(VideoInterrupt, &regs);
-    frame.EAX = regs.EAX;
-    frame.EBX = regs.EBX;
-    frame.ECX = regs.ECX;
-    frame.EDX = regs.EDX;
-    frame.ESI = regs.ESI;
-    frame.EDI = regs.EDI;
-    frame.EBP = regs.EBP;
-    frame.DS = regs.DS;
-    frame.ES = regs.ES;
+    memcpy(&frame, &regs, sizeof frame);
 }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {

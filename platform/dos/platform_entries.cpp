@@ -11,7 +11,7 @@ static_assert(
         FRAME_EBP == offsetof(RegisterFrame, EBP) && FRAME_ESP == offsetof(RegisterFrame, ESP) &&
         FRAME_EBX == offsetof(RegisterFrame, EBX) && FRAME_EDX == offsetof(RegisterFrame, EDX) &&
         FRAME_ECX == offsetof(RegisterFrame, ECX) && FRAME_EAX == offsetof(RegisterFrame, EAX) &&
-        FRAME_ES == offsetof(RegisterFrame, ES) && FRAME_DS == offsetof(RegisterFrame, DS),
+        FRAME_DS == offsetof(RegisterFrame, DS) && FRAME_ES == offsetof(RegisterFrame, ES),
     "the assembler's frame offsets are RegisterFrame's");
 static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is what the entry pushes");
 

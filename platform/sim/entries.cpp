@@ -24,7 +24,7 @@ uint16_t pop_word(Pc& pc, FarAddress& sp) {
     return value;
 }
 
-// DS and ES, then the general registers as PUSHAL stores them, with the caller's ESP
+// ES and DS, then the general registers as PUSHAL stores them, with the caller's ESP
 // (the stack as the entry found it) in the ESP slot.
 RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs,
                           FarAddress caller_stack) {

@@ -44,6 +44,7 @@ usage_text() {
     printf '\t-i - information on the last ModeX called\n'
     printf '\t-l - display current modes in memory\n'
     printf '\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n'
+    printf '\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n'
 }
 
 # mode_list_text [EXTRA...]: the mode list of the built-in table, followed by each

@@ -74,6 +74,7 @@ TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
     EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
     EXPECT_TRUE(
         r.out.ends_with("\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"
+                        "\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n"
                         "run exit=0 resident=no\n"));
 }
 
