@@ -188,22 +188,24 @@ TEST(TrueInterlace, TheOptionNeedsACardWithFields) {
 TEST(TrueInterlace, QvtuneSaysWhichInterlaceTheModeGets) {
     sim::Pc pc;
     install(pc, {});
-    pc.console().clear();
-    pc.run_program({"640", "480"}, qvtune_main);
-    EXPECT_NE(pc.console().find("QUORVEL sends the same 240-line field, every second line of the "
-                                "picture, at 60.12 Hz (-t on a Voodoo3 sends both fields).\n"),
+    auto report = [&pc](const char* width, const char* height) {
+        pc.console().clear();
+        pc.run_program({width, height}, qvtune_main);
+        return pc.console();
+    };
+    EXPECT_NE(report("640", "480")
+                  .find("QUORVEL sends the same 240-line field, every second line "
+                        "of the picture, at 60.12 Hz (-t on a Voodoo3 sends both "
+                        "fields).\n"),
               std::string::npos)
         << pc.console();
     pc.run_program({"-t"});
-    pc.console().clear();
-    pc.run_program({"640", "480"}, qvtune_main);
-    EXPECT_NE(pc.console().find("QUORVEL -t sends true interlace: both 240-line fields of the "
-                                "480-line picture at 60.00 Hz.\n"),
+    EXPECT_NE(report("640", "480")
+                  .find("QUORVEL -t sends true interlace: both 240-line fields of "
+                        "the 480-line picture at 60.00 Hz.\n"),
               std::string::npos)
         << pc.console();
-    pc.console().clear();
-    pc.run_program({"320", "240"}, qvtune_main);
-    EXPECT_EQ(pc.console().find("QUORVEL -t sends"), std::string::npos);
+    EXPECT_EQ(report("320", "240").find("QUORVEL -t sends"), std::string::npos);
 }
 
 }  // namespace
