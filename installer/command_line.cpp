@@ -16,6 +16,12 @@
 
 namespace {
 
+// The ranges of the video memory size (MB) and the Mode X wait (ticks), as the command
+// line accepts them; the position and delay ranges are the placement's.
+constexpr int16_t VideoMemoryMBMin = std::numeric_limits<int16_t>::min();
+constexpr int16_t VideoMemoryMBMax = 48;
+constexpr int16_t ModeXWaitTimeMin = 0, ModeXWaitTimeMax = 255;
+
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -85,7 +91,7 @@ uint16_t apply_option(const char* text) {
     // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
-        if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
+        if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
     case 'N': toggle(options.StandardVbeNumbers); return 1;
@@ -106,7 +112,8 @@ uint16_t apply_option(const char* text) {
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
         value = option_value(text);
-        if (accepted(value, 0, 255, "Invalid -w option\n")) options.ModeXWaitTime = uint8_t(value);
+        if (accepted(value, ModeXWaitTimeMin, ModeXWaitTimeMax, "Invalid -w option\n"))
+            options.ModeXWaitTime = uint8_t(value);
         return 1;
     case 'X':
         value = option_value(text);

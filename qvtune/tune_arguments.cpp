@@ -81,10 +81,5 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
         ++numbers;
     }
     if (numbers < 2) return "a width and a height are needed";
-    if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 ||
-        request.Height > MaxPictureSide)
-        return "width and height must be 1 to 2048";
-    if (!(request.Refresh >= MinRefreshHz && request.Refresh <= MaxRefreshHz))
-        return "the refresh rate must be 1 to 200 Hz";
-    return nullptr;
+    return picture_request_problem(request.Width, request.Height, request.Refresh);
 }

@@ -14,8 +14,5 @@ struct TuneRequest {
     uint16_t PatternMode;  // of /T, NoMode when none was given
 };
 
-// The largest picture side accepted.
-constexpr int16_t MaxPictureSide = 2048;
-
 // Fills the request; null when the words make one, else what is wrong with them.
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request);

@@ -15,8 +15,10 @@ struct Modeline {
     int16_t DoubleScan;  // the vertical values count lines before doubling
 };
 
-// The largest picture side.
+// The picture sides accepted.
+constexpr int16_t MinModelineSide = 1;
 constexpr int16_t MaxModelineSide = 2048;
+constexpr double HzPerMHz = 1000000;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
