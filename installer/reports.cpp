@@ -33,8 +33,8 @@ void print_status() {
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
     console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
-    print_monitor_in_force("\t monitor = ");
     console_print("\t true interlace = %s\n", flag_text(options.TrueInterlace));
+    print_monitor_in_force("\t monitor = ");
 }
 
 void print_mode_list() {
