@@ -129,7 +129,7 @@ uint16_t apply_option(const char* text) {
     }
 }
 
-void add_user_timing(const char* const* values, const MonitorRange* monitor) {
+void add_user_timing(const char* const* values) {
     ModeEntry entry = {};
     uint16_t next = 0;
 #define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
@@ -139,7 +139,8 @@ void add_user_timing(const char* const* values, const MonitorRange* monitor) {
     entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
     TimingRecord timing{};
     copy_timing_fields(timing, entry);
-    if (user_timing_accepted(timing, monitor, "Invalid -# record %dx%d: ", "\n") == 0) return;
+    if (user_timing_accepted(timing, monitor_in_force(), "Invalid -# record %dx%d: ", "\n") == 0)
+        return;
     mode_table_add(entry);
 }
 
@@ -157,7 +158,7 @@ uint16_t parse_command_line(uint16_t count, const char* const* words) {
                 console_print("Invalid command line option\n");
                 return 0;
             }
-            add_user_timing(words + i + 1, nullptr);
+            add_user_timing(words + i + 1);
             i += UserTimingValues;
         } else if (apply_option(word + 1) == 0) {
             return 0;

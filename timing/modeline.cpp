@@ -94,13 +94,17 @@ const char* read_modeline(const char* text, Modeline& modeline) {
 
 void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     TimingRecord t{};
-    t.HTotal = modeline.HTotal;
-    t.HDispEnd = modeline.HDisplay;
-    t.HBlankStart = modeline.HDisplay;
-    t.HSyncStart = modeline.HSyncStart;
-    t.HSyncEnd = modeline.HSyncEnd;
+    // Pixels to the whole characters the CRTC counts of them.
+    auto characters = [](int16_t pixels) {
+        return int16_t(pixels / CharacterPixels * CharacterPixels);
+    };
+    t.HTotal = characters(modeline.HTotal);
+    t.HDispEnd = characters(modeline.HDisplay);
+    t.HBlankStart = t.HDispEnd;
+    t.HSyncStart = characters(modeline.HSyncStart);
+    t.HSyncEnd = characters(modeline.HSyncEnd);
     // The CRTC's blanking ends one character before the end of the line.
-    t.HBlankEnd = int16_t(modeline.HTotal - CharacterPixels);
+    t.HBlankEnd = int16_t(t.HTotal - CharacterPixels);
     // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
     auto lines = [&](int16_t frame) {
         if (modeline.Interlace) return int16_t(frame / 2);

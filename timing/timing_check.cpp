@@ -69,7 +69,9 @@ TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor
         check.Fault = TimingFault::Clock;
         return check;
     }
+    // The line the CRTC sends: whole characters, at the synthesiser's clock.
     TimingRecord made = timing;
+    made.HTotal = int16_t(timing.HTotal / CharacterPixels * CharacterPixels);
     made.DotClockHZ = check.ClockHz;
     check.Rates = timing_rates(made);
     check.Standard =

@@ -54,5 +54,6 @@ struct TimingCheck {
 
 // The shape, then the clock (at most 135 MHz, and what the synthesiser makes for it
 // within RangeTolerance of it), then, with a monitor (null: none in force), the rates
-// against its range as QVTUNE judges them.
+// of the whole characters the CRTC counts at that clock against its range as QVTUNE
+// judges them.
 TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor);

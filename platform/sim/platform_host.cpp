@@ -89,7 +89,8 @@ void multiplex_call(RegisterFrame& frame) {
 
 void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | mode));
+    regs.AH = VideoModeSet;
+    regs.AL = mode;
     sim::current_pc().int10(regs);
 }
 
