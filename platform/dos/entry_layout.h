@@ -22,6 +22,13 @@
 #define VIDEO_SLOTS VIDEO_MAX_ACTIVE
 #define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
 
+// The entries' bookkeeping (saved stacks, nesting, scratch words) lies in the PSP's FCB
+// area, 5Ch to 7Fh: DOS keeps the PSP with the resident copy and nothing uses that area
+// once the program runs, so it takes no room in the resident part. The start-up clears
+// it. Offsets in the program's segment.
+#define ENTRY_BOOKKEEPING 0x5C
+#define ENTRY_BOOKKEEPING_END 0x80
+
 // Byte written over every stack area at load, so that the deepest use can be read
 // back later as the lowest byte that no longer holds it.
 #define STACK_PAINT 0xA5
