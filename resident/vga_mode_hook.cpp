@@ -4,6 +4,7 @@
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
 #include "hw/video_bios.h"
+#include "hw/voodoo.h"
 #include "resident/program_state.h"
 #include "timing/retime.h"
 
@@ -75,6 +76,9 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     // 13h set restarts it below, or leaves it running when it keeps the memory.
     if ((mode & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
     state.VbeModeInEffect = NoVbeModeInEffect;
+    // The VGA core and the BIOS's own modes scan whole frames: the card's interlaced
+    // fields of a VBE mode before would scan this one.
+    voodoo_set_interlace(0);
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
     // Modes past 13h and the sets that keep the display memory are the BIOS's alone.

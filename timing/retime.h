@@ -7,8 +7,11 @@
 #include <cstdint>
 
 // An added VBE mode over the card's real mode: CRTC, extension registers, pixel clock
-// and video processor. Returns 1.
-uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement);
+// and video processor. card_fields: an interlaced timing is scanned out as the
+// card's own fields (Voodoo3) instead of through a doubled stride; the caller has
+// cleared the card's interlace before. Returns 1.
+uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement,
+                         uint16_t card_fields);
 // A standard VGA graphics mode (or the DBCS text variant) shown as width x height.
 void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement);
 // 40- and 80-column text with the 8x8 font: the 320x200 and 640x200 timings.

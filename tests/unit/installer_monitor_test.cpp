@@ -129,7 +129,7 @@ TEST_F(MonitorOption, TheResidentCopyKeepsTheMonitorForLaterRuns) {
     EXPECT_EQ(monitor.FrameRateMin, 5000u);
     EXPECT_EQ(monitor.FrameRateMax, 5000u);
     run({"-x2"});
-    EXPECT_NE(pc.console().find("mode numbers = off\n\t monitor = pal\n"),
+    EXPECT_NE(pc.console().find("true interlace = off\n\t monitor = pal\n"),
               std::string::npos);
     pc.push_keys(std::string(20, ' '));
     run({"-l"});
