@@ -57,7 +57,7 @@
 // Where the INT 2Dh entry finds its multiplex number in the program's state record,
 // the two options that the INT 10h entry reads for its decision, and the Mode X
 // countdown that the INT 08h entry reads for its.
-#define MULTIPLEX_NUMBER_OFFSET 3690
+#define MULTIPLEX_NUMBER_OFFSET 3691
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 #define MODE_X_COUNTDOWN_OFFSET 3609
@@ -66,4 +66,4 @@
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"
 #define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3690
+#define RESIDENT_BLOCK_SIZE 3691
