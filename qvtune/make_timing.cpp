@@ -2,8 +2,10 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
+#include "resident/program_state.h"
 #include "timing/timing_generator.h"
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 MonitorRange range;
 Modeline modeline;
 TimingRecord timing;
+
+// Whether a resident QUORVEL sends interlaced timings as the card's own fields.
+uint16_t resident_true_interlace() {
+    FarAddress resident_state{0, 0};
+    return copy_out_resident_block(resident_state) != 0 &&
+                   program_state().Block.Options.TrueInterlace != 0
+               ? 1
+               : 0;
+}
 
 }  // namespace
 
@@ -29,6 +40,7 @@ int make_timing(const TuneRequest& request) {
     }
     modeline_to_timing(modeline, timing);
     if (print_timing_against_range(timing, request.Monitor, range) == 0) return TuneRefused;
+    print_interlace_kind(timing, resident_true_interlace());
     print_quorvel_line(timing);
     return request.AddToResident ? add_to_resident(timing) : TuneDone;
 }
