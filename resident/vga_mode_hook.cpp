@@ -84,14 +84,11 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     // Modes past 13h and the sets that keep the display memory are the BIOS's alone.
     if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
     if (mode == ModeXBase) {
-        if (o.ModeXWaitTime != 0) {
-            // Programs often turn mode 13h into a Mode X variant right after the mode
-            // set: the timer hook re-times from the registers a few ticks later.
-            state.Block.ModeXCountdown = 1;
-        } else {
-            set_character_height(1);
-            retime_vga_graphics(640, 200, o.Picture);
-        }
+        // The BIOS's mode 13h runs at 31.5 kHz: it gets its 15 kHz timing at once.
+        retime_mode_13h(state.Mode13h, o.Picture);
+        // Programs often turn mode 13h into a Mode X variant right after the mode set:
+        // the timer hook re-times from what they made of it a few ticks later.
+        if (o.ModeXWaitTime != 0) state.Block.ModeXCountdown = 1;
         return 1;
     }
     uint8_t retiming = Retimings[mode];

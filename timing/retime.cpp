@@ -1,5 +1,6 @@
 #include "timing/retime.h"
 #include "hw/pll.h"
+#include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "hw/voodoo.h"
 #include "timing/capture.h"
@@ -139,8 +140,20 @@ void retime_text80(const Placement& placement) {
     finish_vga_timing(timing, placement, false);
 }
 
-void retime_mode_x(ModeEntry& last_mode_x, const Placement& placement) {
-    CapturedSize size = capture_crtc_timing(last_mode_x);
+void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
+    read_capture_registers(set.Bios);
+    set_character_height(1);
+    retime_vga_graphics(Text80Width, TextHeight, placement);
+    // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
+    // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
+    // the line compare (511 then) still lies past every line of the frame.
+    crtc_write_bit(CrtcMaxScanLine, MaxScanLineCompareBit9, 0, 0);
+    read_capture_registers(set.Retimed);
+    crtc_protect();
+}
+
+void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement) {
+    CapturedSize size = capture_mode_x_timing(last_mode_x, set);
     reprogram_mode_x(size.Width, size.Height, placement);
 }
 

@@ -36,7 +36,7 @@ protected:
     }
 
     // Sets each mode and checks what the monitor receives: every added mode, then the
-    // VGA modes 03h, 12h and 13h, mode 13h after the Mode X wait.
+    // VGA modes 03h, 12h and 13h, mode 13h both at its set and after the Mode X wait.
     void expect_every_mode_in_range(const sim::ProgramCopy& copy, const MonitorRange& range) {
         for (const ModeEntry* mode : added_modes(copy)) {
             SCOPED_TRACE(mode->ModeNumber);
@@ -48,7 +48,7 @@ protected:
         for (uint16_t vga : {0x03, 0x12, 0x13}) {
             SCOPED_TRACE(vga);
             int10(vga);
-            if (vga != 0x13) EXPECT_TRUE(monitor_in_range(range)) << "at the mode set";
+            EXPECT_TRUE(monitor_in_range(range)) << "at the mode set";
             for (int tick = 0; tick < 6; ++tick) pc.tick();
             EXPECT_TRUE(monitor_in_range(range)) << "after the Mode X wait";
         }

@@ -223,7 +223,7 @@ const Sequence Sequences[] = {
     {"mode_x",
      0x0013,
      0,
-     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Placement{}); },
+     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{}); },
      C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) +
          C(0x11) + C(0x09),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
@@ -397,7 +397,7 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
         SCOPED_TRACE(c.name);
         bios_mode(0x0013);
         for (const Tweak& t : c.tweak) pc.set_crtc(t.index, t.value);
-        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], Placement{});
+        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{});
         const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
         EXPECT_EQ(captured.Width, 640);
         EXPECT_EQ(captured.Height, c.height);
