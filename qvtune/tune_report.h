@@ -10,6 +10,11 @@
 // 1 when they are inside it.
 uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
                                     const MonitorRange& range);
+// When the frame (or field) rate made is not the one asked for, one line that says so
+// and why: the monitor's frame rates, or the lines that fit no faster frame at its
+// highest line rate.
+void print_rate_note(const TimingRecord& timing, double asked, const char* monitor,
+                     const MonitorRange& range);
 // "QUORVEL -# " and the record's 20 numbers in the user timing's order.
 void print_quorvel_line(const TimingRecord& timing);
 // "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's

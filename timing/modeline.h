@@ -21,7 +21,8 @@ constexpr int16_t MaxRecordVTotal = 2048;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
-// in any case, an optional "Modeline" first; a negative sync unless "+". Null when
+// in any case, an optional "Modeline" first, the name in quotes or a word without
+// them; a negative sync unless "+". Null when
 // the text is such a modeline of a timing the card can count, else what is wrong.
 const char* read_modeline(const char* text, Modeline& modeline);
 
