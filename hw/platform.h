@@ -20,9 +20,9 @@ FarAddress get_vector(uint8_t number);
 void set_vector(uint8_t number, FarAddress address);
 void interrupts_off();
 void interrupts_on();
-// Runs the previous INT 10h handler with the frame's nine registers and stores the
-// nine it returns back into the frame; the flags it returns are dropped. Both are
-// written in assembly on DOS.
+// Runs the previous INT 10h handler with the frame's nine 16-bit registers and stores
+// the nine it returns back into the frame's low words; the flags it returns are
+// dropped. Both are written in assembly on DOS.
 ASM_LINKAGE void call_previous_video(RegisterFrame& frame);
 ASM_LINKAGE void call_previous_timer();
 // Records the previous INT 10h handler where call_previous_video reaches it through
@@ -31,17 +31,14 @@ void set_video_chain_target(FarAddress address);
 // Where this loaded copy's two interrupt entries are.
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
-// The caller's full ECX, as the video-service entry saved it below the frame it
-// passed on (the frame holds the 16-bit registers only); its low word is the frame's CX.
-uint32_t caller_ecx(const RegisterFrame& frame);
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);
-// Any INT 10h call as a program makes it: the frame's nine registers go in and the
-// nine the chain returns come back into it.
+// Any INT 10h call as a program makes it: the frame's registers go in and those the
+// chain returns come back into it.
 void video_call(RegisterFrame& frame);
 // INT 10h AX=4F00h into a block of the program's data (hw/vbe.h); returns AX.
 struct VbeInfoBlock;

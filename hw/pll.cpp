@@ -4,25 +4,25 @@
 #include "hw/voodoo.h"
 #include "hw/voodoo_registers.h"
 
+namespace {
+
 // Candidates this far from the target or farther are never taken.
-static constexpr uint32_t InitialBoundHz = 250000000;
+constexpr uint32_t InitialBoundHz = 250000000;
 // The lowest target that 3 x 14318000 / 65, the lowest clock, lies nearer than the
 // bound to: 3 x 14318000 / 65 - target < 2.5e8 for whole targets.
-static constexpr int32_t LowestTargetInBound =
+constexpr int32_t LowestTargetInBound =
     -int32_t((int64_t(InitialBoundHz) * PllMaxM - int64_t(PllMinN) * PllReferenceHz) / PllMaxM);
 // Bits of the quotient target / 14318000: a target below 2^31 gives at most 149.
-static constexpr uint16_t TargetQuotientBits = 8;
+constexpr uint16_t TargetQuotientBits = 8;
 
 // |target - N x 14318000 / M| as the exhaustive search computes it: the quotient in
 // extended precision rounded to double, the difference in extended precision rounded
 // to double.
-__attribute__((noinline)) static double pair_error(double target, int16_t n, int16_t m) {
+__attribute__((noinline)) double pair_error(double target, int16_t n, int16_t m) {
     double candidate = double((long double)n * PllReferenceHz / m);
     double error = double((long double)target - candidate);
     return error < 0 ? -error : error;
 }
-
-namespace {
 
 // A pair and its exact distance from the target, Distance / M Hz.
 struct Candidate {
@@ -141,12 +141,16 @@ uint16_t pll_nearest_pair(int32_t target, PllSetting& setting) {
     return rounded;
 }
 
-static int16_t post_divider(int32_t dot_clock) {
+namespace {
+
+int16_t post_divider(int32_t dot_clock) {
     if (dot_clock >= 75000000) return 1;
     if (dot_clock >= 37500000) return 2;
     if (dot_clock >= 13500000) return 4;
     return 8;
 }
+
+}  // namespace
 
 int32_t pll_target(int32_t dot_clock, int16_t& k) {
     if (dot_clock > MaxDotClockHz) dot_clock = MaxDotClockHz;
@@ -174,11 +178,15 @@ int32_t pll_clock(const PllSetting& setting) {
     return int32_t(clock);
 }
 
-static constexpr uint32_t PllFieldM = 0x3F;
-static constexpr uint32_t PllFieldN = 0xFF;
-static constexpr uint16_t PllShiftM = 2;
-static constexpr uint16_t PllShiftN = 8;
-static constexpr uint32_t PllFieldK = 0x3;
+namespace {
+
+constexpr uint32_t PllFieldM = 0x3F;
+constexpr uint32_t PllFieldN = 0xFF;
+constexpr uint16_t PllShiftM = 2;
+constexpr uint16_t PllShiftN = 8;
+constexpr uint32_t PllFieldK = 0x3;
+
+}  // namespace
 
 uint32_t pll_control_value(const PllSetting& setting) {
     uint32_t log2_k = 0;

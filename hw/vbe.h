@@ -9,6 +9,7 @@
 constexpr uint16_t VbeControllerInfo = 0x4F00;
 constexpr uint16_t VbeModeInfo = 0x4F01;
 constexpr uint16_t VbeSetMode = 0x4F02;
+constexpr uint16_t VbeCurrentMode = 0x4F03;
 constexpr uint16_t VbeWindowControl = 0x4F05;
 constexpr uint16_t VbeScanLineLength = 0x4F06;
 constexpr uint16_t VbeDisplayStart = 0x4F07;
@@ -21,6 +22,7 @@ constexpr uint16_t VbeFailure = 0x014F;
 constexpr uint16_t VbeFirstMode = 0x0100;       // lower numbers are the standard modes
 constexpr uint16_t VbeModeNumberMask = 0x01FF;  // bits 9 to 15 are request flags
 constexpr uint16_t VbeModeFlagMask = 0xFE00;
+constexpr uint16_t VbeLinearFrameBuffer = 0x4000;  // the mode is drawn through the linear buffer
 constexpr uint16_t VbeKeepMemory = 0x8000;  // the mode set leaves video memory as it is
 
 // Function 4F00h's answer; the caller asks for VBE 2.0 or later information by

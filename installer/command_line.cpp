@@ -4,7 +4,9 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "installer/reports.h"
+#include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/frequency.h"
@@ -17,7 +19,8 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The number that follows the letter of a numeric option, kept to its low 16 bits.
+// The number that follows the letter of a numeric option, kept to its low 16 bits
+// (-w65537 is -w1), as users know the options.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
 
 // True when the value lies in lo..hi; otherwise prints the option's refusal.
@@ -78,16 +81,19 @@ uint16_t apply_option(const char* text) {
     case '?': console_print(UsageText); return 0;
     case 'I': print_last_modex(); return 1;
     case 'L': print_mode_list(); return 1;
+    // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
         if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
+    case 'N': toggle(options.StandardVbeNumbers); return 1;
     case 'O': toggle(options.OriginalVesa1024x768); return 1;
     case 'P':
         toggle(options.OwnProtectedModeInterface);
         if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
         return 1;
+    case 'R': return apply_monitor_option(text + 1);
     case 'U': options.UnloadRequest = 1; return 1;
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
@@ -108,7 +114,7 @@ uint16_t apply_option(const char* text) {
     }
 }
 
-void add_user_timing(const char* const* values) {
+void add_user_timing(const char* const* values, const MonitorRange* monitor) {
     ModeEntry entry = {};
     uint16_t next = 0;
 #define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
@@ -116,6 +122,9 @@ void add_user_timing(const char* const* values) {
 #undef READ_USER_FIELD
     entry.Width = entry.HDispEnd;
     entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
+    TimingRecord timing{};
+    copy_timing_fields(timing, entry);
+    if (user_timing_accepted(timing, monitor, "Invalid -# record %dx%d: ", "\n") == 0) return;
     mode_table_add(entry);
 }
 
@@ -133,7 +142,7 @@ uint16_t parse_command_line(uint16_t count, const char* const* words) {
                 console_print("Invalid command line option\n");
                 return 0;
             }
-            add_user_timing(words + i + 1);
+            add_user_timing(words + i + 1, nullptr);
             i += UserTimingValues;
         } else if (apply_option(word + 1) == 0) {
             return 0;

@@ -3,6 +3,7 @@
 #include "hw/platform.h"
 #include "hw/video_bios.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include <cstdint>
@@ -31,10 +32,13 @@ void print_status() {
         console_print("\t own protected mode interface = %s\n",
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
+    console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
+    print_monitor_in_force("\t monitor = ");
 }
 
 void print_mode_list() {
     const ModeTable& modes = program_state().Block.Modes;
+    print_monitor_in_force("Modes made for the monitor ");
     uint16_t n = 0;
     while (n < ModeSlots && modes.Slot[n].ModeNumber != NoMode) {
         const ModeEntry& entry = modes.Slot[n];
@@ -98,4 +102,6 @@ const char UsageText[] = "Usage:TSR\t[options]\n"
                          "\t-1<1-3> - horizontal sync delay\n"
                          "\t-2<1-3> - horizontal disp delay\n"
                          "\t-i - information on the last ModeX called\n"
-                         "\t-l - display current modes in memory\n";
+                         "\t-l - display current modes in memory\n"
+                         "\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"
+                         "\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n";

@@ -1,6 +1,7 @@
 // Installing, reconfiguring and unloading a resident copy: the DOS side of a run once
 // its checks have passed.
 #include "installer/residency.h"
+#include "hw/far_record.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
@@ -16,7 +17,7 @@ constexpr uint16_t ParagraphBytes = 16;
 
 void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
     FarAddress own = far_address_of(&program_state().Block);
-    copy_far(resident_field(resident_state, from), resident_field(own, from), uint16_t(to - from));
+    copy_far(far_advance(resident_state, from), far_advance(own, from), uint16_t(to - from));
 }
 
 bool same_address(FarAddress a, FarAddress b) {
@@ -102,6 +103,7 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
     ProgramState& state = program_state();
     FarAddress resident_state = resident_state_address(resident_segment);
     if (copy_block_out(resident_state) == 0) {
+        // Worded as users and their batch files have always seen it.
         console_print("Unable to unloaded.\n");
         return;
     }
@@ -129,10 +131,6 @@ FarAddress resident_state_address(uint16_t resident_segment) {
     return FarAddress{own.Offset, resident_segment};
 }
 
-FarAddress resident_field(FarAddress resident_state, uint16_t offset) {
-    return FarAddress{uint16_t(resident_state.Offset + offset), resident_state.Segment};
-}
-
 void write_block_back(FarAddress resident_state) {
     // The timer hook may have started, finished or re-armed a Mode X re-timing and
     // captured a new last Mode X timing since the block was copied out; those two are
@@ -149,17 +147,22 @@ void write_block_back(FarAddress resident_state) {
     copy_back(resident_state, 0, LastModeXStart);
     copy_back(resident_state, LastModeXEnd, CountdownStart);
     copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
+    // With the service off no mode set reaches the hooks: a pending countdown would
+    // re-time whatever mode comes next (this run's own text mode first) as Mode X, and
+    // no mode of the system's own 4F02h can be known to stay in effect.
+    if (program_state().Block.Options.Enabled == 0) {
+        far_set(FAR_FIELD(resident_state, ProgramState, Block.ModeXCountdown), 0);
+        far_set(FAR_FIELD(resident_state, ProgramState, VbeModeInEffect), NoVbeModeInEffect);
+    }
     interrupts_on();
 }
 
 void unload_resident_copy(FarAddress resident_state) {
     ProgramState& state = program_state();
-    copy_far(far_address_of(&state.PreviousVideoHandler),
-             resident_field(resident_state, offsetof(ProgramState, PreviousVideoHandler)),
-             sizeof(FarAddress));
-    copy_far(far_address_of(&state.PreviousTimerHandler),
-             resident_field(resident_state, offsetof(ProgramState, PreviousTimerHandler)),
-             sizeof(FarAddress));
+    state.PreviousVideoHandler =
+        far_get(FAR_FIELD(resident_state, ProgramState, PreviousVideoHandler));
+    state.PreviousTimerHandler =
+        far_get(FAR_FIELD(resident_state, ProgramState, PreviousTimerHandler));
     interrupts_off();
     if (!on_top_of_both_chains(state.Block.ResidentPsp)) {
         interrupts_on();

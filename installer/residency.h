@@ -20,7 +20,6 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
 // The resident copy is the same program: its state lies at the same offset in its
 // segment as ours does in our segment.
 FarAddress resident_state_address(uint16_t resident_segment);
-FarAddress resident_field(FarAddress resident_state, uint16_t offset);
 // Copies the resident copy's block over the running copy's, in one piece; 1 when it
 // carries the block's signature (a copy of this program), 0 when it does not.
 uint16_t copy_block_out(FarAddress resident_state);

@@ -2,7 +2,8 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "installer/residency.h"
-#include "qvtune/find_resident_copy.h"
+#include "installer/user_timing_check.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/qvtune.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -31,6 +32,9 @@ int add_to_resident(const TimingRecord& timing) {
         console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");
         return TuneRefused;
     }
+    if (user_timing_accepted(timing, nullptr, "The resident QUORVEL takes no %dx%d: ",
+                             ". Nothing was added.\n") == 0)
+        return TuneRefused;
     ModeEntry entry{};
     copy_timing_fields(entry, timing);
     if (mode_table_add(entry) == 0) {

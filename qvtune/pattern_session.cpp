@@ -3,7 +3,7 @@
 #include "installer/console_print.h"
 #include "installer/residency.h"
 #include "qvtune/centring_steps.h"
-#include "qvtune/find_resident_copy.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"

@@ -1,20 +1,10 @@
 #include "qvtune/tune_report.h"
 #include "hw/platform.h"
 #include "installer/console_print.h"
+#include "installer/rate_text.h"
 #include "timing/range_check.h"
 
 namespace {
-
-void print_tenths(double hz) {
-    int32_t tenths = rate_tenths(hz);
-    console_print("%lu.%d", uint32_t(tenths / 10), int16_t(tenths % 10));
-}
-
-void print_hundredths(double hz) {
-    int32_t hundredths = rate_hundredths(hz);
-    console_print("%lu.%d%d", uint32_t(hundredths / 100), int16_t(hundredths / 10 % 10),
-                  int16_t(hundredths % 10));
-}
 
 void print_value(int16_t value) { console_print(" %d", value); }
 void print_value(int32_t value) { console_print(" %lu", uint32_t(value)); }
@@ -31,15 +21,9 @@ uint16_t print_timing_against_range(const TimingRecord& timing, const char* moni
     console_print(" Hz, %s, dot clock %lu Hz\n", timing.Interlace ? "interlaced" : "progressive",
                   uint32_t(timing.DotClockHZ));
     console_print("The monitor takes ");
-    print_tenths(range.HFreqMin);
-    console_print("-");
-    print_tenths(range.HFreqMax);
-    console_print(" Hz and ");
-    print_hundredths(range.VFreqMin);
-    console_print("-");
-    print_hundredths(range.VFreqMax);
+    print_range_rates(range);
     uint16_t inside = rates_in_range(rates, range);
-    console_print(" Hz (0.5% either way): %s\n",
+    console_print(" (0.5% either way): %s\n",
                   inside ? "in range." : "OUT OF RANGE, not safe for it.");
     return inside;
 }

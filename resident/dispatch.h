@@ -3,6 +3,7 @@
 #pragma once
 #include "hw/asm_linkage.h"
 #include "hw/register_frame.h"
+#include "hw/vbe.h"
 #include <cstdint>
 
 #include "resident/resident_block.h"
@@ -11,6 +12,12 @@
 // the entry passes on unchanged. Called from the assembly entry.
 ASM_LINKAGE uint16_t dispatch_video_call(RegisterFrame& frame);
 
-// Whether the service takes a call with this AX (resident/taken_calls.h). The real-mode
-// entry makes the same decision in assembly before it switches stacks.
-bool video_call_taken(const ResidentOptions& options, uint16_t ax);
+// A taken VBE call that fails: the caller gets AX = VbeFailure, and the call is handled.
+inline uint16_t answer_vbe_failure(RegisterFrame& frame) {
+    frame.AX = VbeFailure;
+    return 1;
+}
+
+// Whether the service takes a call with the frame's AX (resident/taken_calls.h). The
+// real-mode entry makes the same decision in assembly before it switches stacks.
+bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame);

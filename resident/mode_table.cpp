@@ -5,6 +5,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "resident/program_state.h"
+#include "resident/standard_vbe_modes.h"
 #include "timing/builtin_timings.h"
 
 namespace {
@@ -52,23 +53,23 @@ const ModeEntry* find_offered_entry(uint16_t mode) {
 // The BIOS's answer for the real mode, asked through the caller's own frame; the
 // registers that describe the request go back to the caller's values.
 void fetch_real_mode_info(uint16_t real_mode, RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    uint16_t cx = frame_get(frame, Reg::CX);
-    uint16_t es = frame_get(frame, Reg::ES);
-    uint16_t di = frame_get(frame, Reg::DI);
+    uint16_t ax = frame.AX;
+    uint16_t cx = frame.CX;
+    uint16_t es = frame.ES;
+    uint16_t di = frame.DI;
     // A BIOS may leave fields it does not know as it found them; cleared, the VBE 3.0
     // fields read 0 unless the BIOS filled them.
     program_state().ModeInfoBuffer = ModeInfoBlock{};
     FarAddress buffer = far_address_of(&program_state().ModeInfoBuffer);
-    frame_set(frame, Reg::AX, VbeModeInfo);
-    frame_set(frame, Reg::CX, real_mode);
-    frame_set(frame, Reg::ES, buffer.Segment);
-    frame_set(frame, Reg::DI, buffer.Offset);
+    frame.AX = VbeModeInfo;
+    frame.CX = real_mode;
+    frame.ES = buffer.Segment;
+    frame.DI = buffer.Offset;
     call_previous_video(frame);
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::CX, cx);
-    frame_set(frame, Reg::ES, es);
-    frame_set(frame, Reg::DI, di);
+    frame.AX = ax;
+    frame.CX = cx;
+    frame.ES = es;
+    frame.DI = di;
 }
 
 // Image pages beyond the first that fit in video memory; 0 when not even one fits.
@@ -92,6 +93,7 @@ void mode_table_init() {
     set_original_entry(block.Modes.Slot[0], 8);
     set_original_entry(block.Modes.Slot[1], 16);
     block.OriginalModeCount = OriginalEntries;
+    block.FallbackTiming = DefaultTiming;
 
     for (const BuiltinTimingEntry* index = BuiltinTimingIndex;
          index->Width != 0 && index->Height != 0; ++index) {
@@ -128,9 +130,36 @@ uint16_t mode_table_add(const ModeEntry& entry) {
     return 1;
 }
 
+void mode_table_remove(int16_t width, int16_t height) {
+    ModeEntry* slots = program_state().Block.Modes.Slot;
+    uint16_t kept = 0;
+    uint16_t used = 0;
+    for (; used < ModeSlots && slots[used].ModeNumber != NoMode; ++used) {
+        ModeEntry& slot = slots[used];
+        bool added = slot.ModeNumber >= FirstAddedMode;
+        if (added && slot.Width == width && slot.Height == height) continue;
+        if (kept != used) {
+            slots[kept] = slot;
+            if (added) slots[kept].ModeNumber = uint16_t(FirstAddedMode + kept);
+        }
+        ++kept;
+    }
+    for (; kept < used; ++kept) {
+        slots[kept].ModeNumber = NoMode;
+        slots[kept].RealMode = NoMode;
+        slots[kept].Width = 0;
+        slots[kept].Height = 0;
+    }
+}
+
 uint16_t mode_list_base() {
     const ResidentBlock& block = program_state().Block;
     return block.Options.OriginalVesa1024x768 != 0 ? 0 : block.OriginalModeCount;
+}
+
+uint16_t offered_mode(uint16_t mode) {
+    if (find_offered_entry(mode) != nullptr) return mode;
+    return standard_mode_stand_in(mode);
 }
 
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame) {
@@ -172,7 +201,7 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
             return 1;
         }
     }
-    timing = DefaultTiming;
+    timing = program_state().Block.FallbackTiming;
     return 0;
 }
 

@@ -15,10 +15,18 @@ constexpr uint16_t OriginalEntries = 2;
 void mode_table_init();
 // Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room.
 uint16_t mode_table_add(const ModeEntry& entry);
+// Takes the pair for width x height out of the table; the pairs after it move down a
+// pair, and their mode numbers with them. Only the installer removes modes.
+void mode_table_remove(int16_t width, int16_t height);
 // The first slot that the mode list and the mode lookup offer.
 uint16_t mode_list_base();
+// The table's mode for a mode number a program asks for: the number itself when the
+// table offers it, else the added mode standing for a VBE 1.2 standard number while
+// that option is on (resident/standard_vbe_modes.h), else NoMode.
+uint16_t offered_mode(uint16_t mode);
 // Fetches the card's information of the mode's real mode into ModeInfoBuffer through
-// the caller's frame, patched for an added mode; returns the real mode, or NoMode.
+// the caller's frame, patched for an added mode; returns the real mode, or NoMode (also
+// for NoMode itself).
 uint16_t lookup_mode(uint16_t mode, RegisterFrame& frame);
 uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp);
 uint16_t normalize_bpp(uint16_t bpp);

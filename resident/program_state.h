@@ -21,7 +21,12 @@ struct __attribute__((packed)) ProgramState {
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;
     VoodooState Voodoo;
+    // The VBE mode that the system's 4F02h set and that is still in effect: the number
+    // the program asked for with its linear frame buffer and keep-memory bits, as 4F03h
+    // gives it back; NoVbeModeInEffect after any other mode set.
+    uint16_t VbeModeInEffect;
 };
+constexpr uint16_t NoVbeModeInEffect = 0;
 static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlock),
               "the previous handlers follow the block");
 static_assert(offsetof(ProgramState, PreviousVideoHandler) == sizeof(ResidentBlock) + 4,

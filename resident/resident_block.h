@@ -10,6 +10,7 @@
 constexpr uint16_t ModeTableSlots = 63;
 constexpr uint16_t ModeSlots = 62;      // slots 0 to 61 hold modes
 constexpr uint16_t LastModeXSlot = 62;  // the last captured Mode X timing
+// The mark of a valid block, as the program's copies and companions have always known it.
 constexpr uint16_t ValidSignature = 12345;
 
 struct __attribute__((packed)) ModeTable {
@@ -36,9 +37,25 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t DbcsTextMode;
     uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
+    // VBE 1.2's standard mode numbers answered and set as the offered mode of their
+    // size and colour layout (resident/standard_vbe_modes.h).
+    uint8_t StandardVbeNumbers;
 };
 static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
-static_assert(sizeof(ResidentOptions) == 16, "ResidentOptions layout");
+static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
+
+// The monitor that the mode table's timings were made for (the installer's -r option):
+// which one it is, and the line and frame rates it takes, against which later runs
+// check the timings they add. The generator's porches are the installer's business
+// and are not kept.
+constexpr uint8_t NoMonitor = 0;           // the built-in timings, for no monitor in particular
+constexpr uint8_t OwnMonitorRange = 0xFF;  // a range the user gave in its 16 fields
+struct __attribute__((packed)) MonitorInForce {
+    uint8_t Preset;  // NoMonitor, OwnMonitorRange, or the preset's place in the list plus 1
+    uint32_t LineRateMin, LineRateMax;    // hundredths of a hertz
+    uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
+};
+static_assert(sizeof(MonitorInForce) == 13, "MonitorInForce layout");
 
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
@@ -48,12 +65,17 @@ struct __attribute__((packed)) ResidentBlock {
     DisplayState Display;
     uint8_t ModeXCountdown;
     ResidentOptions Options;
+    MonitorInForce Monitor;
+    // What the re-timing sequences get for a picture size the table does not hold:
+    // DefaultTiming, or the first built-in size made for the monitor in force.
+    TimingRecord FallbackTiming;
 };
 static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3626, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, Monitor) == 3627, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3627 + 13 + 50, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.

@@ -7,9 +7,9 @@
 // one ends a pending Mode X countdown.
 #define MODE_SET_FUNCTION 0x00
 // AH of the VBE functions, and the AL values taken whatever the options say, one bit
-// each: 00h, 01h, 02h, 06h and 07h.
+// each: 00h, 01h, 02h, 03h, 06h and 07h.
 #define VBE_FUNCTION_GROUP 0x4F
-#define VBE_TAKEN_FUNCTIONS 0x00C7
+#define VBE_TAKEN_FUNCTIONS 0x00CF
 #define VBE_TAKEN_FUNCTIONS_LAST 0x0F
 // 4F0Ah, taken only while the system offers its own protected-mode interface.
 #define VBE_PM_INTERFACE_FUNCTION 0x0A

@@ -6,7 +6,9 @@
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
+#include "hw/video_bios.h"
 #include "hw/voodoo.h"
+#include "resident/dispatch.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/vga_mode_hook.h"
@@ -47,10 +49,10 @@ void wait_retrace_level(uint16_t port, bool in_retrace) {
 }
 
 void report_length(RegisterFrame& frame, const DisplayState& display) {
-    frame_set(frame, Reg::BX, display.BytesPerScanLine);
-    frame_set(frame, Reg::CX, display.PixelsPerScanLine);
-    frame_set(frame, Reg::DX, display.MaxScanLines);
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.BX = display.BytesPerScanLine;
+    frame.CX = display.PixelsPerScanLine;
+    frame.DX = display.MaxScanLines;
+    frame.AX = VbeSuccess;
 }
 
 }  // namespace
@@ -78,24 +80,35 @@ void wait_vertical_retrace() {
 }
 
 uint16_t handle_set_mode(RegisterFrame& frame) {
-    uint16_t request = frame_get(frame, Reg::BX);
+    uint16_t request = frame.BX;
     uint16_t mode = request & VbeModeNumberMask;
-    uint16_t real = lookup_mode(mode, frame);
-    if (real == NoMode) {
-        frame_set(frame, Reg::AX, VbeFailure);
+    if (mode <= LastVgaMode) {
+        // VBE sets the standard VGA modes as AH = 00h does, keep-memory bit and all.
+        static_assert(VbeKeepMemory >> 8 == VideoModeKeepMemory, "the keep-memory bits");
+        frame.AL = uint8_t(mode | (frame.BH & VideoModeKeepMemory));
+        frame.AH = VideoModeSet;
+        handle_vga_mode_set(frame);
+        frame.AX = VbeSuccess;
         return 1;
     }
-    // A Mode X re-timing still due would re-time this mode as a VGA picture.
-    end_mode_x_countdown();
+    mode = offered_mode(mode);
+    uint16_t real = lookup_mode(mode, frame);
+    if (real == NoMode) return answer_vbe_failure(frame);
     // The card's BIOS sets the real mode with the caller's request flags (linear
     // frame buffer, keep video memory, ...).
-    frame_set(frame, Reg::BX, uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask)));
-    frame_set(frame, Reg::AX, VbeSetMode);
+    frame.BX = uint16_t((request & VbeModeFlagMask) | (real & VbeModeNumberMask));
+    frame.AX = VbeSetMode;
     call_previous_video(frame);
-    if (frame_get(frame, Reg::AX) != VbeSuccess) return 1;
+    if (frame.AX != VbeSuccess) return 1;
+    // A Mode X re-timing still due would re-time this mode as a VGA picture. One that
+    // the BIOS refused leaves the mode before it, and its countdown, in place.
+    end_mode_x_countdown();
+    ProgramState& state = program_state();
+    state.VbeModeInEffect =
+        uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
 
-    ResidentBlock& block = program_state().Block;
-    const ModeInfoBlock& info = program_state().ModeInfoBuffer;
+    ResidentBlock& block = state.Block;
+    const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
@@ -114,9 +127,22 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     return 1;
 }
 
+uint16_t handle_current_mode(RegisterFrame& frame) {
+    uint16_t mode = program_state().VbeModeInEffect;
+    // Under a mode of the system's own the card's BIOS knows only the real mode; after
+    // any other mode set it knows the mode itself.
+    if (mode == NoVbeModeInEffect) {
+        call_previous_video(frame);
+        return 1;
+    }
+    frame.BX = mode;
+    frame.AX = VbeSuccess;
+    return 1;
+}
+
 uint16_t handle_scan_line_length(RegisterFrame& frame) {
     DisplayState& display = program_state().Block.Display;
-    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    uint8_t subfunction = frame.BL;
     if (subfunction == GetLength) {
         report_length(frame, display);
         return 1;
@@ -125,18 +151,16 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
     // a mode set recorded; none divides by the old length, so a length of 0 set before
     // does not keep a program from setting a proper one.
     if (display.BitsPerPixel == 0 ||
-        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum)) {
-        frame_set(frame, Reg::AX, VbeFailure);
-        return 1;
-    }
+        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum))
+        return answer_vbe_failure(frame);
     if (subfunction == GetMaximum) {
         uint16_t maximum = voodoo_max_desktop_stride();
-        frame_set(frame, Reg::CX, bytes_to_pixels(maximum, display.BitsPerPixel));
-        frame_set(frame, Reg::BX, maximum);
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.CX = bytes_to_pixels(maximum, display.BitsPerPixel);
+        frame.BX = maximum;
+        frame.AX = VbeSuccess;
         return 1;
     }
-    uint16_t length = frame_get(frame, Reg::CX);
+    uint16_t length = frame.CX;
     if (subfunction == SetInPixels) length = pixels_to_bytes(length, display.BitsPerPixel);
     display.BytesPerScanLine = length;
     display.PixelsPerScanLine = bytes_to_pixels(display.BytesPerScanLine, display.BitsPerPixel);
@@ -148,37 +172,33 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
 
 uint16_t handle_display_start(RegisterFrame& frame) {
     const DisplayState& display = program_state().Block.Display;
-    uint8_t subfunction = uint8_t(frame_get(frame, Reg::BX));
+    uint8_t subfunction = frame.BL;
     // The card takes a new start address for the frame after the next vertical
     // retrace begins, so a scheduled start needs only the write.
     bool by_address = subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace;
     if (by_address || subfunction == SetStart || subfunction == SetStartAtRetrace) {
-        uint32_t start = by_address
-                             ? caller_ecx(frame)
-                             : uint32_t(frame_get(frame, Reg::DX)) * display.BytesPerScanLine +
-                                   pixels_to_bytes(frame_get(frame, Reg::CX), display.BitsPerPixel);
+        uint32_t start = by_address ? frame.ECX
+                                    : uint32_t(frame.DX) * display.BytesPerScanLine +
+                                          pixels_to_bytes(frame.CX, display.BitsPerPixel);
         voodoo_set_display_start(start);
         if (subfunction & AtRetraceBit) wait_vertical_retrace();
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.AX = VbeSuccess;
         return 1;
     }
     // Whatever was scheduled before this call is shown once a retrace has begun after
     // it: the answer waits for that rather than guess whether the last one came late.
     if (subfunction == ScheduledFlipStatus) {
         wait_vertical_retrace();
-        frame_set(frame, Reg::CX, FlipDone);
-        frame_set(frame, Reg::AX, VbeSuccess);
+        frame.CX = FlipDone;
+        frame.AX = VbeSuccess;
         return 1;
     }
     // A start address splits into line and pixel only with a known line geometry.
-    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0) {
-        frame_set(frame, Reg::AX, VbeFailure);
-        return 1;
-    }
+    if (subfunction != GetStart || display.BitsPerPixel == 0 || display.BytesPerScanLine == 0)
+        return answer_vbe_failure(frame);
     uint32_t start = voodoo_get_display_start();
-    frame_set(frame, Reg::DX, uint16_t(start / display.BytesPerScanLine));
-    frame_set(frame, Reg::CX,
-              bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel));
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.DX = uint16_t(start / display.BytesPerScanLine);
+    frame.CX = bytes_to_pixels(uint16_t(start % display.BytesPerScanLine), display.BitsPerPixel);
+    frame.AX = VbeSuccess;
     return 1;
 }

@@ -1,8 +1,10 @@
 // The VBE information functions: the controller information with the system's mode
 // list (4F00h), the mode information (4F01h) and the protected-mode interface (4F0Ah).
 #include "resident/vbe_info.h"
+#include "hw/far_record.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "resident/dispatch.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 
@@ -10,47 +12,35 @@ namespace {
 
 constexpr uint8_t ReturnInterfaceTable = 0x00;  // BL
 
-FarAddress block_field(const RegisterFrame& frame, uint16_t offset) {
-    return FarAddress{uint16_t(frame_get(frame, Reg::DI) + offset), frame_get(frame, Reg::ES)};
-}
-
 }  // namespace
 
 uint16_t handle_controller_info(RegisterFrame& frame) {
     call_previous_video(frame);
     ProgramState& state = program_state();
+    FarAddress block{frame.DI, frame.ES};
     // In 64 KB units: the configured size, not what the card's BIOS detected.
-    far_write16(block_field(frame, offsetof(VbeInfoBlock, TotalMemory)),
-                uint16_t(state.Block.Display.VideoMemoryBytes >> 16));
+    far_set(FAR_FIELD(block, VbeInfoBlock, TotalMemory),
+            uint16_t(state.Block.Display.VideoMemoryBytes >> 16));
     build_mode_list();
-    FarAddress list = far_address_of(state.ModeNumberList);
-    constexpr uint16_t list_field = offsetof(VbeInfoBlock, VideoModePtr);
-    far_write16(block_field(frame, list_field + offsetof(FarAddress, Offset)), list.Offset);
-    far_write16(block_field(frame, list_field + offsetof(FarAddress, Segment)), list.Segment);
+    far_set(FAR_FIELD(block, VbeInfoBlock, VideoModePtr), far_address_of(state.ModeNumberList));
     return 1;
 }
 
 uint16_t handle_mode_info(RegisterFrame& frame) {
-    uint16_t mode = frame_get(frame, Reg::CX) & VbeModeNumberMask;
-    if (lookup_mode(mode, frame) == NoMode) {
-        frame_set(frame, Reg::AX, VbeFailure);
-        return 1;
-    }
-    FarAddress caller_buffer{frame_get(frame, Reg::DI), frame_get(frame, Reg::ES)};
+    uint16_t mode = offered_mode(frame.CX & VbeModeNumberMask);
+    if (lookup_mode(mode, frame) == NoMode) return answer_vbe_failure(frame);
+    FarAddress caller_buffer{frame.DI, frame.ES};
     copy_far(caller_buffer, far_address_of(&program_state().ModeInfoBuffer), sizeof(ModeInfoBlock));
-    frame_set(frame, Reg::AX, VbeSuccess);
+    frame.AX = VbeSuccess;
     return 1;
 }
 
 uint16_t handle_pm_interface(RegisterFrame& frame) {
-    if (uint8_t(frame_get(frame, Reg::BX)) != ReturnInterfaceTable) {
-        frame_set(frame, Reg::AX, VbeFailure);
-        return 1;
-    }
-    frame_set(frame, Reg::DI, pm_interface_offset());
-    frame_set(frame, Reg::ES, pm_interface_segment());
-    frame_set(frame, Reg::CX, pm_interface_length());
-    frame_set(frame, Reg::AX, VbeSuccess);
+    if (frame.BL != ReturnInterfaceTable) return answer_vbe_failure(frame);
+    frame.DI = pm_interface_offset();
+    frame.ES = pm_interface_segment();
+    frame.CX = pm_interface_length();
+    frame.AX = VbeSuccess;
     return 1;
 }
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint16_t ModeXBase = 0x13;
+static_assert(ModeXBase == LastVgaMode, "mode 13h is the last VGA mode");
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
@@ -18,30 +19,49 @@ bool dbcs_system(const ProgramState& state) {
            far_read16(state.DbcsLeadTable) != 0;
 }
 
-// Text modes re-timed for 200 lines need the 8-line character set to fill them.
+// The ROM's 8x8 character set into font block 0, for the caller's mode set.
 void load_8x8_font(RegisterFrame& frame) {
-    uint16_t ax = frame_get(frame, Reg::AX);
-    uint16_t bx = frame_get(frame, Reg::BX);
-    frame_set(frame, Reg::AX, VideoLoadRomFont8x8);
-    frame_set(frame, Reg::BX, 0);
+    uint16_t ax = frame.AX;
+    uint16_t bx = frame.BX;
+    frame.AX = VideoLoadRomFont8x8;
+    frame.BX = 0;
     call_previous_video(frame);
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::BX, bx);
+    frame.AX = ax;
+    frame.BX = bx;
 }
 
-void retime_graphics(const ResidentOptions& o, int16_t width, int16_t height,
-                     uint16_t character_height) {
-    retime_vga_graphics(width, height, o.Picture);
-    set_character_height(character_height);
-}
+// How the hook re-times each standard mode below 13h, by its number: one of the text
+// re-timings, or the picture size of a graphics one and the scan lines per character
+// row it keeps (two in the CGA graphics modes, one in the others).
+enum ModeRetiming : uint8_t {
+    NotRetimed,
+    Text40,
+    Text80,
+    Graphics = 0x80,
+    Picture320x200 = Graphics,
+    Picture640x200,
+    Picture640x480,
+    Picture640x476,
+    PictureMask = 0x03,
+    TwoLineRows = 0x40,
+};
 
-void retime_text(RegisterFrame& frame, const ResidentOptions& o, bool forty_columns) {
-    if (forty_columns)
-        retime_text40(o.Picture);
-    else
-        retime_text80(o.Picture);
-    load_8x8_font(frame);
-}
+struct PictureSize {
+    int16_t Width, Height;
+};
+constexpr PictureSize PictureSizes[] = {{320, 200}, {640, 200}, {640, 480}, {640, 476}};
+
+constexpr uint8_t Retimings[ModeXBase] = {
+    Text40, Text40, Text80, Text80,                                        // 00h to 03h
+    Picture320x200 | TwoLineRows, Picture320x200 | TwoLineRows,            // 04h, 05h
+    Picture640x200 | TwoLineRows, Text80,                                  // 06h, 07h
+    NotRetimed, NotRetimed, NotRetimed, NotRetimed, NotRetimed,            // 08h to 0Ch: no VGA modes
+    Picture320x200, Picture640x200,                                        // 0Dh, 0Eh
+    Picture640x480, Picture640x480, Picture640x480, Picture640x480,        // 0Fh to 12h
+};
+
+// On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
+constexpr uint16_t DbcsTextModeNumber = 0x03;
 
 }  // namespace
 
@@ -49,34 +69,17 @@ void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
 
 uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
-    uint16_t mode = frame_get(frame, Reg::AX);
+    uint16_t mode = frame.AX;
     // A Mode X re-timing still due would re-time the new mode from its registers; the
-    // hook off or not, it is cancelled before the BIOS starts on the new mode.
-    if (mode != ModeXBase) end_mode_x_countdown();
+    // hook off or not, it is cancelled before the BIOS starts on the new mode. A mode
+    // 13h set restarts it below, or leaves it running when it keeps the memory.
+    if ((mode & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
+    state.VbeModeInEffect = NoVbeModeInEffect;
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
-    if (o.VgaHookEnabled == 0) return 1;
-    switch (mode) {
-    case 0x00:
-    case 0x01: retime_text(frame, o, true); break;
-    case 0x03:
-        if (o.DbcsTextMode != 0 && dbcs_system(state))
-            retime_graphics(o, 640, 476, 1);
-        else
-            retime_text(frame, o, false);
-        break;
-    case 0x02:
-    case 0x07: retime_text(frame, o, false); break;
-    case 0x04:
-    case 0x05: retime_graphics(o, 320, 200, 2); break;
-    case 0x06: retime_graphics(o, 640, 200, 2); break;
-    case 0x0D: retime_graphics(o, 320, 200, 1); break;
-    case 0x0E: retime_graphics(o, 640, 200, 1); break;
-    case 0x0F:
-    case 0x10:
-    case 0x11:
-    case 0x12: retime_graphics(o, 640, 480, 1); break;
-    case ModeXBase:
+    // Modes past 13h and the sets that keep the display memory are the BIOS's alone.
+    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
+    if (mode == ModeXBase) {
         if (o.ModeXWaitTime != 0) {
             // Programs often turn mode 13h into a Mode X variant right after the mode
             // set: the timer hook re-times from the registers a few ticks later.
@@ -85,15 +88,22 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
             set_character_height(1);
             retime_vga_graphics(640, 200, o.Picture);
         }
-        break;
-    default:  // 08h to 0Ch: no VGA modes, left as the BIOS set them
-        break;
+        return 1;
     }
-    return 1;
-}
-
-uint16_t handle_other_mode_set(RegisterFrame& frame) {
-    if ((frame_get(frame, Reg::AX) & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
-    call_previous_video(frame);
+    uint8_t retiming = Retimings[mode];
+    if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
+        retiming = Picture640x476;
+    if (retiming & Graphics) {
+        const PictureSize& size = PictureSizes[retiming & PictureMask];
+        retime_vga_graphics(size.Width, size.Height, o.Picture);
+        set_character_height((retiming & TwoLineRows) ? 2 : 1);
+    } else if (retiming != NotRetimed) {
+        // Text modes re-timed for 200 lines need the 8-line character set to fill them.
+        if (retiming == Text40)
+            retime_text40(o.Picture);
+        else
+            retime_text80(o.Picture);
+        load_8x8_font(frame);
+    }
     return 1;
 }

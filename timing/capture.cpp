@@ -4,6 +4,7 @@
 #include "hw/vga_registers.h"
 #include "hw/voodoo.h"
 #include "hw/voodoo_registers.h"
+#include "timing/crtc_counts.h"
 #include "timing/frequency.h"
 
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
@@ -40,31 +41,30 @@ CapturedSize capture_crtc_timing(ModeEntry& record) {
     // instead of the vertical retrace start and end.
     crtc_write_bit(CrtcHBlankEnd, CrtcVerticalRetraceAccessBit, 1, 0);
 
-    int16_t dots = int16_t(get_character_width());
-    record.HTotal = int16_t((crtc_read(CrtcHTotal) + 5) * dots);
-    record.HDispEnd = int16_t((crtc_read(CrtcHDispEnd) + 1) * dots);
-    int16_t hblank_start = crtc_read(CrtcHBlankStart);
-    record.HBlankStart = int16_t(hblank_start * dots);
+    // The CRTC's counts go into the record's fields first, each end after its start,
+    // and are decoded into pixels and lines there.
+    record.HTotal = crtc_read(CrtcHTotal);
+    record.HDispEnd = crtc_read(CrtcHDispEnd);
+    record.HBlankStart = crtc_read(CrtcHBlankStart);
     uint16_t hblank_end = uint16_t((crtc_read(CrtcHBlankEnd) & HBlankEndLowMask) |
                                    (bit_of(crtc_read(CrtcHSyncEnd), HSyncEndBlankBit5) << 5));
-    record.HBlankEnd = int16_t(end_after(hblank_start, hblank_end, HBlankEndMask) * dots);
-    int16_t hsync_start = crtc_read(CrtcHSyncStart);
-    record.HSyncStart = int16_t(hsync_start * dots);
-    record.HSyncEnd = int16_t(end_after(hsync_start, crtc_read(CrtcHSyncEnd), HSyncEndMask) * dots);
+    record.HBlankEnd = end_after(record.HBlankStart, hblank_end, HBlankEndMask);
+    record.HSyncStart = crtc_read(CrtcHSyncStart);
+    record.HSyncEnd = end_after(record.HSyncStart, crtc_read(CrtcHSyncEnd), HSyncEndMask);
 
     uint8_t overflow = crtc_read(CrtcOverflow);
     uint8_t max_scan = crtc_read(CrtcMaxScanLine);
-    record.VTotal = int16_t(
-        vertical_value(CrtcVTotal, overflow, OverflowVTotalBit8, overflow, OverflowVTotalBit9) + 2);
-    record.VDispEnd = int16_t(vertical_value(CrtcVDispEnd, overflow, OverflowVDispEndBit8, overflow,
-                                             OverflowVDispEndBit9) +
-                              1);
+    record.VTotal =
+        vertical_value(CrtcVTotal, overflow, OverflowVTotalBit8, overflow, OverflowVTotalBit9);
+    record.VDispEnd =
+        vertical_value(CrtcVDispEnd, overflow, OverflowVDispEndBit8, overflow, OverflowVDispEndBit9);
     record.VBlankStart = vertical_value(CrtcVBlankStart, overflow, OverflowVBlankStartBit8,
                                         max_scan, MaxScanVBlankStartBit9);
     record.VSyncStart = vertical_value(CrtcVSyncStart, overflow, OverflowVSyncStartBit8, overflow,
                                        OverflowVSyncStartBit9);
     record.VSyncEnd = end_after(record.VSyncStart, crtc_read(CrtcVSyncEnd), VSyncEndMask);
     record.VBlankEnd = end_after(record.VBlankStart, crtc_read(CrtcVBlankEnd), VBlankEndMask);
+    decode_crtc_counts(record, int16_t(get_character_width()));
     record.DoubleScan = bit_of(max_scan, CrtcDoubleScanBit);
 
     // The clock running now, so that the frequencies show what the monitor received.

@@ -1,6 +1,7 @@
 #include "timing/crtc_timing.h"
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
+#include "timing/crtc_counts.h"
 
 static constexpr int16_t LeftMargin = 8;    // pixels from the picture to the pulse
 static constexpr int16_t RightMargin = 16;  // pixels from the pulse to the line's end
@@ -29,8 +30,7 @@ void center_timing(TimingRecord& timing, int16_t center_x, int16_t center_y) {
     timing.VSyncEnd = int16_t(timing.VSyncEnd + v);
 }
 
-static constexpr uint16_t CharacterShift = 3;  // 8 pixels per character clock
-static constexpr uint16_t HBlankEndBits = 5;   // in CRTC 0x03; bit 5 goes to CRTC 0x05
+static constexpr uint16_t HBlankEndBits = 5;  // in CRTC 0x03; bit 5 goes to CRTC 0x05
 static constexpr uint16_t HSyncEndBits = 5;
 static constexpr uint16_t SkewBits = 2;
 
@@ -43,71 +43,66 @@ static uint32_t copy_bits(uint32_t target, uint16_t position, uint32_t source, u
 }
 
 void program_crtc_timing(const TimingRecord& timing, const Placement& placement) {
+    const CrtcCounts counts = encode_crtc_counts(timing);
     crtc_unprotect();
-    crtc_write(CrtcHTotal, uint8_t(timing.HTotal / CharacterPixels - 5));
-    crtc_write(CrtcHDispEnd, uint8_t(timing.HDispEnd / CharacterPixels - 1));
-    crtc_write(CrtcHBlankStart, uint8_t(timing.HBlankStart / CharacterPixels));
+    crtc_write(CrtcHTotal, uint8_t(counts.HTotal));
+    crtc_write(CrtcHDispEnd, uint8_t(counts.HDispEnd));
+    crtc_write(CrtcHBlankStart, uint8_t(counts.HBlankStart));
 
-    uint32_t hblank_end = uint32_t(timing.HBlankEnd / CharacterPixels);
+    uint32_t hblank_end = uint32_t(counts.HBlankEnd);
     uint32_t blank = copy_bits(crtc_read(CrtcHBlankEnd), 0, hblank_end, 0, HBlankEndBits);
     blank = copy_bits(blank, CrtcSkewBit, uint32_t(placement.HorizontalDispDelay), 0, SkewBits);
     blank = copy_bit(blank, CrtcVerticalRetraceAccessBit, 1, 0);
     crtc_write(CrtcHBlankEnd, uint8_t(blank));
     crtc_write_bit(CrtcHSyncEnd, HSyncEndBlankBit5, hblank_end, 5);
 
-    crtc_write(CrtcHSyncStart, uint8_t(timing.HSyncStart / CharacterPixels));
-    uint32_t hsync_end = uint32_t(timing.HSyncEnd / CharacterPixels);
-    uint32_t sync = copy_bits(crtc_read(CrtcHSyncEnd), 0, hsync_end, 0, HSyncEndBits);
+    crtc_write(CrtcHSyncStart, uint8_t(counts.HSyncStart));
+    uint32_t sync = copy_bits(crtc_read(CrtcHSyncEnd), 0, uint32_t(counts.HSyncEnd), 0, HSyncEndBits);
     sync = copy_bits(sync, CrtcSkewBit, uint32_t(placement.HorizontalSyncDelay), 0, SkewBits);
     crtc_write(CrtcHSyncEnd, uint8_t(sync));
 
-    uint32_t vtotal = uint32_t(timing.VTotal - 2);
+    uint32_t vtotal = uint32_t(counts.VTotal);
     crtc_write(CrtcVTotal, uint8_t(vtotal));
     crtc_write_bit(CrtcOverflow, OverflowVTotalBit8, vtotal, 8);
     crtc_write_bit(CrtcOverflow, OverflowVTotalBit9, vtotal, 9);
 
-    uint32_t vdisp_end = uint32_t(timing.VDispEnd - 1);
+    uint32_t vdisp_end = uint32_t(counts.VDispEnd);
     crtc_write(CrtcVDispEnd, uint8_t(vdisp_end));
     crtc_write_bit(CrtcOverflow, OverflowVDispEndBit8, vdisp_end, 8);
     crtc_write_bit(CrtcOverflow, OverflowVDispEndBit9, vdisp_end, 9);
 
-    uint32_t vblank_start = uint32_t(timing.VBlankStart);
+    uint32_t vblank_start = uint32_t(counts.VBlankStart);
     crtc_write(CrtcVBlankStart, uint8_t(vblank_start));
     crtc_write_bit(CrtcOverflow, OverflowVBlankStartBit8, vblank_start, 8);
     crtc_write_bit(CrtcMaxScanLine, MaxScanVBlankStartBit9, vblank_start, 9);
 
-    crtc_write(CrtcVBlankEnd, uint8_t(timing.VBlankEnd));
+    crtc_write(CrtcVBlankEnd, uint8_t(counts.VBlankEnd));
 
-    uint32_t vsync_start = uint32_t(timing.VSyncStart);
+    uint32_t vsync_start = uint32_t(counts.VSyncStart);
     crtc_write(CrtcVSyncStart, uint8_t(vsync_start));
     uint32_t overflow = copy_bit(crtc_read(CrtcOverflow), OverflowVSyncStartBit8, vsync_start, 8);
     crtc_write(CrtcOverflow, uint8_t(copy_bit(overflow, OverflowVSyncStartBit9, vsync_start, 9)));
 
     uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
     crtc_write(CrtcVSyncEnd,
-               uint8_t((retrace_end & ~VSyncEndMask) | (timing.VSyncEnd & VSyncEndMask)));
+               uint8_t((retrace_end & ~VSyncEndMask) | (counts.VSyncEnd & VSyncEndMask)));
 
     crtc_write_bit(CrtcMaxScanLine, CrtcDoubleScanBit, 0, 0);
 }
 
 void program_extended_crtc(const TimingRecord& timing) {
-    uint32_t htotal = uint32_t((timing.HTotal >> CharacterShift) - 5);
-    uint32_t hdisp_end = uint32_t((timing.HDispEnd >> CharacterShift) - 1);
-    uint32_t hblank_start = uint32_t(timing.HBlankStart >> CharacterShift);
-    uint32_t hblank_end = uint32_t(timing.HBlankEnd >> CharacterShift);
-    uint32_t hsync_start = uint32_t(timing.HSyncStart >> CharacterShift);
-    uint32_t hsync_end = uint32_t(timing.HSyncEnd >> CharacterShift);
-    uint32_t horizontal = copy_bit(0, HExtHTotalBit8, htotal, 8);
-    horizontal = copy_bit(horizontal, HExtHDispEndBit8, hdisp_end, 8);
-    horizontal = copy_bit(horizontal, HExtHBlankStartBit8, hblank_start, 8);
-    horizontal = copy_bit(horizontal, HExtHBlankEndBit6, hblank_end, 6);
-    horizontal = copy_bit(horizontal, HExtHSyncStartBit8, hsync_start, 8);
-    horizontal = copy_bit(horizontal, HExtHSyncEndBit5, hsync_end, 5);
+    const CrtcCounts counts = encode_crtc_counts(timing);
+    uint32_t horizontal = copy_bit(0, HExtHTotalBit8, uint32_t(counts.HTotal), 8);
+    horizontal = copy_bit(horizontal, HExtHDispEndBit8, uint32_t(counts.HDispEnd), 8);
+    horizontal = copy_bit(horizontal, HExtHBlankStartBit8, uint32_t(counts.HBlankStart), 8);
+    horizontal = copy_bit(horizontal, HExtHBlankEndBit6, uint32_t(counts.HBlankEnd), 6);
+    horizontal = copy_bit(horizontal, HExtHSyncStartBit8, uint32_t(counts.HSyncStart), 8);
+    horizontal = copy_bit(horizontal, HExtHSyncEndBit5, uint32_t(counts.HSyncEnd), 5);
 
-    uint32_t vertical = copy_bit(0, VExtVTotalBit10, uint32_t(timing.VTotal - 2), 10);
-    vertical = copy_bit(vertical, VExtVDispEndBit10, uint32_t(timing.VDispEnd - 1), 10);
-    vertical = copy_bit(vertical, VExtVBlankStartBit10, uint32_t(timing.VBlankStart), 10);
-    vertical = copy_bit(vertical, VExtVSyncStartBit10, uint32_t(timing.VSyncStart), 10);
+    uint32_t vertical = copy_bit(0, VExtVTotalBit10, uint32_t(counts.VTotal), 10);
+    vertical = copy_bit(vertical, VExtVDispEndBit10, uint32_t(counts.VDispEnd), 10);
+    vertical = copy_bit(vertical, VExtVBlankStartBit10, uint32_t(counts.VBlankStart), 10);
+    vertical = copy_bit(vertical, VExtVSyncStartBit10, uint32_t(counts.VSyncStart), 10);
 
     crtc_write(CrtcHorizontalExtension, uint8_t(horizontal));
     crtc_write(CrtcVerticalExtension, uint8_t(vertical));

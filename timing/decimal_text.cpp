@@ -53,9 +53,8 @@ const char* read_decimal(const char* text, double& value) {
     }
     if (!any || decimals > MaxDigits) return nullptr;
     // The digits are an exact integer and the power of ten is exact, so only the
-    // quotient rounds: to 64 bits on the x87, then to a double. For numbers of these
-    // few digits that is the nearest double, as a correctly rounding strtod gives.
-    double scaled = double_div(digits, PowersOfTen[decimals]);
+    // quotient rounds, once: the nearest double, as a correctly rounding strtod gives.
+    double scaled = double_div_nearest(digits, PowersOfTen[decimals]);
     value = negative ? -scaled : scaled;
     return text;
 }

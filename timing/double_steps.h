@@ -12,6 +12,10 @@ double double_add(double a, double b);
 double double_sub(double a, double b);
 double double_mul(double a, double b);
 double double_div(double a, double b);
+// The double nearest to a / b, rounded once: the x87 divides at a double's precision
+// (its precision control set to 53 bits for that one division), where double_div
+// rounds to 64 bits first and then to a double.
+double double_div_nearest(double a, double b);
 
 // The largest integer not above x, and the smallest not below it, for |x| < 2^31.
 inline int32_t floor_to_int(double x) {

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr double HzPerMHz = 1000000;
+// The most lines a frame of two fields can have that the CRTC counts; a frame within
+// it doubled by the scan still fits a record's 16 bits.
+constexpr int16_t MaxFrameLines = 2 * MaxRecordVTotal + 1;
 
 // The word at text is exactly word, letters in either case; returns what follows it.
 const char* take_word(const char* text, const char* word) {
@@ -79,16 +82,17 @@ const char* read_modeline(const char* text, Modeline& modeline) {
     }
     if (m.Interlace && m.DoubleScan)
         return "a modeline is either interlaced or double-scanned, not both";
-    if (!(mhz > 0 && mhz <= MaxDotClockHz / HzPerMHz))
-        return "the modeline's clock must be above 0 and at most 135 MHz";
-    m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
-    // Per field, or in scanned lines, the vertical total must still fit the CRTC.
-    int16_t max_vtotal = m.Interlace ? int16_t(2 * MaxRecordVTotal + 1) : MaxRecordVTotal;
-    if (m.DoubleScan) max_vtotal = int16_t(max_vtotal / 2);
+    if (mhz > 0 && mhz <= MaxDotClockHz / HzPerMHz)
+        m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
+    // A clock that rounds to no hertz at all is none.
+    if (m.ClockHz == 0) return "the modeline's clock must be above 0 and at most 135 MHz";
     if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) ||
-        m.HTotal <= CharacterPixels ||
-        !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, max_vtotal))
+        !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, MaxFrameLines))
         return "a modeline's values must rise from the picture to the total, the picture 1 to 2048";
+    // Per field, or in scanned lines, what the CRTC is to count.
+    TimingRecord record{};
+    modeline_to_timing(m, record);
+    if (const char* problem = timing_shape_text(timing_shape_fault(record))) return problem;
     modeline = m;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // generators and X servers write, and how it becomes a TimingRecord.
 #pragma once
 #include "hw/pll.h"
+#include "timing/timing_check.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 
@@ -14,16 +15,14 @@ struct Modeline {
     int16_t DoubleScan;  // the vertical values count lines before doubling
 };
 
-// The largest picture side and the largest totals the card's CRTC counts (per field).
+// The largest picture side.
 constexpr int16_t MaxModelineSide = 2048;
-constexpr int16_t MaxRecordHTotal = 4096;
-constexpr int16_t MaxRecordVTotal = 2048;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
 // in any case, an optional "Modeline" first, the name in quotes or a word without
-// them; a negative sync unless "+". Null when
-// the text is such a modeline of a timing the card can count, else what is wrong.
+// them; a negative sync unless "+". Null when the text is such a modeline and the
+// record it becomes is one the CRTC counts (timing_shape_fault), else what is wrong.
 const char* read_modeline(const char* text, Modeline& modeline);
 
 // The record laid out as the built-in timings are: blanking from the end of the

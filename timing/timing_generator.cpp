@@ -9,6 +9,8 @@ namespace {
 
 // The CRTC counts at most this many characters in a line.
 constexpr int16_t MaxLineCharacters = MaxRecordHTotal / CharacterPixels;
+// And at least this many: a narrower picture gets a longer back porch.
+constexpr int16_t MinLineCharacters = MinRecordHTotal / CharacterPixels;
 // A porch or sync pulse grows while it is shorter than this share of its target.
 constexpr double PorchMinimumShare = .90;
 constexpr double Progressive = 1;
@@ -89,6 +91,8 @@ double blank_lines(double line_rate, const MonitorRange& r) {
         if (picture + front + sync + back > MaxLineCharacters) return 0;
         next_char_time = double_div(line_time, picture + front + sync + back);
     } while (next_char_time != char_time);
+    if (picture + front + sync + back < MinLineCharacters)
+        back = int16_t(MinLineCharacters - picture - front - sync);
     m.HSyncStart = int16_t((picture + front) * CharacterPixels);
     m.HSyncEnd = int16_t((picture + front + sync) * CharacterPixels);
     m.HTotal = int16_t((picture + front + sync + back) * CharacterPixels);
@@ -96,7 +100,8 @@ double blank_lines(double line_rate, const MonitorRange& r) {
 }
 
 // The frame's total, and its sync from the porches centred in what the blanking
-// leaves; 0 when the sync would end past the frame.
+// leaves, of at least one line of each field; 0 when the sync would end past the
+// frame.
 [[gnu::noinline]] uint16_t vertical_params(double lines, double line_rate, double scan,
                                            const MonitorRange& r, Modeline& m) {
     double half_line = scan == Interlaced ? InterlaceHalfLine : 0;
@@ -108,7 +113,10 @@ double blank_lines(double line_rate, const MonitorRange& r) {
     int32_t front = scan == Interlaced ? round_near_odd(front_porch) : round_near(front_porch);
     int32_t sync = round_near(double_mul(double_mul(line_rate, r.VSyncPulse), scan));
     m.VSyncStart = int16_t(m.VDisplay + (front > 1 ? front : 1));
-    m.VSyncEnd = int16_t(m.VSyncStart + (sync > 1 ? sync : 1));
+    // Two lines of an interlaced frame are one of each field, whatever field the
+    // pulse starts in.
+    int32_t fewest = scan == Interlaced ? 2 : 1;
+    m.VSyncEnd = int16_t(m.VSyncStart + (sync > fewest ? sync : fewest));
     return m.VSyncEnd <= m.VTotal ? 1 : 0;
 }
 
@@ -136,6 +144,8 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh,
     if (!progressive && !interlaced)
         return "the height fits neither the progressive nor the interlaced lines of the monitor";
     double scan = progressive ? Progressive : Interlaced;
+    // Each field shows half the picture's lines.
+    if (!progressive && height % 2 != 0) return "an interlaced picture has an even number of lines";
     double wanted_rate = double_mul(frame_rate, multiple);
     double fastest_rate = max_frame_rate(height, range, scan);
     frame_rate = wanted_rate < fastest_rate ? wanted_rate : fastest_rate;
@@ -157,6 +167,9 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh,
     m.VSyncPositive = range.VSyncPositive;
     m.Interlace = scan == Interlaced ? 1 : 0;
     m.DoubleScan = 0;
+    TimingRecord record{};
+    modeline_to_timing(m, record);
+    if (const char* problem = timing_shape_text(timing_shape_fault(record))) return problem;
     modeline = m;
     return nullptr;
 }

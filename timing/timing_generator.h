@@ -21,6 +21,9 @@ constexpr char DefaultMonitor[] = "generic_15";
 // characters; the refresh rate becomes the nearest the range allows (its integer
 // multiple, or the range's end), lowered further when the lines need a slower frame.
 // A height fits either the progressive or the interlaced lines of the range as it
-// stands; one that would need scaling is refused.
+// stands, an interlaced one even; one that would need scaling is refused, as is a
+// timing the CRTC would not count as the modeline's record (timing_shape_fault). A
+// line is at least the 5 characters that the CRTC counts, the back porch widened
+// for a picture too narrow to fill it.
 const char* generate_modeline(int16_t width, int16_t height, double refresh,
                               const MonitorRange& range, Modeline& modeline);

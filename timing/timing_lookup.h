@@ -4,5 +4,6 @@
 #include "timing/timing_record.h"
 #include <cstdint>
 
-// 1 with the added entry's timing of that size, 0 with DefaultTiming.
+// 1 with the added entry's timing of that size, 0 with the table's fallback timing
+// (DefaultTiming unless a monitor's timings replaced it).
 uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height);

@@ -5,9 +5,9 @@
 // and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
 // DS = ES = SS, ESP below 64 KB and the direction flag clear, so each entry sets that
 // up before it calls C++ code, and gives the interrupted program back its full 32-bit
-// registers, FS and GS. The register frame holds the 16-bit values the caller sees:
-// on the way out the full registers are restored first and the frame's words are then
-// popped over their low halves.
+// registers, FS and GS. The register frame (hw/register_frame.h) holds the caller's
+// general registers in full, as PUSHAL stores them, and its DS and ES; the handlers
+// answer in it and POPAL gives it all back.
 
 #include "platform/dos/entry_layout.h"
 #include "resident/taken_calls.h"
@@ -15,6 +15,7 @@
 #define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
+#define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
 
     .code16
 
@@ -52,61 +53,39 @@ ScratchEsp:       .skip 4
     movw %ax, %ss
 .endm
 
-// Pushes the nine-word frame, points DS and ES at the program, saves the x87 state
-// (which also re-initialises it) below the frame and the caller's full registers below
+// Pushes the frame (ES, DS, then PUSHAL with the caller's EAX back in place and its ESP
+// written over the private one PUSHAL stored), points DS and ES at the program, saves
+// the x87 state (which also re-initialises it) below the frame and FS and GS below
 // that, and clears the direction flag.
 .macro SAVE_CALLER
-    pushw %cs:ScratchEax
-    pushw %bx
-    pushw %cx
-    pushw %dx
     pushw %es
     pushw %ds
-    pushw %si
-    pushw %di
-    pushw %bp
+    movl %cs:ScratchEax, %eax
+    pushal
+    movl %cs:ScratchEsp, %eax
+    movl %eax, FRAME_ESP(%esp)
     movw %cs, %ax
     movw %ax, %ds
     movw %ax, %es
     subw $X87_AREA_SIZE, %sp
     fnsavel (%esp)
-    pushl %cs:ScratchEax
-    pushl %ebx
-    pushl %ecx
-    pushl %edx
-    pushl %esi
-    pushl %edi
-    pushl %ebp
-    pushl %cs:ScratchEsp
     pushw %fs
     pushw %gs
     cld
 .endm
 
-// The reverse of SAVE_CALLER, with interrupts off: the full registers first, then the
-// frame over their low halves. The caller's ESP is left in ScratchEsp.
+// The reverse of SAVE_CALLER, with interrupts off; POPAL skips the frame's ESP, which
+// is left in ScratchEsp.
 .macro RESTORE_CALLER
     cli
     popw %gs
     popw %fs
-    popl %cs:ScratchEsp
-    popl %ebp
-    popl %edi
-    popl %esi
-    popl %edx
-    popl %ecx
-    popl %ebx
-    popl %eax
     addw $X87_AREA_SIZE, %sp
-    popw %bp
-    popw %di
-    popw %si
+    movl FRAME_ESP(%esp), %eax
+    movl %eax, %cs:ScratchEsp
+    popal
     popw %ds
     popw %es
-    popw %dx
-    popw %cx
-    popw %bx
-    popw %ax
 .endm
 
 // Back on the caller's stack (SS:SP already loaded): its ESP high word comes back with
@@ -226,10 +205,13 @@ video_service_entry:
 VbeTakenFunctions:
     .word VBE_TAKEN_FUNCTIONS
 
-// INT 08h.
+// INT 08h. A tick with no Mode X re-timing pending has nothing to do but the previous
+// handler's work: it goes on at once, before any stack switch or x87 save.
     .globl timer_entry
 timer_entry:
     cli
+    cmpb $0, %cs:MODE_X_COUNTDOWN
+    je .Ltimer_busy
     cmpb $0, %cs:TimerActive
     jne .Ltimer_busy
     movb $1, %cs:TimerActive
@@ -245,43 +227,43 @@ timer_entry:
     movb $0, %cs:TimerActive
     RETURN_TO_CALLER
 
-// A tick taken while an earlier one is still inside the previous handler (which has
-// enabled interrupts): the timer stack is in use, so this one goes on to the previous
-// handler on the interrupted stack.
+// An idle tick, or one taken while an earlier one is still inside the previous handler
+// (which has enabled interrupts, so the timer stack is in use): it goes on to the
+// previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
     ljmp *%cs:PREVIOUS_TIMER_HANDLER
 
 // void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
-// with the frame's nine registers and its nine results go back into the frame. Its
-// flags are dropped: ours come back with POPFL.
+// with the frame's nine 16-bit registers and its nine results go back into the frame's
+// low words. Its flags are dropped: ours come back with POPFL.
     .globl call_previous_video
 call_previous_video:
     SAVE_FOR_CHAIN
     movl 28(%esp), %ebp
     pushw %bp
-    movw FRAME_AX(%bp), %ax
-    movw FRAME_BX(%bp), %bx
-    movw FRAME_CX(%bp), %cx
-    movw FRAME_DX(%bp), %dx
-    movw FRAME_SI(%bp), %si
-    movw FRAME_DI(%bp), %di
+    movw FRAME_EAX(%bp), %ax
+    movw FRAME_EBX(%bp), %bx
+    movw FRAME_ECX(%bp), %cx
+    movw FRAME_EDX(%bp), %dx
+    movw FRAME_ESI(%bp), %si
+    movw FRAME_EDI(%bp), %di
     movw FRAME_ES(%bp), %es
     movw FRAME_DS(%bp), %ds
-    movw FRAME_BP(%bp), %bp
+    movw FRAME_EBP(%bp), %bp
     pushfw
     lcallw *%cs:VideoChainTarget
     pushw %bp
     movw %sp, %bp
     movw 2(%bp), %bp
-    movw %ax, FRAME_AX(%bp)
-    movw %bx, FRAME_BX(%bp)
-    movw %cx, FRAME_CX(%bp)
-    movw %dx, FRAME_DX(%bp)
-    movw %si, FRAME_SI(%bp)
-    movw %di, FRAME_DI(%bp)
+    movw %ax, FRAME_EAX(%bp)
+    movw %bx, FRAME_EBX(%bp)
+    movw %cx, FRAME_ECX(%bp)
+    movw %dx, FRAME_EDX(%bp)
+    movw %si, FRAME_ESI(%bp)
+    movw %di, FRAME_EDI(%bp)
     movw %es, FRAME_ES(%bp)
     movw %ds, FRAME_DS(%bp)
-    popw FRAME_BP(%bp)
+    popw FRAME_EBP(%bp)
     addw $2, %sp
     RETURN_AFTER_CHAIN
 

@@ -5,12 +5,12 @@
 // The private stacks, inside the code segment: the timer stack at the bottom, then one
 // slot per video-service nesting level, seven, as many as can be active at once (one
 // more call is passed straight to the previous handler on the caller's stack). A slot
-// holds the frame, the x87 area and the caller's full registers (162 bytes), then the
-// dispatcher and the deepest re-timing with its frequency arithmetic or clock search:
-// painted stacks show at most 514 bytes in all on DOSBox and on Bochs (a timing whose
-// clock lies exactly between two pixel clocks; 476 otherwise), the same on both, so
+// holds the frame with the caller's full registers, the x87 area, FS and GS (148
+// bytes), then the dispatcher and the deepest re-timing with its frequency arithmetic
+// or clock search: painted stacks show at most 482 bytes in all on DOSBox and on Bochs
+// (a timing whose clock lies exactly between two pixel clocks), the same on both, so
 // our own chain is the deepest, not the emulators' BIOS code. 640 bytes leave at least
-// 126 for what a real card's BIOS pushes beyond the emulators' while it runs a call
+// 158 for what a real card's BIOS pushes beyond the emulators' while it runs a call
 // handed down from a slot, with the interrupt handlers it lets in: every call the
 // system does not take goes to the BIOS on the caller's stack instead, and the calls
 // handed down (mode sets, mode information, the font) are made from well below the
@@ -29,34 +29,34 @@
 // The 32-bit x87 state (fnsavel / frstorl).
 #define X87_AREA_SIZE 108
 
-// Word positions in the register frame (BP at the lowest address), as RegisterFrame
-// lays them out.
-#define FRAME_BP 0
-#define FRAME_DI 2
-#define FRAME_SI 4
-#define FRAME_DS 6
-#define FRAME_ES 8
-#define FRAME_DX 10
-#define FRAME_CX 12
-#define FRAME_BX 14
-#define FRAME_AX 16
-#define FRAME_SIZE 18
+// Byte positions in the register frame (hw/register_frame.h: PUSHAL's layout, then DS
+// and ES), as RegisterFrame lays them out.
+#define FRAME_EDI 0
+#define FRAME_ESI 4
+#define FRAME_EBP 8
+#define FRAME_ESP 12
+#define FRAME_EBX 16
+#define FRAME_EDX 20
+#define FRAME_ECX 24
+#define FRAME_EAX 28
+#define FRAME_DS 32
+#define FRAME_ES 34
+#define FRAME_SIZE 36
 
-// Below the x87 area: the caller's EAX to EBP, its ESP, FS and GS. From the lowest
-// byte up: GS, FS, ESP, EBP, EDI, ESI, EDX, ECX, EBX, EAX, as SAVE_CALLER pushes them.
-#define CALLER_STATE_SIZE (7 * 4 + 4 + 2 + 2)
-#define CALLER_ESP_OFFSET 4
-#define CALLER_EBP_OFFSET 8
-#define CALLER_ECX_OFFSET 24
+// Below the x87 area: the caller's FS and GS (GS at the lowest byte), as SAVE_CALLER
+// pushes them.
+#define CALLER_STATE_SIZE (2 + 2)
 
-// Where the previous INT 08h handler lies in the program's state record, and the two
-// options that the INT 10h entry reads for its decision.
-#define PREVIOUS_TIMER_HANDLER_OFFSET 3626
+// Where the previous INT 08h handler lies in the program's state record, the two
+// options that the INT 10h entry reads for its decision, and the Mode X countdown that
+// the INT 08h entry reads for its.
+#define PREVIOUS_TIMER_HANDLER_OFFSET 3690
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
+#define MODE_X_COUNTDOWN_OFFSET 3609
 
 // The record right before the INT 10h entry by which companion programs find the
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"
 #define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3626
+#define RESIDENT_BLOCK_SIZE 3690

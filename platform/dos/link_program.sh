@@ -35,11 +35,13 @@ fi
     "${objects[@]}" --start-group "$@" --end-group
 if [ "$roots" != - ]; then
     # Everything the entries reach must have landed in the resident part: the code and
-    # data symbols of the first link, where their names are unique in the program.
+    # data symbols of the first link, where their names are unique in the program. The
+    # addresses are compared as nm's fixed-width hex text: awk would read 00003e98 as
+    # the number 3e98.
     misplaced=$(awk '
         FNR == NR { if ($2 ~ /^[TtDdBbRr]$/) reached[$3] = 1; next }
-        $2 ~ /^[TtDdBbRr]$/ { count[$3]++; at[$3] = $1 }
-        $3 == "__resident_end" { end = $1 }
+        $2 ~ /^[TtDdBbRr]$/ { count[$3]++; at[$3] = $1 "" }
+        $3 == "__resident_end" { end = $1 "" }
         END { for (name in reached) if (count[name] == 1 && at[name] >= end) print name }
     ' <(nm "$lists/reach.elf") <(nm "$stem.elf"))
     if [ -n "$misplaced" ]; then

@@ -3,6 +3,8 @@
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -20,27 +22,19 @@ void video_set_mode(uint8_t mode) {
     bios_interrupt(VideoInterrupt, &regs);
 }
 
+// The frame is the part of the record that bios_interrupt loads and stores back.
+static_assert(offsetof(BiosRegs, EDI) == offsetof(RegisterFrame, EDI) &&
+                  offsetof(BiosRegs, EAX) == offsetof(RegisterFrame, EAX) &&
+                  offsetof(BiosRegs, DS) == offsetof(RegisterFrame, DS) &&
+                  offsetof(BiosRegs, ES) == offsetof(RegisterFrame, ES) &&
+                  offsetof(BiosRegs, Flags) == sizeof(RegisterFrame),
+              "a register frame is a BiosRegs without the flags");
+
 void video_call(RegisterFrame& frame) {
-    BiosRegs regs = bios_regs();
-    regs.EAX = frame_get(frame, Reg::AX);
-    regs.EBX = frame_get(frame, Reg::BX);
-    regs.ECX = frame_get(frame, Reg::CX);
-    regs.EDX = frame_get(frame, Reg::DX);
-    regs.ESI = frame_get(frame, Reg::SI);
-    regs.EDI = frame_get(frame, Reg::DI);
-    regs.EBP = frame_get(frame, Reg::BP);
-    regs.DS = frame_get(frame, Reg::DS);
-    regs.ES = frame_get(frame, Reg::ES);
+    BiosRegs regs{};
+    memcpy(&regs, &frame, sizeof frame);
     bios_interrupt(VideoInterrupt, &regs);
-    frame_set(frame, Reg::AX, uint16_t(regs.EAX));
-    frame_set(frame, Reg::BX, uint16_t(regs.EBX));
-    frame_set(frame, Reg::CX, uint16_t(regs.ECX));
-    frame_set(frame, Reg::DX, uint16_t(regs.EDX));
-    frame_set(frame, Reg::SI, uint16_t(regs.ESI));
-    frame_set(frame, Reg::DI, uint16_t(regs.EDI));
-    frame_set(frame, Reg::BP, uint16_t(regs.EBP));
-    frame_set(frame, Reg::DS, regs.DS);
-    frame_set(frame, Reg::ES, regs.ES);
+    memcpy(&frame, &regs, sizeof frame);
 }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {

@@ -4,17 +4,16 @@
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
 #include <cstddef>
-#include <cstring>
 
 // entries.S pushes and reads the frame by these offsets.
-constexpr size_t frame_offset(Reg reg) { return offsetof(RegisterFrame, Word) + 2 * size_t(reg); }
-static_assert(FRAME_BP == frame_offset(Reg::BP) && FRAME_DI == frame_offset(Reg::DI) &&
-                  FRAME_SI == frame_offset(Reg::SI) && FRAME_DS == frame_offset(Reg::DS) &&
-                  FRAME_ES == frame_offset(Reg::ES) && FRAME_DX == frame_offset(Reg::DX) &&
-                  FRAME_CX == frame_offset(Reg::CX) && FRAME_BX == frame_offset(Reg::BX) &&
-                  FRAME_AX == frame_offset(Reg::AX),
-              "the assembler's frame offsets are RegisterFrame's");
-static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is the nine words the entry pushes");
+static_assert(
+    FRAME_EDI == offsetof(RegisterFrame, EDI) && FRAME_ESI == offsetof(RegisterFrame, ESI) &&
+        FRAME_EBP == offsetof(RegisterFrame, EBP) && FRAME_ESP == offsetof(RegisterFrame, ESP) &&
+        FRAME_EBX == offsetof(RegisterFrame, EBX) && FRAME_EDX == offsetof(RegisterFrame, EDX) &&
+        FRAME_ECX == offsetof(RegisterFrame, ECX) && FRAME_EAX == offsetof(RegisterFrame, EAX) &&
+        FRAME_DS == offsetof(RegisterFrame, DS) && FRAME_ES == offsetof(RegisterFrame, ES),
+    "the assembler's frame offsets are RegisterFrame's");
+static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is what the entry pushes");
 
 extern "C" {
 extern char video_service_entry[];
@@ -37,12 +36,3 @@ FarAddress timer_entry_address() {
 void set_video_chain_target(FarAddress address) { VideoChainTarget = address; }
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }
-
-// The entry keeps the full registers right below the x87 area that lies below the frame.
-uint32_t caller_ecx(const RegisterFrame& frame) {
-    const uint8_t* saved =
-        reinterpret_cast<const uint8_t*>(&frame) - X87_AREA_SIZE - CALLER_STATE_SIZE;
-    uint32_t ecx;
-    memcpy(&ecx, saved + CALLER_ECX_OFFSET, sizeof ecx);
-    return (ecx & 0xFFFF0000u) | frame_get(frame, Reg::CX);
-}

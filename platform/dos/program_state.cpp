@@ -15,6 +15,8 @@ static_assert(offsetof(ProgramState, Block.Options.Enabled) == SERVICE_ENABLED_O
                   offsetof(ProgramState, Block.Options.OwnProtectedModeInterface) ==
                       OWN_PM_INTERFACE_OFFSET,
               "entries.S reads the options by these offsets");
+static_assert(offsetof(ProgramState, Block.ModeXCountdown) == MODE_X_COUNTDOWN_OFFSET,
+              "entries.S reads the countdown by this offset");
 static_assert(sizeof(ResidentBlock) == RESIDENT_BLOCK_SIZE, "entries.S states the block size");
 static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays out the locator");
 

@@ -13,8 +13,6 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t FrameWords = FRAME_SIZE / 2;
-
 void push_word(Pc& pc, FarAddress& sp, uint16_t value) {
     sp.Offset = uint16_t(sp.Offset - 2);
     pc.write16(far_linear(sp), value);
@@ -26,14 +24,22 @@ uint16_t pop_word(Pc& pc, FarAddress& sp) {
     return value;
 }
 
-// Pushes AX first and BP last, so the words lie in memory as a RegisterFrame.
-RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs) {
-    for (int reg = FrameWords - 1; reg >= 0; --reg) push_word(pc, sp, regs.Word[reg]);
-    return *reinterpret_cast<RegisterFrame*>(pc.memory() + far_linear(sp));
+// ES and DS, then the general registers as PUSHAL stores them, with the caller's ESP
+// (the stack as the entry found it) in the ESP slot.
+RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs,
+                          FarAddress caller_stack) {
+    sp.Offset = uint16_t(sp.Offset - FRAME_SIZE);
+    RegisterFrame& frame = *reinterpret_cast<RegisterFrame*>(pc.memory() + far_linear(sp));
+    frame = regs;
+    frame.ESP = caller_stack.Offset;
+    return frame;
 }
 
-void pop_frame(Pc& pc, FarAddress& sp, RegisterFrame& regs) {
-    for (int reg = 0; reg < FrameWords; ++reg) regs.Word[reg] = pop_word(pc, sp);
+// POPAL's registers, DS and ES: everything but the ESP slot.
+void pop_frame(const RegisterFrame& frame, RegisterFrame& regs) {
+    uint32_t esp = regs.ESP;
+    regs = frame;
+    regs.ESP = esp;
 }
 
 // FNSAVE leaves the x87 re-initialised, so the handler starts from a clean unit and
@@ -48,23 +54,14 @@ void x87_restore(Pc& pc, FarAddress area) {
     asm volatile("frstor %0" : : "m"(*reinterpret_cast<uint8_t(*)[X87_AREA_SIZE]>(at)));
 }
 
-// Below the frame at `frame_at`: the x87 area, saved, and the caller's full 32-bit
-// registers where the real entry keeps them, FS and GS as 0; the handler's stack
-// starts below both, so it has what it has in a slot on DOS. Returns the x87 area.
-FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack) {
+// Below the frame at `frame_at`: the x87 area, saved, and FS and GS as 0 where the
+// real entry keeps them; the handler's stack starts below both, so it has what it has
+// in a slot on DOS. Returns the x87 area.
+FarAddress save_caller(Pc& pc, FarAddress frame_at) {
     FarAddress x87_area{uint16_t(frame_at.Offset - X87_AREA_SIZE), frame_at.Segment};
     x87_save(pc, x87_area);
     FarAddress state{uint16_t(x87_area.Offset - CALLER_STATE_SIZE), frame_at.Segment};
-    const RegisterFrame& frame =
-        *reinterpret_cast<const RegisterFrame*>(pc.memory() + far_linear(frame_at));
     for (uint16_t i = 0; i < CALLER_STATE_SIZE; ++i) pc.write8(far_linear(state) + i, 0);
-    pc.write32(far_linear(state) + CALLER_ESP_OFFSET, caller_stack.Offset);
-    // EBP up to EAX, as the frame holds them from BP up to AX, without DS and ES.
-    uint32_t at = far_linear(state) + CALLER_EBP_OFFSET;
-    for (Reg reg : {Reg::BP, Reg::DI, Reg::SI, Reg::DX, Reg::CX, Reg::BX, Reg::AX}) {
-        pc.write32(at, uint32_t(pc.upper_half(reg)) << 16 | frame_get(frame, reg));
-        at += 4;
-    }
     pc.set_stack(state);
     return x87_area;
 }
@@ -74,7 +71,7 @@ FarAddress save_caller(Pc& pc, FarAddress frame_at, FarAddress caller_stack) {
 void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
-    if (!video_call_taken(copy.state->Block.Options, frame_get(regs, Reg::AX))) {
+    if (!video_call_taken(copy.state->Block.Options, regs)) {
         // On the caller's stack; the previous handler returns with the entry's flags
         // and the caller gets its own back.
         ++entry.PassedOnCalls;
@@ -99,9 +96,8 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
 
     FarAddress sp{uint16_t(VideoStackTop - entry.StackOffset), copy.psp};
     entry.StackOffset = uint16_t(entry.StackOffset + VIDEO_SLOT_SIZE);
-    RegisterFrame& frame = push_frame(pc, sp, regs);
-    FarAddress frame_at = sp;
-    FarAddress x87_area = save_caller(pc, sp, entry.SavedVideoStack);
+    RegisterFrame& frame = push_frame(pc, sp, regs, entry.SavedVideoStack);
+    FarAddress x87_area = save_caller(pc, sp);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);
@@ -110,7 +106,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     if (handled == 0) call_previous_video(frame);
     pc.set_running_copy(&interrupted);
 
-    pop_frame(pc, frame_at, regs);
+    pop_frame(frame, regs);
     pc.set_interrupts_enabled(false);
     FarAddress saved = entry.SavedVideoStack;
     entry.SavedVideoStack.Offset = pop_word(pc, saved);
@@ -123,9 +119,9 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
 void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
-    if (entry.TimerActive) {
-        // A tick inside the previous timer handler: the one timer stack is in use, so
-        // the tick goes straight on to the previous handler.
+    if (copy.state->Block.ModeXCountdown == 0 || entry.TimerActive) {
+        // No Mode X re-timing pending, or a tick inside the previous timer handler (the
+        // one timer stack is in use): the tick goes straight on to the previous handler.
         pc.call_handler(copy.state->PreviousTimerHandler, regs, flags);
         return;
     }
@@ -133,9 +129,8 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     entry.SavedTimerStack = pc.stack();
 
     FarAddress sp{TimerStackTop, copy.psp};
-    push_frame(pc, sp, regs);
-    FarAddress frame_at = sp;
-    FarAddress x87_area = save_caller(pc, sp, entry.SavedTimerStack);
+    RegisterFrame& frame = push_frame(pc, sp, regs, entry.SavedTimerStack);
+    FarAddress x87_area = save_caller(pc, sp);
 
     ProgramCopy& interrupted = pc.running_copy();
     pc.set_running_copy(&copy);
@@ -143,7 +138,7 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     pc.set_running_copy(&interrupted);
     x87_restore(pc, x87_area);
 
-    pop_frame(pc, frame_at, regs);
+    pop_frame(frame, regs);
     pc.set_interrupts_enabled(false);
     pc.set_stack(entry.SavedTimerStack);
     entry.TimerActive = false;

@@ -69,12 +69,6 @@ void Pc::tick() {
     int_call(TimerVector, regs, flags);
 }
 
-uint16_t Pc::upper_half(Reg reg) const { return impl_->upper_half[uint8_t(reg)]; }
-
-void Pc::set_upper_half(Reg reg, uint16_t value) {
-    if (reg != Reg::DS && reg != Reg::ES) impl_->upper_half[uint8_t(reg)] = value;
-}
-
 uint16_t Pc::cpu_flags() const {
     return uint16_t(FlagReserved | (impl_->interrupts ? FlagInterrupt : 0));
 }

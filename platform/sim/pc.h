@@ -156,10 +156,6 @@ public:
     FarAddress stack() const;         // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
-    // The upper 16 bits of a general register (AX to BP) that INT calls carry along
-    // beside the frame's words; segment registers have none.
-    uint16_t upper_half(Reg reg) const;
-    void set_upper_half(Reg reg, uint16_t value);
     uint16_t cpu_flags() const;  // the FLAGS image that PUSHF or INT would push
     void set_interrupts_enabled(bool on);
     uint32_t bios_ticks() const;  // ticks counted by the BIOS timer handler

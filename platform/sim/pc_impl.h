@@ -35,7 +35,6 @@ struct Pc::Impl {
     std::map<uint32_t, InterruptHandler> handlers;  // by linear address
     FarAddress stack{0, 0};
     bool interrupts = true;
-    uint16_t upper_half[9] = {};  // of the general registers, by Reg
 
     std::string console;
     std::deque<char> keys;
@@ -43,6 +42,7 @@ struct Pc::Impl {
     Pc::KeyWaitHook key_wait_hook;
     uint8_t umb_linked = 0;
     uint8_t font_height[FontBlocks] = {};
+    uint16_t vbe_mode = 0;  // what the card's BIOS answers to 4F03h
     std::vector<LoadedCopy> copies;
     ProgramCopy shell;  // stands for the command shell when no copy runs
     ProgramCopy* running = &shell;

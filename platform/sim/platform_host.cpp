@@ -4,7 +4,6 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
-#include "platform/dos/entry_layout.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
@@ -52,12 +51,16 @@ void interrupts_on() { sim::current_pc().set_interrupts_enabled(true); }
 
 void call_previous_video(RegisterFrame& frame) {
     sim::Pc& pc = sim::current_pc();
-    // The registers are loaded from the frame and stored back after the call; the
-    // flags the handler returns are dropped, so the CPU keeps its own.
-    RegisterFrame regs = frame;
+    // The nine 16-bit registers are loaded from the frame and stored back after the
+    // call, the frame's upper halves left as they are; the flags the handler returns
+    // are dropped, so the CPU keeps its own.
+    RegisterFrame regs{};
+    for (uint8_t reg = 0; reg < FrameWords; ++reg)
+        frame_set(regs, Reg(reg), frame_get(frame, Reg(reg)));
     uint16_t flags = pc.cpu_flags();
     pc.call_handler(running().entry.VideoChainTarget, regs, flags);
-    frame = regs;
+    for (uint8_t reg = 0; reg < FrameWords; ++reg)
+        frame_set(frame, Reg(reg), frame_get(regs, Reg(reg)));
 }
 
 void call_previous_timer() {
@@ -68,18 +71,6 @@ void call_previous_timer() {
 }
 
 void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarget = address; }
-
-// A frame the video-service entry built lies in the simulated memory, with the full
-// registers below it as on DOS; a frame elsewhere (a test's own) has no upper half.
-uint32_t caller_ecx(const RegisterFrame& frame) {
-    sim::Pc& pc = sim::current_pc();
-    const uint8_t* at = reinterpret_cast<const uint8_t*>(&frame);
-    uint32_t cx = frame_get(frame, Reg::CX);
-    uint32_t below = X87_AREA_SIZE + CALLER_STATE_SIZE;
-    if (at < pc.memory() + below || at >= pc.memory() + sim::MemoryBytes) return cx;
-    uint32_t saved = uint32_t(at - pc.memory()) - below + CALLER_ECX_OFFSET;
-    return (pc.read32(saved) & 0xFFFF0000u) | cx;
-}
 
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }

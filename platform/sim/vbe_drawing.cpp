@@ -33,19 +33,16 @@ constexpr uint16_t PmTableWords = 4;
 constexpr uint16_t PmTableBytes = PmTableWords * 2 + PmRoutines;
 constexpr uint8_t NearReturn = 0xC3;
 
-uint8_t bh(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX) >> 8); }
-uint8_t bl(const RegisterFrame& regs) { return uint8_t(frame_get(regs, Reg::BX)); }
-
 }  // namespace
 
 uint16_t bios_window_control(Pc& pc, RegisterFrame& regs) {
-    if (bl(regs) != WindowA) return VbeFailure;
+    if (regs.BL != WindowA) return VbeFailure;
     uint32_t init1 = pc.card_reg(VgaInit1);
-    if (bh(regs) == GetWindow) {
+    if (regs.BH == GetWindow) {
         frame_set(regs, Reg::DX, uint16_t((init1 & WriteBankMask) / BanksPerGranule));
         return VbeSuccess;
     }
-    if (bh(regs) != SetWindow) return VbeFailure;
+    if (regs.BH != SetWindow) return VbeFailure;
     uint32_t bank = uint32_t(frame_get(regs, Reg::DX)) * BanksPerGranule;
     if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size()) return VbeFailure;
     uint32_t both = bank | bank << ReadBankShift;
@@ -55,7 +52,7 @@ uint16_t bios_window_control(Pc& pc, RegisterFrame& regs) {
 }
 
 uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs) {
-    uint8_t sub = bl(regs);
+    uint8_t sub = regs.BL;
     uint16_t count = frame_get(regs, Reg::CX);
     uint16_t first = frame_get(regs, Reg::DX);
     if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) ||
@@ -89,7 +86,7 @@ void write_pm_interface(Pc& pc) {
 }
 
 uint16_t bios_pm_interface(RegisterFrame& regs) {
-    if (bl(regs) != ReturnPmTable) return VbeFailure;
+    if (regs.BL != ReturnPmTable) return VbeFailure;
     frame_set(regs, Reg::ES, VideoBiosSegment);
     frame_set(regs, Reg::DI, RomPmInterfaceOffset);
     frame_set(regs, Reg::CX, PmTableBytes);

@@ -1,5 +1,6 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the teletype
-// output, the current mode, the ROM 8x8 font, and VBE functions 4F00h to 4F02h, 4F05h, 4F09h and 4F0Ah. The
+// output, the current mode, the ROM 8x8 font, and VBE functions 4F00h to 4F03h,
+// 4F05h, 4F09h and 4F0Ah. The
 // mode set returns in AL the VGA BIOS's byte for the mode's kind; VBE answers 0x004F
 // on success and 0x014F for a mode it does not have or whose picture does not fit
 // its video memory, and reports failure in the carry flag too, as some BIOSes do
@@ -43,9 +44,9 @@ uint8_t mode_set_result(uint8_t mode) {
 
 // AH = columns, AL = mode, BH = active page, from the BIOS data area.
 void report_mode(Pc& pc, RegisterFrame& regs) {
-    frame_set(regs, Reg::AX, uint16_t(pc.read8(BdaColumns) << 8 | pc.read8(BdaVideoMode)));
-    frame_set(regs, Reg::BX,
-              uint16_t(pc.read8(BdaActivePage) << 8 | (frame_get(regs, Reg::BX) & 0xFF)));
+    regs.AH = pc.read8(BdaColumns);
+    regs.AL = pc.read8(BdaVideoMode);
+    regs.BH = pc.read8(BdaActivePage);
 }
 
 // 1024x768 at 16 bits per pixel needs 1.5 MB: a 1 MB card cannot show it.
@@ -65,17 +66,21 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
         return VbeSuccess;
     }
     case VbeSetMode: {
-        uint16_t number = frame_get(regs, Reg::BX) & VbeModeNumberMask;
-        if (number < VbeFirstMode)
-            return bios_set_vga_mode(pc, uint8_t(number),
-                                     !(frame_get(regs, Reg::BX) & VbeKeepMemory))
-                       ? VbeSuccess
-                       : VbeFailure;
-        const VesaMode* mode = find_vesa_mode(number);
-        if (mode == nullptr || !fits_video_memory(pc, *mode)) return VbeFailure;
-        bios_set_vesa_mode(pc, *mode, !(frame_get(regs, Reg::BX) & VbeKeepMemory));
+        uint16_t request = regs.BX;
+        uint16_t number = request & VbeModeNumberMask;
+        if (number < VbeFirstMode) {
+            if (!bios_set_vga_mode(pc, uint8_t(number), !(request & VbeKeepMemory)))
+                return VbeFailure;
+        } else {
+            const VesaMode* mode = find_vesa_mode(number);
+            if (mode == nullptr || !fits_video_memory(pc, *mode)) return VbeFailure;
+            bios_set_vesa_mode(pc, *mode, !(request & VbeKeepMemory));
+        }
+        pc.impl().vbe_mode = uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer));
         return VbeSuccess;
     }
+    // The mode last set, by either function, with the linear frame buffer bit of a VBE set.
+    case VbeCurrentMode: regs.BX = pc.impl().vbe_mode; return VbeSuccess;
     case VbeWindowControl: return bios_window_control(pc, regs);
     case VbePaletteData: return bios_palette_data(pc, regs);
     case VbePmInterface: return bios_pm_interface(regs);
@@ -84,14 +89,15 @@ uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
 }
 
 void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
-    uint16_t ax = frame_get(regs, Reg::AX);
-    if ((ax >> 8) == VideoModeSet) {
+    uint16_t ax = regs.AX;
+    if (regs.AH == VideoModeSet) {
         uint8_t mode = uint8_t(ax & VideoModeNumberMask);
         bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
-        frame_set(regs, Reg::AX, uint16_t((ax & 0xFF00) | mode_set_result(mode)));
-    } else if ((ax >> 8) == VideoTeletype) {
-        bios_teletype(pc, uint8_t(ax));
-    } else if ((ax >> 8) == GetMode) {
+        pc.impl().vbe_mode = mode;
+        regs.AL = mode_set_result(mode);
+    } else if (regs.AH == VideoTeletype) {
+        bios_teletype(pc, regs.AL);
+    } else if (regs.AH == GetMode) {
         report_mode(pc, regs);
     } else if (ax == VideoLoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
@@ -99,7 +105,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
         uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;
         load_font(pc.impl().video_memory, block, Font8x8Height);
         pc.impl().font_height[block] = Font8x8Height;
-    } else if ((ax >> 8) == VbeFunctions && pc.config().vesa_bios) {
+    } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         frame_set(regs, Reg::AX, status);
         flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);
@@ -117,6 +123,7 @@ void install_video_bios(Pc& pc) {
     });
     pc.set_vector(VideoVector, VideoBiosEntry);
     bios_set_vga_mode(pc, PostVideoMode, true);
+    pc.impl().vbe_mode = PostVideoMode;
 }
 
 uint8_t Pc::loaded_font_height(uint8_t block) const {

@@ -12,20 +12,20 @@ namespace {
 using bochs::client_readings;
 using bochs::hex;
 
-// A 512x224 user timing (modes 0x132 and 0x133) whose sync the centring moves to lines
-// 316 to 324 of a frame of 262.
-constexpr const char* SyncPastTheTotal =
-    "QUORVEL -# 664 512 512 560 608 656 262 224 224 244 2236 261 1 1 0 0 0 10454736 15745 6009";
+// A 512x224 user timing (modes 0x132 and 0x133); once it is set, the client moves its
+// sync to line 316 (13Ch) of a frame of 262.
+constexpr const char* UserTiming =
+    "QUORVEL -# 664 512 512 560 608 656 262 224 224 234 236 261 1 1 0 0 0 10454736 15745 6009";
 
 struct Display {
-    const char* Set;      // the client's mode set
+    const char* Set;      // the client's mode set, and what it writes then
     uint32_t StatusPort;  // input status 1 of the addressing
     bool RetraceShows;
 };
 
 const Display Displays[] = {
     {"set 4122", 0x3DA, true},  // 640x200 at 15 kHz
-    {"set 4132", 0x3DA, false},
+    {"set 4132 vsync 13c", 0x3DA, false},
     {"set 7", 0x3BA, true},  // monochrome addressing
 };
 
@@ -35,7 +35,7 @@ TEST_P(VoodooRetrace, TheDisplayStartWaitReturnsWithOrWithoutARetrace) {
     std::string client = "QCLIENT";
     for (const Display& d : Displays)
         client += std::string(" ") + d.Set + " retracecount 20000 start 80";
-    auto r = run("retrace", {SyncPastTheTotal, client});
+    auto r = run("retrace", {UserTiming, client});
     for (size_t i = 0; i < sizeof Displays / sizeof Displays[0]; ++i) {
         const Display& d = Displays[i];
         SCOPED_TRACE(d.Set);

@@ -51,7 +51,7 @@ TEST(X87, ExamplesAreBitIdenticalToTheHostsExtendedPrecisionResults) {
     std::string host = host_examples();
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(guest, host);
-    // The documented clocks and rates. Only with 64-bit significands does 60135600 Hz
+    // The documented clocks and rates, and the decimals read. Only with 64-bit significands does 60135600 Hz
     // come out one below the exact value and 117407600 Hz exact; at 53 bits the two
     // roundings swap.
     for (const char* line : {
@@ -71,6 +71,11 @@ TEST(X87, ExamplesAreBitIdenticalToTheHostsExtendedPrecisionResults) {
              "5448960 Hz, HTotal 344, VTotal 264, interlace 0: horizontal 15840, vertical 6000",
              "13633920 Hz, HTotal 864, VTotal 263, interlace 1: horizontal 15780, vertical 5988",
              "13633920 Hz, HTotal 864, VTotal 263, interlace 0: horizontal 15780, vertical 6000",
+             // The doubles a correctly rounding strtod gives.
+             "read_decimal .0370955: 3fa2 fe2e 6ea8 5447",
+             "read_decimal 4.283026: 4011 21d1 9157 abb9",
+             "read_decimal 86.772961703: 4055 b178 345c dc83",
+             "read_decimal 0.468982524822704: 3fde 3cf 47a0 93d1",
          })
         EXPECT_NE(guest.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << guest;
 }

@@ -29,6 +29,7 @@ int16_t stack_level(FarAddress stack);
 // monochrome addressing), and a read of an indexed register.
 uint16_t crtc_port();
 uint8_t indexed_read(uint16_t index_port, uint8_t index);
+void indexed_write(uint16_t index_port, uint8_t index, uint8_t value);
 BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
 uint32_t parse_hex(const char* text);
 uint32_t bios_ticks();
@@ -52,6 +53,7 @@ void command_pci(const char* const* args);
 void command_card(const char* const* args);
 void command_vga(const char* const* args);
 void command_retrace_count(const char* const* args);
+void command_vsync(const char* const* args);
 // client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
 void command_text(const char* const* args);

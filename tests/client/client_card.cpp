@@ -103,3 +103,19 @@ void command_retrace_count(const char* const* args) {
     out_field_dec("retrace.reads", in_retrace);
     out_field_hex("retrace.other", port_read8(colour ? InputStatus1MonoPort : InputStatus1Port), 2);
 }
+
+// Moves the vertical sync start to the (hexadecimal) line, as a program may write it:
+// CRTC 0x00 to 0x07 made writable, then CRTC 0x10 and its bits 8 and 9 in CRTC 0x07.
+void command_vsync(const char* const* args) {
+    uint32_t line = parse_hex(args[0]);
+    uint16_t crtc = crtc_port();
+    uint8_t protect = indexed_read(crtc, CrtcVSyncEnd);
+    indexed_write(crtc, CrtcVSyncEnd, uint8_t(protect & ~(1u << CrtcProtectBit)));
+    indexed_write(crtc, CrtcVSyncStart, uint8_t(line));
+    uint8_t overflow = indexed_read(crtc, CrtcOverflow);
+    overflow = uint8_t(overflow & ~(1u << OverflowVSyncStartBit8 | 1u << OverflowVSyncStartBit9));
+    overflow = uint8_t(overflow | ((line >> 8) & 1) << OverflowVSyncStartBit8 |
+                       ((line >> 9) & 1) << OverflowVSyncStartBit9);
+    indexed_write(crtc, CrtcOverflow, overflow);
+    out_field_hex("vsync.start", line, 4);
+}

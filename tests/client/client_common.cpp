@@ -35,6 +35,11 @@ uint8_t indexed_read(uint16_t index_port, uint8_t index) {
     return port_read8(uint16_t(index_port + 1));
 }
 
+void indexed_write(uint16_t index_port, uint8_t index, uint8_t value) {
+    port_write8(index_port, index);
+    port_write8(uint16_t(index_port + 1), value);
+}
+
 BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
     BiosRegs regs = bios_regs();
     regs.EAX = ax;

@@ -21,6 +21,7 @@ const Command Commands[] = {
     {"card", 0, command_card},
     {"vga", 0, command_vga},
     {"retracecount", 1, command_retrace_count},
+    {"vsync", 1, command_vsync},
     {"set", 1, command_set},
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},

@@ -41,7 +41,7 @@ struct Case {
 const Case Cases[] = {
     {"00h 03h, mode 3 (handled)", 0x0003, 0, 0, 0},
     {"0Fh, get mode (passed on)", 0x0F00, 0, 0, 0},
-    {"4F03h (passed on)", 0x4F03, 0, 0, 0},
+    {"4F03h (taken, the BIOS answers)", 0x4F03, 0, 0, 0},
     {"4F05h (passed on)", 0x4F05, 0x0001, 0, 0},
     {"4F00h (handled)", 0x4F00, 0, 0, 0},
     {"4F01h 122h (handled)", 0x4F01, 0, 0x0122, 0},

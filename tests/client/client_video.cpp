@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint16_t StandardSetMark = 0x1234;
-constexpr uint16_t VbeCurrentMode = 0x4F03;
 
 constexpr uint8_t TextCheckCharacter = 'Q';
 constexpr uint8_t TextCheckAttribute = 0x1F;

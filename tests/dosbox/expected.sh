@@ -2,9 +2,9 @@
 
 # status_text [NAME=VALUE...]: the status report; the defaults are those of a first
 # installation in DOSBox (whose VESA BIOS reports 2 MB), changed by the arguments
-# (enabled, vga, vesa, memory, wait, cx, cy, sync, disp, dbcs).
+# (enabled, vga, vesa, memory, wait, cx, cy, sync, disp, dbcs, numbers).
 status_text() {
-    local enabled=on vga=on vesa=on memory=2 wait=5 cx=0 cy=0 sync=0 disp=0 dbcs=off
+    local enabled=on vga=on vesa=on memory=2 wait=5 cx=0 cy=0 sync=0 disp=0 dbcs=off numbers=off
     local assignment
     for assignment in "$@"; do eval "local ${assignment%%=*}=\"${assignment#*=}\""; done
     printf 'Status:-\n'
@@ -18,6 +18,7 @@ status_text() {
     printf '\t horizontal sync delay = %s\n' "$sync"
     printf '\t horizontal disp delay = %s\n' "$disp"
     printf '\t DBCS 640x480 text mode = %s\n' "$dbcs"
+    printf '\t VBE 1.2 mode numbers = %s\n' "$numbers"
 }
 
 usage_text() {
@@ -39,6 +40,8 @@ usage_text() {
     printf '\t-2<1-3> - horizontal disp delay\n'
     printf '\t-i - information on the last ModeX called\n'
     printf '\t-l - display current modes in memory\n'
+    printf '\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n'
+    printf '\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n'
 }
 
 # mode_list_text [EXTRA...]: the mode list of the built-in table, followed by each

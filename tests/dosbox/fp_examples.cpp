@@ -2,12 +2,18 @@
 #include "hw/platform.h"
 #include "hw/pll.h"
 #include "installer/console_print.h"
+#include "timing/decimal_text.h"
 #include "timing/frequency.h"
 #include <cstdint>
+#include <cstring>
 
 namespace {
 const int32_t DotClocks[] = {25175000, 12587500, 135000001, 75000000,  74999999, 13500000,
                              13499999, 14318000, 60135600,  117407600, 0};
+
+// Decimals that a division rounded twice (to 64 bits, then to a double) reads one
+// step away from the nearest double.
+const char* const Decimals[] = {".0370955", "4.283026", "86.772961703", "0.468982524822704"};
 
 struct FrameTiming {
     int32_t DotClock;
@@ -43,4 +49,12 @@ void print_fp_examples() {
                       uint32_t(f.DotClock), f.HTotal, f.VTotal, f.Interlace,
                       uint32_t(horizontal_frequency(f.DotClock, f.HTotal)),
                       uint32_t(vertical_frequency(f.DotClock, f.HTotal, f.VTotal, f.Interlace)));
+    for (const char* text : Decimals) {
+        double value = 0;
+        read_decimal(text, value);
+        uint16_t words[4];
+        std::memcpy(words, &value, sizeof words);
+        console_print("read_decimal %s: %x %x %x %x\n", text, words[3], words[2], words[1],
+                      words[0]);
+    }
 }

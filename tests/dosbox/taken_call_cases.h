@@ -26,8 +26,8 @@ constexpr TakenCallCase TakenCallCases[] = {
     {0x4E00, 0, 0, 0, false, false},
     {0x4F00, 0, 0, 0, true, true},
     {0x4F01, 0, 0x0122, 0, true, true},
-    {0x4F02, 0x0000, 0, 0, true, true},  // mode 0: refused by the system
-    {0x4F03, 0, 0, 0, false, false},
+    {0x4F02, 0x0014, 0, 0, true, true},  // VGA number 14h: refused by the system
+    {0x4F03, 0, 0, 0, true, true},       // the current mode
     {0x4F04, 0, 0, 0, false, false},       // size of the state buffer
     {0x4F05, 0x0100, 0, 0, false, false},  // window A position
     {0x4F06, 0x0001, 0, 0, true, true},    // get the scan line length

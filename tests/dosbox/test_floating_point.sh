@@ -16,5 +16,5 @@ bits=$(tr -d '\r' < "$drive/FP.TXT" | sed -n 's/^x87 significand: \([0-9]*\) bit
 host_results() { "$FP_HOST" "$bits"; }
 expect_text FP.TXT host_results
 count=$(tr -d '\r' < "$drive/FP.TXT" | grep -c . || true)
-[ "$count" -eq 16 ] || fail "FP.TXT holds $count lines, expected 16"
+[ "$count" -eq 20 ] || fail "FP.TXT holds $count lines, expected 20"
 finish

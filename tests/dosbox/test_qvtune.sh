@@ -63,7 +63,7 @@ expect_line ADD_RC.TXT "found"
 sim_added() { printf 'run\nqvtune 320 240 /A\n' | "$QUORVEL_SIM" | sed '1,/^run exit=/d;$d'; }
 expect_text ADD.TXT sim_added
 expect_text NTSC.TXT sim_qvtune 640 480 /M:ntsc
-expect_vbe_set SET.TXT 412c 004F 4101 4101
+expect_vbe_set SET.TXT 412c 004F 4101 412C
 # The generated 320x240 in the real QUORVEL's CRTC: HTotal 424, HDispEnd 320, both
 # syncs 336 to 368 (the VBE sequence starts the blanking there) and HBlankEnd 416;
 # VTotal 261, VDispEnd 240, VSyncStart 242, VSyncEnd 245, VBlankEnd 260.

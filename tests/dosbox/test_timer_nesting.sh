@@ -2,12 +2,15 @@
 # slow hook below the system, has enabled interrupts and waits) goes straight on to the
 # previous handler on the interrupted stack, below the slow tick on the timer stack,
 # without touching the timer stack's frames: the ticks go on being counted, a Mode X
-# re-timing still falls due, and the entry is idle afterwards.
+# re-timing still falls due, and the entry is idle afterwards. The entry takes a tick
+# onto the timer stack only while a re-timing is pending (an idle one goes on at once):
+# with a wait of 14 ticks every slow tick of the 16 waited (two of them nested) falls
+# within the countdown.
 here=$(dirname "$0")
 source "$here/session.sh"
 
 session_begin
-session_run "SLOWTICK > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
+session_run "SLOWTICK > NUL" "PCISHIM > NUL" "QUORVEL -w14 > NUL" \
     "QCLIENT set 13 ticks 10 vga $(client_layout) ticklog bookkeeping > TICKS.TXT"
 expect_reading TICKS.TXT "ticks 10" ticks.waited 16
 expect_line TICKS.TXT "slow tick on the timer stack"

@@ -14,7 +14,7 @@ session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT set 3 clearlog set 101 log vga > REFUSED.TXT" \
     "QCLIENT set 105 vga int10 4f06 1 0 0 > ORIGINAL.TXT"
 
-expect_vbe_set SET.TXT 4122 004F 4101 4101
+expect_vbe_set SET.TXT 4122 004F 4101 4122
 # The 640x200 timing: HTotal 896, HDispEnd 640, HSyncStart 768 (also the blanking start),
 # HSyncEnd 848, HBlankEnd 888; VTotal 263, VDispEnd 200 (also the blanking start),
 # VSyncStart 221, VSyncEnd 223, VBlankEnd 262. The protection bit is set again.
@@ -26,7 +26,7 @@ expect_line SET.TXT "int 10h ax=4f06 bx=1 cx=0 dx=0: ax=4f bx=280 cx=280 dx=ccc"
 expect_line SET.TXT "hook got ax=4f01 bx=4122 cx=101 on video slot 1"
 expect_line SET.TXT "hook got ax=4f02 bx=4101 cx=0 on video slot 1"
 expect_line SET.TXT "4f07 80: in retrace on return 8 of 8 times"
-expect_vbe_set SET16.TXT 123 004F 0111 0111
+expect_vbe_set SET16.TXT 123 004F 0111 0123
 expect_line SET16.TXT "int 10h ax=4f06 bx=1 cx=0 dx=0: ax=4f bx=500 cx=280 dx=666"
 expect_vbe_set REFUSED.TXT 101 014F 0101 0003
 expect_no_line REFUSED.TXT "^hook got ax=4f02"

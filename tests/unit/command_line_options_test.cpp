@@ -19,6 +19,7 @@ int vga_hook(const ResidentOptions& o) { return o.VgaHookEnabled; }
 int original_vesa(const ResidentOptions& o) { return o.OriginalVesa1024x768; }
 int own_pm(const ResidentOptions& o) { return o.OwnProtectedModeInterface; }
 int unload(const ResidentOptions& o) { return o.UnloadRequest; }
+int standard_numbers(const ResidentOptions& o) { return o.StandardVbeNumbers; }
 
 struct OptionCase {
     std::vector<std::string> words;
@@ -62,6 +63,8 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-v"}, vga_hook, 0, 1, ""},
         {{"-o"}, original_vesa, 0, 1, ""},
         {{"-p"}, own_pm, 0, 1, ""},  // no own interface here
+        {{"-n"}, standard_numbers, 1, 1, ""},
+        {{"/N", "-n"}, standard_numbers, 0, 1, ""},
         {{"-u"}, unload, 1, 1, ""},
         {{"-u", "-u"}, unload, 1, 1, ""},  // not a toggle
         {{"-z"}, enabled, 1, 0, "Unknown option Z\n"},

@@ -1,4 +1,5 @@
 #include "installer/reports.h"
+#include "timing/monitor_range.h"
 #include "installer_fixture.h"
 #include <cstring>
 #include <string>
@@ -56,7 +57,7 @@ TEST_F(UserTiming, ARecordOfAnOfferedSizeReplacesThatPair) {
 TEST_F(UserTiming, EveryValueLandsInItsField) {
     ASSERT_EQ(parse(record({"600", "512", "513", "520",        "560",    "590", "262",
                             "224", "225", "230", "233",        "261",    "-1",  "0",
-                            "0",   "0",   "7",   "4294967295", "+15000", "5994"})),
+                            "0",   "0",   "7",   "9000000", "+15000", "5994"})),
               1);
     ASSERT_EQ(slots_of(512, 224), (std::vector<uint16_t>{18, 19}));
     const ModeEntry& e = state().Block.Modes.Slot[18];
@@ -65,7 +66,7 @@ TEST_F(UserTiming, EveryValueLandsInItsField) {
     int16_t stored[17];
     std::memcpy(stored, &e.HTotal, sizeof stored);
     for (int n = 0; n < 17; ++n) EXPECT_EQ(stored[n], expected[n]) << "value " << n + 1;
-    EXPECT_EQ(e.DotClockHZ, -1);  // all 32 bits kept
+    EXPECT_EQ(e.DotClockHZ, 9000000);  // all 32 bits kept
     EXPECT_EQ(e.HorzHZ, 15000);
     EXPECT_EQ(e.VertHZ, 5994);
     EXPECT_EQ(e.ModeNumber, 0x132);
@@ -111,9 +112,9 @@ TEST_F(UserTiming, TheWalkGoesOnAfterTheTwentiethValue) {
 TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
     for (int n = 0; n < 23; ++n) {
         std::string width = std::to_string(400 + 8 * n);
-        EXPECT_EQ(parse(record({"600", width, width, "480",     "520",   "560", "263",
-                                "240", "240", "241", "243",     "262",   "1",   "1",
-                                "0",   "0",   "0",   "9000000", "15000", "5700"})),
+        EXPECT_EQ(parse(record({"760", width, width, "600",      "640",   "750", "263",
+                                "240", "240", "241", "243",      "262",   "1",   "1",
+                                "0",   "0",   "0",   "11400000", "15000", "5700"})),
                   1);
     }
     EXPECT_EQ(used_slots(), ModeSlots);
@@ -121,11 +122,133 @@ TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
     EXPECT_EQ(take_console(), "");
 }
 
-TEST_F(UserTiming, ZeroTotalsAreTakenAsGiven) {
-    ASSERT_EQ(parse(record({"0", "320", "320", "0", "0", "0", "0", "200", "0", "0",
-                            "0", "0",   "0",   "0", "0", "1", "0", "0",   "0", "0"})),
-              1);
-    ASSERT_EQ(slots_of(320, 400).size(), 2u);
+// The 640x480 record with the values at the given positions (1 to 20) replaced.
+std::vector<std::string> changed(std::vector<std::pair<int, std::string>> values) {
+    std::vector<std::string> words = record(Interlaced640x480);
+    for (const auto& [position, value] : values) words[size_t(position)] = value;
+    return words;
+}
+
+struct BadRecord {
+    const char* what;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+// Each refused with its message: the table keeps the built-in 640x480 pair, and the
+// walk goes on to the option after the record as after an option out of range.
+TEST_F(UserTiming, ARecordTheCardCannotShowIsRefusedWithTheReason) {
+    const BadRecord cases[] = {
+        {"a record of zeros but the picture",
+         record({"0", "320", "320", "0", "0", "0", "0", "200", "0", "0",
+                 "0", "0",   "0",   "0", "0", "1", "0", "0",   "0", "0"}),
+         "Invalid -# record 320x400: the values must rise from the display end through "
+         "blanking start, sync start, sync end and blanking end to the total\n"},
+        {"no width", changed({{2, "0"}}),
+         "Invalid -# record 0x480: the picture must be at least 1 pixel wide and 1 line high\n"},
+        {"no height", changed({{8, "0"}}),
+         "Invalid -# record 640x0: the picture must be at least 1 pixel wide and 1 line high\n"},
+        {"a negative height", changed({{8, "-240"}}),
+         "Invalid -# record 640x-480: the picture must be at least 1 pixel wide and 1 line "
+         "high\n"},
+        {"the sync inside the picture", changed({{4, "600"}}),
+         "Invalid -# record 640x480: the values must rise from the display end through "
+         "blanking start, sync start, sync end and blanking end to the total\n"},
+        {"the vertical sync past the blanking", changed({{11, "263"}}),
+         "Invalid -# record 640x480: the values must rise from the display end through "
+         "blanking start, sync start, sync end and blanking end to the total\n"},
+        {"the blanking past the total", changed({{6, "872"}}),
+         "Invalid -# record 640x480: the values must rise from the display end through "
+         "blanking start, sync start, sync end and blanking end to the total\n"},
+        {"a line of 4 characters",
+         record({"32", "8", "8", "16", "24", "24", "261", "240", "240", "242",
+                 "245", "260", "1", "1", "0", "0", "0", "501130", "15660", "6000"}),
+         "Invalid -# record 8x240: the CRTC counts lines of 40 to 4096 pixels\n"},
+        {"2178 lines, past the CRTC's 11 bits",
+         record({"720", "320", "320", "376", "544", "712", "2178", "2000", "2000", "2039",
+                 "2047", "2177", "1", "1", "0", "0", "0", "94089714", "130680", "6000"}),
+         "Invalid -# record 320x2000: the CRTC counts frames of at most 2048 lines\n"},
+        {"a horizontal sync of no width", changed({{5, "728"}}),
+         "Invalid -# record 640x480: a horizontal sync pulse must be 8 to 504 pixels (1 to 63 "
+         "characters)\n"},
+        {"a horizontal sync within one character", changed({{4, "729"}, {5, "735"}}),
+         "Invalid -# record 640x480: a horizontal sync pulse must be 8 to 504 pixels (1 to 63 "
+         "characters)\n"},
+        {"a vertical sync of no lines", changed({{11, "241"}}),
+         "Invalid -# record 640x480: a vertical sync pulse must be 1 to 16 lines\n"},
+        {"a vertical sync of 17 lines", changed({{11, "258"}}),
+         "Invalid -# record 640x480: a vertical sync pulse must be 1 to 16 lines\n"},
+        {"a clock typed with two digits too many", changed({{18, "99999999999"}}),
+         "Invalid -# record 640x480: the card makes no clock near 1215752191 Hz (the nearest "
+         "is 134998285 Hz)\n"},
+        {"no clock", changed({{18, "0"}}),
+         "Invalid -# record 640x480: the card makes no clock near 0 Hz (the nearest is 82603 "
+         "Hz)\n"},
+        {"a clock between the synthesiser's slowest steps", changed({{18, "100000"}}),
+         "Invalid -# record 640x480: the card makes no clock near 100000 Hz (the nearest is "
+         "99430 Hz)\n"},
+    };
+    for (const BadRecord& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        std::vector<std::string> words = c.words;
+        words.push_back("-e");
+        EXPECT_EQ(parse(words), 1);
+        EXPECT_EQ(take_console(), c.message);
+        EXPECT_EQ(options().Enabled, 0);
+        EXPECT_EQ(used_slots(), 18);
+        EXPECT_EQ(state().Block.Modes.Slot[10].HTotal, 864);
+    }
+}
+
+const std::vector<std::string> Vga640x480 = {
+    "-#",  "800", "640", "648", "656", "752", "792", "525", "480",      "488",   "490",
+    "492", "517", "1",   "1",   "0",   "0",   "0",   "25175816", "31469", "5994"};
+
+// Without a monitor in force the record is taken, with a word about its line rate.
+TEST_F(UserTiming, ARecordOutsideFifteenKilohertzIsTakenWithAWarning) {
+    ASSERT_EQ(parse(Vga640x480), 1);
+    EXPECT_EQ(take_console(),
+              "Warning: 640x480 taken with a line rate of 31469.8 Hz, outside 15-17 kHz\n");
+    EXPECT_EQ(state().Block.Modes.Slot[10].HTotal, 800);
+    for (const char* clock : {"13000000", "14600000"}) {
+        reset();
+        ASSERT_EQ(parse(changed({{18, clock}})), 1);
+        EXPECT_EQ(take_console(), "") << clock;
+    }
+}
+
+// With a monitor in force, the rates that the synthesiser's clock gives must lie in its
+// range as QVTUNE judges it.
+TEST_F(UserTiming, WithAMonitorARecordOutsideItsRangeIsRefused) {
+    MonitorRange generic{};
+    ASSERT_EQ(monitor_range_of("generic_15", generic), nullptr);
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Vga640x480,
+         "Invalid -# record 640x480: line rate 31469.8 Hz, frame rate 59.94 Hz, outside the "
+         "monitor's 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way)\n"},
+        {changed({{18, "13900000"}}),
+         "Invalid -# record 640x480: line rate 16088.4 Hz, frame rate 61.06 Hz, outside the "
+         "monitor's 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way)\n"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        std::vector<const char*> values;
+        for (size_t n = 1; n < c.words.size(); ++n) values.push_back(c.words[n].c_str());
+        add_user_timing(values.data(), &generic);
+        EXPECT_EQ(take_console(), c.message);
+        EXPECT_EQ(state().Block.Modes.Slot[10].HTotal, 864);
+    }
+    std::vector<std::string> words = record(Interlaced640x480);
+    std::vector<const char*> values;
+    for (size_t n = 1; n < words.size(); ++n) values.push_back(words[n].c_str());
+    add_user_timing(values.data(), &generic);
+    EXPECT_EQ(take_console(), "");
+    EXPECT_EQ(used_slots(), 18);
 }
 
 TEST_F(UserTiming, ModeListAfterARecordShowsTheNewPair) {

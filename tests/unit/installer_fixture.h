@@ -24,7 +24,8 @@ inline constexpr char DefaultStatus[] = "Status:-\n"
                                         "\t center_y = 0\n"
                                         "\t horizontal sync delay = 0\n"
                                         "\t horizontal disp delay = 0\n"
-                                        "\t DBCS 640x480 text mode = off\n";
+                                        "\t DBCS 640x480 text mode = off\n"
+                                        "\t VBE 1.2 mode numbers = off\n";
 
 class InstallerFixture : public ::testing::Test {
 protected:

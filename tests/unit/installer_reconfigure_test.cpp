@@ -85,16 +85,17 @@ TEST_F(Reconfiguration, LastModeXReportShowsTheResidentCopysCapture) {
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 
-TEST_F(Reconfiguration, AUserTimingWithZeroTotalsIsSetWithoutAFault) {
-    install({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0",
-             "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
-    pc.push_keys(std::string(19, ' '));
-    run({"-l"});
-    EXPECT_NE(
-        pc.console().find("Quorvel mode 126 [320 x 200 8]\nHorz HZ...... 0\nVert HZ...... 0\n"),
-        std::string::npos);
-    // It replaced the built-in 320x200 pair; setting it programs a zero frequency.
+// A record of zero totals is refused: the resident block stays byte for byte as it
+// was, and its built-in 320x200 pair still sets its own timing.
+TEST_F(Reconfiguration, ARefusedUserTimingLeavesTheResidentCopyAsItWas) {
+    sim::ProgramCopy& resident = install();
+    std::vector<uint8_t> before = block_image(resident);
+    run({"-#", "0", "320", "320", "0", "0", "0", "0", "200", "200", "0",
+         "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
+    EXPECT_EQ(pc.console().find("Invalid -# record 320x200: the values must rise"), 0u);
+    EXPECT_EQ(block_image(resident), before);
     EXPECT_EQ(frame_get(int10(0x4F02, 0x4126), Reg::AX), 0x004F);
+    EXPECT_EQ(pc.monitor().htotal, 432);
 }
 
 TEST_F(Reconfiguration, ACopyAtTheEntryOffsetWithoutSignatureIsNotTouched) {
@@ -145,3 +146,25 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
 }
 
 }  // namespace
+
+// Turning the service off during a countdown: the status report's own text mode then
+// goes straight to the BIOS, and a countdown left running would re-time that text
+// screen as Mode X, one scan line per character row. A mode of the system's 4F02h is
+// no longer known to be in effect either.
+TEST_F(Reconfiguration, TurningTheServiceOffEndsAPendingCountdown) {
+    sim::ProgramCopy& resident = install();
+    ASSERT_EQ(frame_get(int10(0x4F02, 0x4122), Reg::AX), 0x004F);
+    int10(0x0013);
+    pc.tick();
+    ASSERT_EQ(resident.state->Block.ModeXCountdown, 2);
+    run({"-e"});
+    EXPECT_EQ(resident.state->Block.ModeXCountdown, 0);
+    EXPECT_EQ(resident.state->VbeModeInEffect, NoVbeModeInEffect);
+    for (int n = 0; n < 5; ++n) pc.tick();
+    EXPECT_EQ(pc.crtc(0x09) & 0x1F, 15);  // the text mode's 16-line characters
+    EXPECT_EQ(pc.monitor().active_height, 400);
+    // Back on, 4F03h is the card's answer until the system sets a mode again.
+    run({"-e"});
+    RegisterFrame current = int10(0x4F03);
+    EXPECT_EQ(frame_get(current, Reg::BX), 0x0003);
+}

@@ -40,13 +40,13 @@ protected:
         return entry_of(copy, sim::TimerEntryOffset);
     }
 
-    // INT 10h as a program makes it; AX first, then BX, CX, DX.
-    RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+    // INT 10h as a program makes it; AX first, then BX, the full ECX, DX.
+    RegisterFrame int10(uint16_t ax, uint16_t bx = 0, uint32_t ecx = 0, uint16_t dx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::DX, dx);
+        regs.AX = ax;
+        regs.BX = bx;
+        regs.ECX = ecx;
+        regs.DX = dx;
         pc.int10(regs);
         return regs;
     }

@@ -37,6 +37,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "\t horizontal sync delay = 0\n"
                            "\t horizontal disp delay = 0\n"
                            "\t DBCS 640x480 text mode = off\n"
+                           "\t VBE 1.2 mode numbers = off\n"
                            "run exit=1 resident=yes\n"
                            "vbe-info AX=004f TotalMemory=256 " +
                            SystemModes + "\n" +
@@ -71,7 +72,9 @@ TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
               std::string::npos);
     EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
     EXPECT_TRUE(
-        r.out.ends_with("\t-l - display current modes in memory\nrun exit=0 resident=no\n"));
+        r.out.ends_with("\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"
+                        "\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n"
+                        "run exit=0 resident=no\n"));
 }
 
 TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {

@@ -143,7 +143,8 @@ TEST_F(ModeLookup, AUserEntryWithoutAPictureSizeIsNotOffered) {
 
 TEST_F(ModeLookup, TheQueryGoesThroughTheCallersFrameAndGivesBackItsRequestRegisters) {
     chain_to_recorder();
-    RegisterFrame frame{{0xB0B0, 0xD1D1, 0x5151, 0xDDDD, 0xEEEE, 0x0D0D, 0x0C0C, 0x0B0B, 0x4F01}};
+    RegisterFrame frame =
+        frame_of_words({0xB0B0, 0xD1D1, 0x5151, 0xDDDD, 0xEEEE, 0x0D0D, 0x0C0C, 0x0B0B, 0x4F01});
     ASSERT_EQ(lookup_mode(0x122, frame), 0x101);
     ASSERT_EQ(chained.size(), 1u);
     const RegisterFrame& asked = chained[0];

@@ -189,7 +189,8 @@ TEST_F(ModeTableTest, FindTimingPassesOverEntriesOfZeroSize) {
     }
 }
 
-// As a user gives them: the 512x224 mode after a record of zeros gets its own timing.
+// As a user gives them: the 512x224 mode after a record of zeros, which is refused,
+// gets its own timing.
 TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
     std::vector<std::string> words(21, "0");
     words[0] = "-#";
@@ -198,7 +199,7 @@ TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
           "236", "261", "1",   "1",   "0",   "0",   "0",   "10454736", "15745", "6009"})
         words.push_back(value);
     run(words);
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4134), Reg::AX), VbeSuccess);
+    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
     sim::MonitorView view = pc.monitor();
     EXPECT_EQ(view.htotal, 664);
     EXPECT_EQ(view.vtotal, 262);

@@ -77,6 +77,46 @@ TEST(ModelineText, RefusesMalformedModelinesAndTimingsTheCardCannotCount) {
     EXPECT_EQ(read_modeline("6.639840 320 336 368 424 240 242 245 4097 interlace", m), nullptr);
 }
 
+// Sync pulses the CRTC would make otherwise (an end equal to the start gives 64
+// characters or 16 lines), a pulse ending at the total, and a clock that rounds to no
+// hertz: refused with what is wrong.
+TEST(ModelineText, RefusesPulsesAndClocksTheCardWouldNotMakeAsWritten) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const char* horizontal = "a horizontal sync pulse must be 8 to 504 pixels (1 to 63 characters)";
+    const char* vertical = "a vertical sync pulse must be 1 to 16 lines";
+    const Case cases[] = {
+        {"6.5 320 336 336 400 240 242 245 262", horizontal},
+        {"6.5 320 337 343 400 240 242 245 262", horizontal},
+        {"6.5 320 336 848 856 240 242 245 262", horizontal},
+        {"6.5 320 336 368 400 240 242 242 262", vertical},
+        {"6.5 320 336 368 400 240 242 259 262", vertical},
+        {"13 640 664 728 832 480 482 483 525 interlace", vertical},
+        {"6.5 320 336 400 400 240 242 245 262",
+         "the values must rise from the display end through blanking start, sync start, sync "
+         "end and blanking end to the total"},
+        {"6.5 320 336 368 400 240 242 262 262",
+         "the values must rise from the display end through blanking start, sync start, sync "
+         "end and blanking end to the total"},
+        {"0.0000004 320 336 368 400 240 242 245 262",
+         "the modeline's clock must be above 0 and at most 135 MHz"},
+        {"6.5 8 16 24 32 240 242 245 262", "the CRTC counts lines of 40 to 4096 pixels"},
+    };
+    for (const Case& c : cases) {
+        Modeline m{};
+        const char* problem = read_modeline(c.text, m);
+        ASSERT_NE(problem, nullptr) << c.text;
+        EXPECT_STREQ(problem, c.problem) << c.text;
+    }
+    Modeline m{};
+    EXPECT_EQ(read_modeline("6.5 320 336 344 400 240 242 243 262", m), nullptr);
+    EXPECT_EQ(read_modeline("6.5 320 336 368 400 240 242 258 262", m), nullptr);
+    EXPECT_EQ(read_modeline("13 640 664 728 832 480 482 484 525 interlace", m), nullptr);
+    EXPECT_EQ(read_modeline("0.0000005 320 336 368 400 240 242 245 262", m), nullptr);
+}
+
 // An imported interlaced frame of odd totals: each frame value halved and rounded
 // down, the polarities and the flags carried over, the clock the synthesiser's.
 TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCounts) {

@@ -87,6 +87,23 @@ TEST(DecimalText, ReadsTheNearestDoubleAsStrtodDoes) {
     }
 }
 
+// Decimals whose quotient, rounded to the x87's 64 bits first, lands on the midway
+// point between two doubles and then rounds to the wrong one: read with one rounding,
+// each is the double strtod gives.
+TEST(DecimalText, RoundsOnceWhereTwoRoundingsMissTheNearestDouble) {
+    const char* twice_rounded[] = {
+        ".0370955",         ".0010549",       ".0014385",     ".0051273",
+        "4.283026",         "86.772961703",   "0.95837211068", "0.448891225009",
+        "0.1194828906550",  "752.03814122",   "843356.3537870", "61114.0486786898",
+        "3.15931387771062", "0.468982524822704",
+    };
+    for (const char* text : twice_rounded) {
+        double read = 0;
+        ASSERT_NE(read_decimal(text, read), nullptr) << text;
+        expect_same_bits(read, std::strtod(text, nullptr), text);
+    }
+}
+
 TEST(DecimalText, RefusesWhatIsNoNumber) {
     const char* bad[] = {"", " ", "-", ".", "x1", "1234567890123456", "+-1"};
     for (const char* text : bad) {

@@ -111,6 +111,22 @@ TEST_F(QvtuneResident, AddingReplacesThePairOfThatSizeAndNothingElse) {
     EXPECT_EQ(std::memcmp(&copy.state->Block.Modes.Slot[18], &by_qvtune, sizeof by_qvtune), 0);
 }
 
+// A timing made for a monitor of 31 kHz is added with QUORVEL's word on its line rate,
+// as a -# record of it would be.
+TEST_F(QvtuneResident, ATimingOutsideFifteenKilohertzIsAddedWithAWarning) {
+    sim::ProgramCopy& copy = install();
+    EXPECT_EQ(qvtune({"640", "480", "/A",
+                      "/M:31000-32000,59-61,0.6,3.8,1.9,0.3,0.06,1.0,0,0,400,480,0,0"})
+                  .exit_code,
+              TuneDone);
+    EXPECT_NE(pc.console().find("in range.\nQUORVEL -# "), std::string::npos);
+    EXPECT_NE(pc.console().find("\nWarning: 640x480 taken with a line rate of 31"),
+              std::string::npos);
+    EXPECT_NE(pc.console().find(" Hz, outside 15-17 kHz\nAdded to the resident QUORVEL"),
+              std::string::npos);
+    EXPECT_EQ(copy.state->Block.Modes.Slot[10].Interlace, 0);
+}
+
 // Nothing the resident copy holds changes when QVTUNE refuses: bad words, a timing
 // the monitor has no lines for, or a table without room.
 TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {

@@ -20,7 +20,7 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 }
 
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
-    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22"}), 1);
+    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-n"}), 1);
     print_status();
     EXPECT_EQ(take_console(), "Status:-\n"
                               "\t enabled = off\n"
@@ -32,7 +32,8 @@ TEST_F(Reports, StatusShowsEveryOptionAsSet) {
                               "\t center_y = 8\n"
                               "\t horizontal sync delay = 3\n"
                               "\t horizontal disp delay = 2\n"
-                              "\t DBCS 640x480 text mode = on\n");
+                              "\t DBCS 640x480 text mode = on\n"
+                              "\t VBE 1.2 mode numbers = on\n");
 }
 
 std::string added_line(unsigned mode, int width, int height, int bpp, unsigned horz) {
@@ -70,9 +71,9 @@ TEST_F(Reports, AFullTableLeavesNoFreeSpace) {
     // 22 user timings of new sizes fill the 44 free slots.
     for (int n = 0; n < 22; ++n) {
         std::string width = std::to_string(400 + 8 * n);
-        ASSERT_EQ(parse({"-#",  "600", width, width, "480",     "520",   "560",
-                         "263", "240", "240", "241", "243",     "262",   "1",
-                         "1",   "0",   "0",   "0",   "9000000", "15000", "5700"}),
+        ASSERT_EQ(parse({"-#",  "760", width, width, "600",      "640",   "750",
+                         "263", "240", "240", "241", "243",      "262",   "1",
+                         "1",   "0",   "0",   "0",   "11400000", "15000", "5700"}),
                   1);
     }
     pc.push_keys(std::string(63, ' '));

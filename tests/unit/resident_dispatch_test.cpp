@@ -9,7 +9,7 @@ class VideoDispatch : public ResidentFixture {
 protected:
     // Distinct values in all nine registers, AX given.
     static RegisterFrame caller_registers(uint16_t ax) {
-        return RegisterFrame{{0xB1B1, 0xD1D1, 0x5151, 0xD5D5, 0xE5E5, 0xDDDD, 0xCCCC, 0xBBBB, ax}};
+        return frame_of_words({0xB1B1, 0xD1D1, 0x5151, 0xD5D5, 0xE5E5, 0xDDDD, 0xCCCC, 0xBBBB, ax});
     }
     static constexpr uint16_t CallerFlags = sim::FlagInterrupt | 0x0046;
 
@@ -20,9 +20,10 @@ protected:
         pc.int_call(0x10, regs, flags);
         ASSERT_EQ(chained.size(), 1u) << std::hex << ax;
         for (int r = 0; r < 9; ++r) {
-            EXPECT_EQ(chained[0].Word[r], caller_registers(ax).Word[r])
+            EXPECT_EQ(frame_get(chained[0], Reg(r)), frame_get(caller_registers(ax), Reg(r)))
                 << std::hex << ax << " in " << r;
-            EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << std::hex << ax << " out " << r;
+            EXPECT_EQ(frame_get(regs, Reg(r)), frame_get(chain_answer, Reg(r)))
+                << std::hex << ax << " out " << r;
         }
         EXPECT_EQ(flags, CallerFlags) << std::hex << ax;
     }
@@ -30,9 +31,9 @@ protected:
 
 TEST_F(VideoDispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
     chain_to_recorder();
-    const uint16_t calls[] = {0x4F03, 0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A,
-                              0x4F0B, 0x4F15, 0x0014, 0x0080, 0x0083, 0x0093,
-                              0x0100, 0x1102, 0x0E41, 0x1A00, 0xFFFF};
+    const uint16_t calls[] = {0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B,
+                              0x4F15, 0x0014, 0x0080, 0x0083, 0x0093, 0x0100,
+                              0x1102, 0x0E41, 0x1A00, 0xFFFF};
     for (uint16_t ax : calls) expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
 }
@@ -59,7 +60,7 @@ TEST_F(VideoDispatch, TakesTheCallsOfTheTableThatTheRealEntryIsCheckedAgainst) {
             bool expected = state.Enabled != 0 && (state.OwnPm != 0 ? c.TakenWithOwnPm : c.Taken);
             SCOPED_TRACE(testing::Message() << std::hex << c.AX << " enabled " << int(state.Enabled)
                                             << " own pm " << int(state.OwnPm));
-            EXPECT_EQ(video_call_taken(options(), c.AX), expected);
+            EXPECT_EQ(video_call_taken(options(), caller_registers(c.AX)), expected);
             std::vector<uint8_t> depths;
             pc.install_handler(RecorderAddress, [&](RegisterFrame& regs, uint16_t&) {
                 depths.push_back(copy->entry.NestingDepth);

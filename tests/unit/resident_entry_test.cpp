@@ -22,14 +22,10 @@ protected:
     uint16_t word_at(FarAddress at, uint16_t plus = 0) { return pc.read16(far_linear(at) + plus); }
 
     static RegisterFrame registers(uint16_t ax, uint16_t fill) {
-        RegisterFrame regs;
-        for (int r = 0; r < 9; ++r) regs.Word[r] = uint16_t(fill + r);
+        RegisterFrame regs{};
+        for (uint8_t r = 0; r < FrameWords; ++r) frame_set(regs, Reg(r), uint16_t(fill + r));
         frame_set(regs, Reg::AX, ax);
         return regs;
-    }
-
-    static bool same(const RegisterFrame& a, const RegisterFrame& b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
     }
 };
 
@@ -55,22 +51,22 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
         if (level == 1) {
             EXPECT_EQ(bookkeeping().NestingDepth, 1);
             EXPECT_EQ(bookkeeping().StackOffset, VIDEO_SLOT_SIZE);
-            EXPECT_TRUE(same(frame_at(VideoStackTop - FrameBytes), outer));
+            EXPECT_TRUE(same_words(frame_at(VideoStackTop - FrameBytes), outer));
             level1_saved = bookkeeping().SavedVideoStack;
             RegisterFrame nested = inner;
             pc.int10(nested);
-            EXPECT_TRUE(same(nested, chain_answer));
+            EXPECT_TRUE(same_words(nested, chain_answer));
             // Back in level 1: its frame, saved words and slot are untouched.
             EXPECT_EQ(bookkeeping().NestingDepth, 1);
             EXPECT_EQ(bookkeeping().StackOffset, VIDEO_SLOT_SIZE);
             EXPECT_EQ(far_linear(bookkeeping().SavedVideoStack), far_linear(level1_saved));
             EXPECT_EQ(word_at(level1_saved), 0);
             EXPECT_EQ(word_at(level1_saved, 2), 0);
-            EXPECT_TRUE(same(frame_at(VideoStackTop - FrameBytes), outer));
+            EXPECT_TRUE(same_words(frame_at(VideoStackTop - FrameBytes), outer));
         } else {
             EXPECT_EQ(bookkeeping().NestingDepth, 2);
             EXPECT_EQ(bookkeeping().StackOffset, 2 * VIDEO_SLOT_SIZE);
-            EXPECT_TRUE(same(frame_at(VideoStackTop - VIDEO_SLOT_SIZE - FrameBytes), inner));
+            EXPECT_TRUE(same_words(frame_at(VideoStackTop - VIDEO_SLOT_SIZE - FrameBytes), inner));
             // Level 2 was entered on level 1's private stack, below its frame and x87
             // area, and keeps level 1's saved stack words there.
             FarAddress saved = bookkeeping().SavedVideoStack;
@@ -86,7 +82,7 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
     RegisterFrame regs = outer;
     pc.int10(regs);
     EXPECT_EQ(level, 2);
-    EXPECT_TRUE(same(regs, chain_answer));
+    EXPECT_TRUE(same_words(regs, chain_answer));
     EXPECT_EQ(bookkeeping().NestingDepth, 0);
     EXPECT_EQ(bookkeeping().StackOffset, 0);
     EXPECT_TRUE(far_is_null(bookkeeping().SavedVideoStack));
@@ -104,8 +100,8 @@ TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     uint16_t flags = sim::FlagInterrupt;
     pc.int_call(0x10, regs, flags);
     ASSERT_EQ(chained.size(), 1u);
-    EXPECT_TRUE(same(chained[0], sent));
-    EXPECT_TRUE(same(regs, chain_answer));
+    EXPECT_TRUE(same_words(chained[0], sent));
+    EXPECT_TRUE(same_words(regs, chain_answer));
     // The previous handler returns to the caller itself, with its own flags.
     EXPECT_EQ(flags, sim::FlagInterrupt | sim::FlagCarry);
     EXPECT_EQ(bookkeeping().NestingDepth, 7);
@@ -142,8 +138,29 @@ TEST_F(InterruptEntries, TheCallersX87ControlWordSurvivesTheClockSearch) {
     EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40);
 }
 
-TEST_F(InterruptEntries, ATickRunsOnTheTimerStackAndANestedTickOnlyChains) {
+// An idle tick, with no Mode X re-timing pending, has only the previous handler's work:
+// the entry hands it on at once, on the interrupted stack, with its registers.
+TEST_F(InterruptEntries, AnIdleTickGoesOnToThePreviousHandlerOnTheInterruptedStack) {
     static constexpr FarAddress TimerSpy{0x0300, 0xE000};
+    FarAddress stack = pc.stack();
+    bool ran = false;
+    pc.install_handler(TimerSpy, [&](RegisterFrame& regs, uint16_t& flags) {
+        ran = true;
+        EXPECT_EQ(pc.stack().Segment, stack.Segment);
+        EXPECT_LT(pc.stack().Offset, stack.Offset);
+        EXPECT_FALSE(bookkeeping().TimerActive);
+        pc.call_handler(pc.bios_timer_handler(), regs, flags);
+    });
+    state().PreviousTimerHandler = TimerSpy;
+    ASSERT_EQ(block().ModeXCountdown, 0);
+    pc.tick();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(far_linear(pc.stack()), far_linear(stack));
+}
+
+TEST_F(InterruptEntries, APendingTickRunsOnTheTimerStackAndANestedTickOnlyChains) {
+    static constexpr FarAddress TimerSpy{0x0300, 0xE000};
+    block().ModeXCountdown = 1;
     int calls = 0;
     FarAddress saved{};
     pc.install_handler(TimerSpy, [&](RegisterFrame& regs, uint16_t& flags) {

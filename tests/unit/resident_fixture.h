@@ -52,11 +52,25 @@ protected:
     uint16_t buffer16(uint16_t offset) { return pc.read16(far_linear(ProgramBuffer) + offset); }
     uint8_t buffer8(uint16_t offset) { return pc.read8(far_linear(ProgramBuffer) + offset); }
 
+    // A frame of the nine 16-bit registers given in Reg's order (BP first, AX last).
+    static RegisterFrame frame_of_words(const uint16_t (&words)[FrameWords]) {
+        RegisterFrame frame{};
+        for (uint8_t r = 0; r < FrameWords; ++r) frame_set(frame, Reg(r), words[r]);
+        return frame;
+    }
+
+    // Whether two frames hold the same nine 16-bit registers.
+    static bool same_words(const RegisterFrame& a, const RegisterFrame& b) {
+        for (uint8_t r = 0; r < FrameWords; ++r)
+            if (frame_get(a, Reg(r)) != frame_get(b, Reg(r))) return false;
+        return true;
+    }
+
     // The previous INT 10h handler replaced by one that records what it receives and
     // answers with fixed registers and a flipped carry flag.
     std::vector<RegisterFrame> chained;
-    RegisterFrame chain_answer{
-        {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999}};
+    RegisterFrame chain_answer =
+        frame_of_words({0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999});
     static constexpr FarAddress RecorderAddress{0x0100, 0xE000};
 
     void chain_to_recorder() {

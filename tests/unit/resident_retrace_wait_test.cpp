@@ -29,8 +29,14 @@ public:
                  f.pc.out8(0x3C2, uint8_t(f.pc.misc() & ~0x01));
              },
              0x3BA, true},
-            {"a user timing whose sync lands past the total (316-324 of 262 lines)",
-             [](RetraceWait& f) { f.set_user_timing("244", "2236"); }, 0x3DA, false},
+            {"a user timing's sync moved past its total by the program (316 of 262 lines)",
+             [](RetraceWait& f) {
+                 f.set_user_timing("234", "236");
+                 f.crtc_write(0x10, 0x3C);                             // sync start 13Ch
+                 f.crtc_write(0x11, uint8_t(f.pc.crtc(0x11) & 0x7F));  // CRTC 0-7 writable
+                 f.crtc_write(0x07, uint8_t(f.pc.crtc(0x07) | 0x04));  // and its bit 8
+             },
+             0x3DA, false},
             {"a sync start past the total written by the program (477 of 263 lines)",
              [](RetraceWait& f) {
                  f.int10(VbeSetMode, 0x4122);

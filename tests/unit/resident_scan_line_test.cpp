@@ -132,7 +132,7 @@ TEST_F(VbeScanLine, DisplayStartKeepsTwentyFourAddressBits) {
 }
 
 // The VBE 3.0 forms take the start as a byte address in the caller's full ECX, which
-// the entry saved beside the 16-bit frame.
+// the entry saved in the frame.
 TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
     set_mode(0x122);
     struct Case {
@@ -146,11 +146,10 @@ TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bl);
-        pc.set_upper_half(Reg::CX, c.high);
-        RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, 0x7777);
+        RegisterFrame regs = int10(VbeDisplayStart, c.bl, uint32_t(c.high) << 16 | c.cx, 0x7777);
         EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
         EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), c.start);
-        EXPECT_EQ(pc.upper_half(Reg::CX), c.high);
+        EXPECT_EQ(regs.ECX >> 16, c.high);
     }
     EXPECT_TRUE(chained.empty());
 }
@@ -166,7 +165,6 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
     const Case cases[] = {{0x0080, 0, 1, true}, {0x0082, 640, 0, true}, {0x0004, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bl);
-        pc.set_upper_half(Reg::CX, 0);
         pc.set_card_reg(VidDesktopStartAddr, 0);
         pc.clear_port_log();
         RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, c.dx);

@@ -56,7 +56,8 @@ TEST_F(VbeModeSet, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
     RegisterFrame regs = int10(VbeSetMode, 0x4122);
     ASSERT_EQ(chained.size(), 2u);
     EXPECT_EQ(frame_get(chained[1], Reg::BX), 0x4101);
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(regs.Word[r], chain_answer.Word[r]) << r;
+    for (uint8_t r = 0; r < FrameWords; ++r)
+        EXPECT_EQ(frame_get(regs, Reg(r)), frame_get(chain_answer, Reg(r))) << int(r);
     EXPECT_TRUE(pc.port_log().empty());
     EXPECT_EQ(display().BitsPerPixel, 0);
     EXPECT_EQ(display().BytesPerScanLine, 0);

@@ -45,7 +45,6 @@ const GoldenCase Golden[] = {
     {"generic_15", 320, 240, 45, {6632208, 320, 336, 368, 424, 240, 269, 272, 316, 0, 0, 0, 0}},
     // Widths round up to whole characters.
     {"generic_15", 100, 200, 60, {2380320, 104, 112, 128, 152, 200, 222, 225, 261, 0, 0, 0, 0}},
-    {"generic_15", 1, 192, 60, {501120, 8, 16, 24, 32, 192, 218, 221, 261, 0, 0, 0, 0}},
     {"arcade_15", 292, 240, 57.5, {6130880, 296, 312, 344, 392, 240, 247, 250, 272, 0, 0, 0, 0}},
     {"generic_15", 320, 192, 61.5, {6649380, 320, 336, 368, 424, 192, 215, 218, 255, 0, 0, 0, 0}},
     {"arcade_15",
@@ -120,6 +119,66 @@ TEST(TimingGenerator, PorchesLongerThanTheLineAreRefused) {
               nullptr);
     Modeline m{};
     EXPECT_NE(generate_modeline(320, 240, 60, range, m), nullptr);
+}
+
+// The peer makes a line of 4 characters for a picture of 1 to 8 pixels, one fewer than
+// the CRTC counts (CRTC 00h would hold -1): the back porch grows to the 5 characters
+// of the shortest line, at the same line rate.
+TEST(TimingGenerator, APictureOfOneCharacterGetsTheShortestLineTheCrtcCounts) {
+    MonitorRange range{};
+    ASSERT_EQ(monitor_range_of("generic_15", range), nullptr);
+    for (int16_t width = 1; width <= 8; ++width) {
+        Modeline m{};
+        ASSERT_EQ(generate_modeline(width, 192, 60, range, m), nullptr) << width;
+        expect_same_modeline(m, {626400, 8, 16, 24, 40, 192, 218, 221, 261, 0, 0, 0, 0},
+                             std::to_string(width) + "x192");
+    }
+}
+
+struct RefusedCase {
+    const char* monitor;
+    int16_t width, height;
+    const char* problem;
+};
+
+// Timings the CRTC would not count as the generator made them: said so, not made.
+TEST(TimingGenerator, RefusesATimingTheCrtcWouldNotCount) {
+    const RefusedCase cases[] = {
+        // 2178 lines: CRTC 06h and its overflow bits hold 11 bits of the total.
+        {"30000-140000,50-70,0.6,1.8,1.9,0.3,0.06,1.0,0,0,400,2048,0,0", 320, 2000,
+         "the CRTC counts frames of at most 2048 lines"},
+        // Each field shows half the lines: 449 would become 448.
+        {"generic_15", 640, 449, "an interlaced picture has an even number of lines"},
+        // A sync of 1.5 ms, 24 lines: the 4-bit end of CRTC 11h would make it 8.
+        {"15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,1.500,1.024,0,0,192,240,0,0", 320, 192, "a vertical sync pulse must be 1 to 16 lines"},
+    };
+    for (const RefusedCase& c : cases) {
+        MonitorRange range{};
+        ASSERT_EQ(monitor_range_of(c.monitor, range), nullptr) << c.monitor;
+        Modeline m{};
+        const char* problem = generate_modeline(c.width, c.height, 60, range, m);
+        ASSERT_NE(problem, nullptr) << c.width << "x" << c.height;
+        EXPECT_STREQ(problem, c.problem);
+    }
+}
+
+// A vertical sync shorter than two frame lines would vanish when the frame is halved
+// into fields (235 to 235): an interlaced sync is at least one line of each field.
+TEST(TimingGenerator, AnInterlacedSyncKeepsAtLeastOneLineOfEachField) {
+    MonitorRange range{};
+    ASSERT_EQ(monitor_range_of("15625-15750,49.50-65.00,2.000,4.700,8.000,0.064,0.040,1.024,0,0,"
+                               "192,288,448,576",
+                               range),
+              nullptr);
+    for (int16_t height : {448, 450, 480, 576}) {
+        Modeline m{};
+        ASSERT_EQ(generate_modeline(640, height, 60, range, m), nullptr) << height;
+        EXPECT_EQ(m.Interlace, 1);
+        TimingRecord t{};
+        modeline_to_timing(m, t);
+        EXPECT_EQ(t.VSyncEnd - t.VSyncStart, 1) << height;
+        EXPECT_EQ(t.Height, height);
+    }
 }
 
 // The record of a size generated at 60 Hz for generic_15.

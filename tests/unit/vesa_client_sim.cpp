@@ -1,5 +1,5 @@
 // The VESA client's machine on the simulated PC: its calls go through the current
-// INT 10h vector as a program's do, with the upper register halves in the CPU model;
+// INT 10h vector as a program's do, with the full registers in the frame;
 // its memory and ports are the simulated PC's.
 #include "vesa_client_sim.h"
 #include "platform/sim/dos_layout.h"
@@ -21,32 +21,22 @@ std::string& vesa_client_output() {
 namespace machine {
 
 void int10(ClientRegisters& r) {
-    sim::Pc& pc = sim::current_pc();
     RegisterFrame frame{};
-    frame_set(frame, Reg::AX, uint16_t(r.EAX));
-    frame_set(frame, Reg::BX, uint16_t(r.EBX));
-    frame_set(frame, Reg::CX, uint16_t(r.ECX));
-    frame_set(frame, Reg::DX, uint16_t(r.EDX));
-    frame_set(frame, Reg::SI, uint16_t(r.ESI));
-    frame_set(frame, Reg::DI, uint16_t(r.EDI));
-    frame_set(frame, Reg::ES, r.ES);
-    const struct {
-        Reg reg;
-        uint32_t full;
-    } upper[] = {
-        {Reg::AX, r.EAX}, {Reg::BX, r.EBX}, {Reg::CX, r.ECX},
-        {Reg::DX, r.EDX}, {Reg::SI, r.ESI}, {Reg::DI, r.EDI},
-    };
-    for (const auto& u : upper) pc.set_upper_half(u.reg, uint16_t(u.full >> 16));
-    pc.int10(frame);
-    auto low = [](uint32_t full, uint16_t word) { return (full & 0xFFFF0000u) | word; };
-    r.EAX = low(r.EAX, frame_get(frame, Reg::AX));
-    r.EBX = low(r.EBX, frame_get(frame, Reg::BX));
-    r.ECX = low(r.ECX, frame_get(frame, Reg::CX));
-    r.EDX = low(r.EDX, frame_get(frame, Reg::DX));
-    r.ESI = low(r.ESI, frame_get(frame, Reg::SI));
-    r.EDI = low(r.EDI, frame_get(frame, Reg::DI));
-    r.ES = frame_get(frame, Reg::ES);
+    frame.EAX = r.EAX;
+    frame.EBX = r.EBX;
+    frame.ECX = r.ECX;
+    frame.EDX = r.EDX;
+    frame.ESI = r.ESI;
+    frame.EDI = r.EDI;
+    frame.ES = r.ES;
+    sim::current_pc().int10(frame);
+    r.EAX = frame.EAX;
+    r.EBX = frame.EBX;
+    r.ECX = frame.ECX;
+    r.EDX = frame.EDX;
+    r.ESI = frame.ESI;
+    r.EDI = frame.EDI;
+    r.ES = frame.ES;
 }
 
 FarAddress buffer() { return ClientBuffer; }

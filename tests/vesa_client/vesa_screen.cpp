@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t LinearRequest = 0x4000;  // 4F02h BX bit 14
 constexpr uint16_t ExtraVirtualPixels = 32;
 constexpr uint8_t Pages = 2;
 constexpr uint8_t WindowWritable = 0x05;  // exists, writable
@@ -83,7 +82,7 @@ bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed
 
     ClientRegisters set;
     set.EAX = VbeSetMode;
-    set.EBX = uint16_t(mode | (linear ? LinearRequest : 0) | (run.KeepMemory ? VbeKeepMemory : 0));
+    set.EBX = uint16_t(mode | (linear ? VbeLinearFrameBuffer : 0) | (run.KeepMemory ? VbeKeepMemory : 0));
     machine::int10(set);
     report(listed, "set.ax", uint16_t(set.EAX));
     if (status_of(set) != VbeStatusOk) return refuse(listed, SetFailed);

@@ -1,0 +1,105 @@
+#include "installer/monitor_option.h"
+#include "installer/console_print.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+#include "timing/builtin_timings.h"
+#include "timing/double_steps.h"
+#include "timing/range_check.h"
+#include "timing/timing_generator.h"
+
+namespace {
+
+constexpr char MonitorSeparator = ':';  // as in QVTUNE's /M:
+constexpr double Hundredths = 100;
+
+// The installer runs once and alone: its records live in its data rather than on its
+// stack, which interrupt handlers share.
+MonitorRange range;
+MonitorRange rates_in_force;
+Modeline modeline;
+TimingRecord made;
+
+// The timing of a built-in size for the monitor being applied, into made: null when the
+// generator can make it, else why not.
+const char* make_for_monitor(const BuiltinTimingEntry& size) {
+    const char* problem =
+        generate_modeline(size.Width, size.Height, DefaultRefresh, range, modeline);
+    if (problem == nullptr) modeline_to_timing(modeline, made);
+    return problem;
+}
+
+// The first built-in size the monitor takes, into made; 0 when it takes none.
+uint16_t first_size_made() {
+    for (const BuiltinTimingEntry* size = BuiltinTimingIndex; size->Width != 0; ++size)
+        if (make_for_monitor(*size) == nullptr) return 1;
+    return 0;
+}
+
+void remember_monitor(const MonitorPreset* preset) {
+    MonitorInForce& monitor = program_state().Block.Monitor;
+    monitor.Preset = preset ? uint8_t(preset - MonitorPresets + 1) : OwnMonitorRange;
+    monitor.LineRateMin = uint32_t(rate_hundredths(range.HFreqMin));
+    monitor.LineRateMax = uint32_t(rate_hundredths(range.HFreqMax));
+    monitor.FrameRateMin = uint16_t(rate_hundredths(range.VFreqMin));
+    monitor.FrameRateMax = uint16_t(rate_hundredths(range.VFreqMax));
+}
+
+double rate_of(uint32_t hundredths) { return double_div(hundredths, Hundredths); }
+
+void print_rates(uint32_t low, uint32_t high) {
+    console_print("%lu.%d%d-", low / 100, int(low / 10 % 10), int(low % 10));
+    console_print("%lu.%d%d Hz", high / 100, int(high / 10 % 10), int(high % 10));
+}
+
+}  // namespace
+
+uint16_t apply_monitor_option(const char* text) {
+    if (*text == MonitorSeparator) ++text;
+    const char* problem = monitor_range_of(text, range);
+    if (problem == nullptr && first_size_made() == 0)
+        problem = "no built-in size can be made for this monitor";
+    if (problem != nullptr) {
+        console_print("Invalid -r option: %s\n", problem);
+        return 1;
+    }
+    ResidentBlock& block = program_state().Block;
+    block.FallbackTiming = made;
+    for (const BuiltinTimingEntry* size = BuiltinTimingIndex; size->Width != 0; ++size) {
+        if (const char* refused = make_for_monitor(*size)) {
+            console_print("No %dx%d timing for this monitor (%s): its modes are not offered\n",
+                          int(size->Width), int(size->Height), refused);
+            mode_table_remove(size->Width, size->Height);
+            continue;
+        }
+        ModeEntry entry{};
+        timing_to_mode_entry(entry, made);
+        mode_table_add(entry);
+    }
+    remember_monitor(find_monitor_preset(text));
+    return 1;
+}
+
+const MonitorRange* monitor_in_force() {
+    const MonitorInForce& monitor = program_state().Block.Monitor;
+    if (monitor.Preset == NoMonitor) return nullptr;
+    rates_in_force = MonitorRange{};
+    rates_in_force.HFreqMin = rate_of(monitor.LineRateMin);
+    rates_in_force.HFreqMax = rate_of(monitor.LineRateMax);
+    rates_in_force.VFreqMin = rate_of(monitor.FrameRateMin);
+    rates_in_force.VFreqMax = rate_of(monitor.FrameRateMax);
+    return &rates_in_force;
+}
+
+void print_monitor_in_force(const char* label) {
+    const MonitorInForce& monitor = program_state().Block.Monitor;
+    if (monitor.Preset == NoMonitor) return;
+    console_print("%s", label);
+    if (monitor.Preset != OwnMonitorRange) {
+        console_print("%s\n", MonitorPresets[monitor.Preset - 1].Name);
+        return;
+    }
+    print_rates(monitor.LineRateMin, monitor.LineRateMax);
+    console_print(", ");
+    print_rates(monitor.FrameRateMin, monitor.FrameRateMax);
+    console_print("\n");
+}
