@@ -22,15 +22,15 @@ void interrupts_off();
 void interrupts_on();
 // Runs the previous INT 10h handler with the frame's nine 16-bit registers and stores
 // the nine it returns back into the frame's low words; the flags it returns are
-// dropped. Both are written in assembly on DOS.
+// dropped. Both are written in assembly on DOS, and both chain to the handler in the
+// entry's sharing header (hw/multiplex_interrupt.h).
 ASM_LINKAGE void call_previous_video(RegisterFrame& frame);
 ASM_LINKAGE void call_previous_timer();
-// Records the previous INT 10h handler where call_previous_video reaches it through
-// the code segment alone.
-void set_video_chain_target(FarAddress address);
-// Where this loaded copy's two interrupt entries are.
+// Where this loaded copy's interrupt entries are; each starts with its sharing header,
+// which holds the handler it chains to.
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
+FarAddress multiplex_entry_address();
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();
@@ -40,6 +40,8 @@ void video_set_mode(uint8_t mode);
 // Any INT 10h call as a program makes it: the frame's registers go in and those the
 // chain returns come back into it.
 void video_call(RegisterFrame& frame);
+// INT 2Dh as a program makes it, through the whole current chain, likewise.
+void multiplex_call(RegisterFrame& frame);
 // INT 10h AX=4F00h into a block of the program's data (hw/vbe.h); returns AX.
 struct VbeInfoBlock;
 uint16_t vbe_controller_info(VbeInfoBlock& block);

@@ -15,6 +15,12 @@
 
 namespace {
 
+// The ranges of the video memory size (MB) and the Mode X wait (ticks), as the command
+// line accepts them; the position and delay ranges are the placement's.
+constexpr int16_t VideoMemoryMBMin = std::numeric_limits<int16_t>::min();
+constexpr int16_t VideoMemoryMBMax = 48;
+constexpr int16_t ModeXWaitTimeMin = 0, ModeXWaitTimeMax = 255;
+
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -84,7 +90,7 @@ uint16_t apply_option(const char* text) {
     // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
     case 'M':
         value = option_value(text);
-        if (accepted(value, std::numeric_limits<int16_t>::min(), 48, "Invalid -m option\n"))
+        if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
             options.VideoMemoryMB = uint8_t(value);
         return 1;
     case 'N': toggle(options.StandardVbeNumbers); return 1;
@@ -98,7 +104,8 @@ uint16_t apply_option(const char* text) {
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':
         value = option_value(text);
-        if (accepted(value, 0, 255, "Invalid -w option\n")) options.ModeXWaitTime = uint8_t(value);
+        if (accepted(value, ModeXWaitTimeMin, ModeXWaitTimeMax, "Invalid -w option\n"))
+            options.ModeXWaitTime = uint8_t(value);
         return 1;
     case 'X':
         value = option_value(text);
@@ -114,7 +121,7 @@ uint16_t apply_option(const char* text) {
     }
 }
 
-void add_user_timing(const char* const* values, const MonitorRange* monitor) {
+void add_user_timing(const char* const* values) {
     ModeEntry entry = {};
     uint16_t next = 0;
 #define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
@@ -124,7 +131,8 @@ void add_user_timing(const char* const* values, const MonitorRange* monitor) {
     entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
     TimingRecord timing{};
     copy_timing_fields(timing, entry);
-    if (user_timing_accepted(timing, monitor, "Invalid -# record %dx%d: ", "\n") == 0) return;
+    if (user_timing_accepted(timing, monitor_in_force(), "Invalid -# record %dx%d: ", "\n") == 0)
+        return;
     mode_table_add(entry);
 }
 
@@ -142,7 +150,7 @@ uint16_t parse_command_line(uint16_t count, const char* const* words) {
                 console_print("Invalid command line option\n");
                 return 0;
             }
-            add_user_timing(words + i + 1, nullptr);
+            add_user_timing(words + i + 1);
             i += UserTimingValues;
         } else if (apply_option(word + 1) == 0) {
             return 0;

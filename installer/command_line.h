@@ -2,7 +2,6 @@
 // running copy's ResidentBlock (its defaults, or the block copied out of a resident
 // copy).
 #pragma once
-#include "timing/monitor_range.h"
 #include <cstdint>
 
 // Number of values that follow a "#" word.
@@ -14,10 +13,10 @@ uint16_t parse_command_line(uint16_t count, const char* const* words);
 // One option word without its leading "-" or "/"; returns 1 to go on, 0 to stop.
 uint16_t apply_option(const char* text);
 // Builds a mode pair from the UserTimingValues words at values and adds it to the
-// mode table when the timing passes its check against the monitor in force (null:
-// none), else prints why it is refused and leaves the table as it was; a full table
-// drops it.
-void add_user_timing(const char* const* values, const MonitorRange* monitor);
+// mode table when the timing passes its check against the monitor in force (the -r
+// option's, at this point of the walk), else prints why it is refused and leaves the
+// table as it was; a full table drops it.
+void add_user_timing(const char* const* values);
 // A number typed on the command line: optional leading white space, an optional sign,
 // then decimal digits up to the first character that is not one; no digits give 0.
 // Accumulated in 32 bits with wrap-around, negated after the digits for a "-".

@@ -3,9 +3,9 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "installer/console_print.h"
+#include "installer/multiplex.h"
 #include "installer/residency.h"
 #include "resident/mode_table.h"
-#include "resident/program_state.h"
 #include <cstdint>
 
 namespace {
@@ -20,7 +20,6 @@ bool vesa_bios_present() {
 }  // namespace
 
 int installer_main(int argc, const char* const* argv) {
-    ProgramState& state = program_state();
     read_dbcs_table();
     if (!vesa_bios_present()) return 0;
     if (voodoo_detect() == 0) {
@@ -28,13 +27,19 @@ int installer_main(int argc, const char* const* argv) {
         return 0;
     }
     mode_table_init();
-    state.PreviousVideoHandler = get_vector(VideoVector);
     uint16_t count = argc > 1 ? uint16_t(argc - 1) : 0;
     const char* const* words = argv + 1;
-    // A copy of this program on top of INT 10h has its entry at our entry's offset.
-    if (state.PreviousVideoHandler.Offset == video_entry_address().Offset)
-        serve_resident_copy(state.PreviousVideoHandler.Segment, count, words);
+    // A copy answers on the multiplex interrupt wherever other programs have hooked
+    // INT 10h since. One that does not answer (it found no free number, or a program
+    // took INT 2Dh without chaining) is still found while it is on top of INT 10h:
+    // its entry lies at our entry's offset.
+    MultiplexScan scan = multiplex_scan();
+    FarAddress video = get_vector(VideoVector);
+    if (scan.CopySegment != 0)
+        serve_resident_copy(scan.CopySegment, count, words);
+    else if (video.Offset == video_entry_address().Offset)
+        serve_resident_copy(video.Segment, count, words);
     else
-        install(count, words);
+        install(count, words, scan);
     return 0;
 }

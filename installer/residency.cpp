@@ -2,10 +2,12 @@
 // its checks have passed.
 #include "installer/residency.h"
 #include "hw/far_record.h"
+#include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
 #include "installer/console_print.h"
+#include "installer/multiplex.h"
 #include "installer/reports.h"
 #include "resident/program_state.h"
 #include <cstddef>
@@ -24,18 +26,20 @@ bool same_address(FarAddress a, FarAddress b) {
     return a.Offset == b.Offset && a.Segment == b.Segment;
 }
 
-// The resident copy can only be taken out of both chains when it is still first in
-// both: restoring a vector that another program has taken over since would unhook that
-// program and leave it calling into freed memory.
-bool on_top_of_both_chains(uint16_t resident_psp) {
-    // The resident copy's code lies as far from its PSP as ours does from our PSP.
-    FarAddress video_entry = video_entry_address();
-    FarAddress timer_entry = timer_entry_address();
-    uint16_t resident_code = uint16_t(resident_psp + (video_entry.Segment - program_psp()));
-    video_entry.Segment = resident_code;
-    timer_entry.Segment = resident_code;
-    return same_address(get_vector(VideoVector), video_entry) &&
-           same_address(get_vector(TimerVector), timer_entry);
+// A vector that a copy hooks, and its entry there.
+struct HookedVector {
+    uint8_t Vector;
+    const char* Name;
+    FarAddress Entry;
+};
+// INT 10h, INT 08h and, when the copy took a multiplex number, INT 2Dh.
+constexpr uint8_t HookedVectorCount = 3;
+constexpr uint8_t MultiplexHookIndex = 2;
+
+void own_hooks(HookedVector (&hooks)[HookedVectorCount]) {
+    hooks[0] = HookedVector{VideoVector, "10h", video_entry_address()};
+    hooks[1] = HookedVector{TimerVector, "08h", timer_entry_address()};
+    hooks[MultiplexHookIndex] = HookedVector{MultiplexVector, "2Dh", multiplex_entry_address()};
 }
 
 // The walk starts at the first control block that belongs to a program whose PSP
@@ -68,17 +72,23 @@ void free_blocks_of(uint16_t owner, uint16_t paragraph) {
 
 }  // namespace
 
-void install(uint16_t count, const char* const* words) {
+void install(uint16_t count, const char* const* words, const MultiplexScan& scan) {
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
     if (parse_command_line(count, words) == 0) return;
-    // Neither interrupt may reach a half-installed system: the chaining target and the
-    // previous timer handler are in place before the vectors point at the entries.
+    // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
+    // through INT 10h while it is on top there.
+    if (scan.FreeFound) take_multiplex_number(scan.FreeNumber);
+    // No interrupt may reach a half-installed system: each entry's header holds the
+    // handler to chain to before the vector points at the entry.
+    HookedVector hooks[HookedVectorCount];
+    own_hooks(hooks);
+    uint8_t hooked = scan.FreeFound ? HookedVectorCount : MultiplexHookIndex;
     interrupts_off();
-    set_video_chain_target(state.PreviousVideoHandler);
-    set_vector(VideoVector, video_entry_address());
-    state.PreviousTimerHandler = get_vector(TimerVector);
-    set_vector(TimerVector, timer_entry_address());
+    for (uint8_t i = 0; i < hooked; ++i) {
+        set_next_handler(hooks[i].Entry, get_vector(hooks[i].Vector));
+        set_vector(hooks[i].Vector, hooks[i].Entry);
+    }
     interrupts_on();
     print_status();
     stay_resident();
@@ -110,7 +120,7 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
     state.Block.Options.UnloadRequest = 0;
     if (parse_command_line(count, words) == 0) return;
     if (state.Block.Options.UnloadRequest != 0) {
-        unload_resident_copy(resident_state);
+        unload_resident_copy();
         return;
     }
     write_block_back(resident_state);
@@ -157,26 +167,44 @@ void write_block_back(FarAddress resident_state) {
     interrupts_on();
 }
 
-void unload_resident_copy(FarAddress resident_state) {
+// The resident copy can only be taken out of the chains when it is still first in
+// each: restoring a vector that another program has taken over since would unhook that
+// program and leave it calling into freed memory. Its entries lie as far from its PSP
+// as ours do from our PSP; its INT 2Dh header holds a handler only when it took a
+// multiplex number.
+void unload_resident_copy() {
     ProgramState& state = program_state();
-    state.PreviousVideoHandler =
-        far_get(FAR_FIELD(resident_state, ProgramState, PreviousVideoHandler));
-    state.PreviousTimerHandler =
-        far_get(FAR_FIELD(resident_state, ProgramState, PreviousTimerHandler));
+    HookedVector hooks[HookedVectorCount];
+    FarAddress next[HookedVectorCount];
+    own_hooks(hooks);
+    for (uint8_t i = 0; i < HookedVectorCount; ++i) {
+        hooks[i].Entry.Segment =
+            uint16_t(state.Block.ResidentPsp + (hooks[i].Entry.Segment - program_psp()));
+        next[i] = next_handler(hooks[i].Entry);
+    }
+    uint8_t count = far_is_null(next[MultiplexHookIndex]) ? MultiplexHookIndex : HookedVectorCount;
     interrupts_off();
-    if (!on_top_of_both_chains(state.Block.ResidentPsp)) {
+    bool on_top = true;
+    for (uint8_t i = 0; i < count; ++i)
+        on_top = on_top && same_address(get_vector(hooks[i].Vector), hooks[i].Entry);
+    if (!on_top) {
         interrupts_on();
         console_print("Unable to unload: another program has hooked the interrupt vectors.\n");
+        for (uint8_t i = 0; i < count; ++i)
+            if (!same_address(get_vector(hooks[i].Vector), hooks[i].Entry))
+                console_print("INT %s is taken over by a program loaded later: unload that "
+                              "program first.\n",
+                              hooks[i].Name);
         return;
     }
-    if (!far_is_null(state.PreviousVideoHandler))
-        set_vector(VideoVector, state.PreviousVideoHandler);
-    if (!far_is_null(state.PreviousTimerHandler))
-        set_vector(TimerVector, state.PreviousTimerHandler);
+    for (uint8_t i = 0; i < count; ++i)
+        if (!far_is_null(next[i])) set_vector(hooks[i].Vector, next[i]);
     interrupts_on();
     video_set_mode(TextMode80x25);
-    console_print("Restored old Int 0x10 at (%p)\n", state.PreviousVideoHandler);
-    console_print("Restored old Int  0x8 at (%p)\n", state.PreviousTimerHandler);
+    console_print("Restored old Int 0x10 at (%p)\n", next[0]);
+    console_print("Restored old Int  0x8 at (%p)\n", next[1]);
+    if (count == HookedVectorCount)
+        console_print("Restored old Int 0x2D at (%p)\n", next[MultiplexHookIndex]);
     free_resident_memory(state.Block.ResidentPsp);
 }
 

@@ -3,11 +3,13 @@
 // later run reads and writes.
 #pragma once
 #include "hw/far_address.h"
+#include "installer/multiplex.h"
 #include <cstdint>
 
-// Gives the running copy's block its defaults, applies the command line, hooks both
-// vectors and stays resident; returns only when the command line stopped the run.
-void install(uint16_t count, const char* const* words);
+// Gives the running copy's block its defaults, applies the command line, hooks INT 10h
+// and INT 08h, and INT 2Dh on the scan's free multiplex number when it found one, and
+// stays resident; returns only when the command line stopped the run.
+void install(uint16_t count, const char* const* words, const MultiplexScan& scan);
 // Ends the program with exit code 1, keeping it from its PSP up to just past the
 // current stack position.
 [[noreturn]] void stay_resident();
@@ -26,8 +28,9 @@ uint16_t copy_block_out(FarAddress resident_state);
 // Writes the running copy's block back into the resident copy, except what the
 // resident copy's handlers keep changing.
 void write_block_back(FarAddress resident_state);
-// Restores the vectors the resident copy replaced and frees its memory, unless another
-// program has hooked them since.
-void unload_resident_copy(FarAddress resident_state);
+// Restores the vectors the resident copy (whose block was copied out) replaced and
+// frees its memory, unless another program has hooked one of them since: then it says
+// which and changes nothing.
+void unload_resident_copy();
 // Frees every DOS memory block owned by the program whose PSP is at owner.
 void free_resident_memory(uint16_t owner);

@@ -1,6 +1,7 @@
 #include "qvtune/add_to_resident.h"
 #include "hw/platform.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "installer/residency.h"
 #include "installer/user_timing_check.h"
 #include "qvtune/copy_out_resident_block.h"
@@ -32,7 +33,7 @@ int add_to_resident(const TimingRecord& timing) {
         console_print("No resident QUORVEL found: run QUORVEL first. Nothing was added.\n");
         return TuneRefused;
     }
-    if (user_timing_accepted(timing, nullptr, "The resident QUORVEL takes no %dx%d: ",
+    if (user_timing_accepted(timing, monitor_in_force(), "The resident QUORVEL takes no %dx%d: ",
                              ". Nothing was added.\n") == 0)
         return TuneRefused;
     ModeEntry entry{};

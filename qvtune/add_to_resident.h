@@ -1,6 +1,7 @@
-// /A: the timing added to the resident QUORVEL's mode table at once, with the rules
-// and the safety of QUORVEL's own -#: only a recognised copy is changed, and its
-// block goes back with interrupts off, keeping what its timer hook owns.
+// /A: the timing added to the resident QUORVEL's mode table at once, with the rules,
+// the checks (against the monitor the resident copy keeps, if any) and the safety of
+// QUORVEL's own -#: only a recognised copy is changed, and its block goes back with
+// interrupts off, keeping what its timer hook owns.
 #pragma once
 #include "timing/timing_record.h"
 

@@ -1,5 +1,6 @@
-// The resident QUORVEL copy as a companion program finds it: through the INT 10h
-// vector and the locator record right before the entry it points at.
+// The resident QUORVEL copy as a companion program finds it: through the multiplex
+// interrupt first, and through the INT 10h vector when no copy answers there; either
+// way by the locator record right before the copy's INT 10h entry.
 #pragma once
 #include "hw/far_address.h"
 #include <cstdint>

@@ -155,10 +155,5 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
     if (numbers > next + 1) return "too many numbers";
     if (numbers == next + 1 && !whole_decimal(picture[next], request.Refresh))
         return "the refresh rate is not a number";
-    if (request.Width < 1 || request.Width > MaxPictureSide || request.Height < 1 ||
-        request.Height > MaxPictureSide)
-        return "width and height must be 1 to 2048";
-    if (!(request.Refresh >= MinRefreshHz && request.Refresh <= MaxRefreshHz))
-        return "the refresh rate must be 1 to 200 Hz";
-    return nullptr;
+    return picture_request_problem(request.Width, request.Height, request.Refresh);
 }

@@ -23,9 +23,6 @@ struct TuneRequest {
     const char* Word;      // the word a refusal is about, or null
 };
 
-// The largest picture side accepted.
-constexpr int16_t MaxPictureSide = 2048;
-
 // Fills the request; null when the words make one, else what is wrong with them (and
 // request.Word the word, when one is to blame).
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request);

@@ -1,6 +1,7 @@
 // Every piece of mutable state of one loaded copy of the program, in one place. The
-// resident block comes first, followed by the two previous handlers; a later run
+// resident block comes first, followed by the copy's multiplex number; a later run
 // finds them in a resident copy at the same offset from its segment as in its own.
+// The handlers the vectors held before lie in the entries' sharing headers.
 // The platform keeps one per loaded copy and hands out the running copy's with
 // program_state() (hw/platform.h).
 #pragma once
@@ -14,8 +15,7 @@
 
 struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;
-    FarAddress PreviousTimerHandler;
-    FarAddress PreviousVideoHandler;
+    uint8_t MultiplexNumber;  // the INT 2Dh number the copy answers on
     uint16_t ModeNumberList[ModeTableSlots];
     ModeInfoBlock ModeInfoBuffer;
     FarAddress DbcsLeadTable;
@@ -27,7 +27,5 @@ struct __attribute__((packed)) ProgramState {
     uint16_t VbeModeInEffect;
 };
 constexpr uint16_t NoVbeModeInEffect = 0;
-static_assert(offsetof(ProgramState, PreviousTimerHandler) == sizeof(ResidentBlock),
-              "the previous handlers follow the block");
-static_assert(offsetof(ProgramState, PreviousVideoHandler) == sizeof(ResidentBlock) + 4,
-              "the previous handlers follow the block");
+static_assert(offsetof(ProgramState, MultiplexNumber) == sizeof(ResidentBlock),
+              "the multiplex number follows the block");

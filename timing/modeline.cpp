@@ -3,10 +3,10 @@
 #include "timing/decimal_text.h"
 #include "timing/double_steps.h"
 #include "timing/frequency.h"
+#include "timing/limit_text.h"
 
 namespace {
 
-constexpr double HzPerMHz = 1000000;
 // The most lines a frame of two fields can have that the CRTC counts; a frame within
 // it doubled by the scan still fits a record's 16 bits.
 constexpr int16_t MaxFrameLines = 2 * MaxRecordVTotal + 1;
@@ -42,7 +42,7 @@ const char* skip_name(const char* text) {
 
 bool ordered(int16_t display, int16_t sync_start, int16_t sync_end, int16_t total,
              int16_t max_total) {
-    return display >= 1 && display <= MaxModelineSide && display <= sync_start &&
+    return display >= MinModelineSide && display <= MaxModelineSide && display <= sync_start &&
            sync_start <= sync_end && sync_end <= total && total <= max_total;
 }
 
@@ -85,10 +85,14 @@ const char* read_modeline(const char* text, Modeline& modeline) {
     if (mhz > 0 && mhz <= MaxDotClockHz / HzPerMHz)
         m.ClockHz = floor_to_int(double_add(double_mul(mhz, HzPerMHz), 0.5));
     // A clock that rounds to no hertz at all is none.
-    if (m.ClockHz == 0) return "the modeline's clock must be above 0 and at most 135 MHz";
+    if (m.ClockHz == 0)
+        return LimitText<Text("the modeline's clock must be above 0 and at most "),
+                         int32_t(MaxDotClockHz / HzPerMHz), Text(" MHz")>;
     if (!ordered(m.HDisplay, m.HSyncStart, m.HSyncEnd, m.HTotal, MaxRecordHTotal) ||
         !ordered(m.VDisplay, m.VSyncStart, m.VSyncEnd, m.VTotal, MaxFrameLines))
-        return "a modeline's values must rise from the picture to the total, the picture 1 to 2048";
+        return LimitText<Text("a modeline's values must rise from the picture to the total, the "
+                              "picture "),
+                         MinModelineSide, Text(" to "), MaxModelineSide>;
     // Per field, or in scanned lines, what the CRTC is to count.
     TimingRecord record{};
     modeline_to_timing(m, record);
@@ -99,13 +103,17 @@ const char* read_modeline(const char* text, Modeline& modeline) {
 
 void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     TimingRecord t{};
-    t.HTotal = modeline.HTotal;
-    t.HDispEnd = modeline.HDisplay;
-    t.HBlankStart = modeline.HDisplay;
-    t.HSyncStart = modeline.HSyncStart;
-    t.HSyncEnd = modeline.HSyncEnd;
+    // Pixels to the whole characters the CRTC counts of them.
+    auto characters = [](int16_t pixels) {
+        return int16_t(pixels / CharacterPixels * CharacterPixels);
+    };
+    t.HTotal = characters(modeline.HTotal);
+    t.HDispEnd = characters(modeline.HDisplay);
+    t.HBlankStart = t.HDispEnd;
+    t.HSyncStart = characters(modeline.HSyncStart);
+    t.HSyncEnd = characters(modeline.HSyncEnd);
     // The CRTC's blanking ends one character before the end of the line.
-    t.HBlankEnd = int16_t(modeline.HTotal - CharacterPixels);
+    t.HBlankEnd = int16_t(t.HTotal - CharacterPixels);
     // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
     auto lines = [&](int16_t frame) {
         if (modeline.Interlace) return int16_t(frame / 2);

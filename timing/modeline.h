@@ -15,8 +15,10 @@ struct Modeline {
     int16_t DoubleScan;  // the vertical values count lines before doubling
 };
 
-// The largest picture side.
+// The picture sides accepted.
+constexpr int16_t MinModelineSide = 1;
 constexpr int16_t MaxModelineSide = 2048;
+constexpr double HzPerMHz = 1000000;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
@@ -25,7 +27,9 @@ constexpr int16_t MaxModelineSide = 2048;
 // record it becomes is one the CRTC counts (timing_shape_fault), else what is wrong.
 const char* read_modeline(const char* text, Modeline& modeline);
 
-// The record laid out as the built-in timings are: blanking from the end of the
+// The record laid out as the built-in timings are, its horizontal values in the whole
+// characters the CRTC counts of the modeline's pixels (rounded down, so that its
+// rates are the ones the monitor gets): blanking from the end of the
 // picture to 8 pixels before the end of the line and from the end of the picture to
 // the last line; an interlaced frame as per-field values (each frame value halved,
 // rounded down: the CRTC adds the half line), a double-scanned one in scanned lines.

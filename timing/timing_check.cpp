@@ -1,6 +1,7 @@
 #include "timing/timing_check.h"
 #include "hw/pll.h"
 #include "timing/double_steps.h"
+#include "timing/limit_text.h"
 
 namespace {
 
@@ -44,11 +45,19 @@ const char* timing_shape_text(TimingFault fault) {
     case TimingFault::Order:
         return "the values must rise from the display end through blanking start, sync start, "
                "sync end and blanking end to the total";
-    case TimingFault::LineTotal: return "the CRTC counts lines of 40 to 4096 pixels";
-    case TimingFault::FrameTotal: return "the CRTC counts frames of at most 2048 lines";
+    case TimingFault::LineTotal:
+        return LimitText<Text("the CRTC counts lines of "), MinRecordHTotal, Text(" to "),
+                         MaxRecordHTotal, Text(" pixels")>;
+    case TimingFault::FrameTotal:
+        return LimitText<Text("the CRTC counts frames of at most "), MaxRecordVTotal,
+                         Text(" lines")>;
     case TimingFault::HorizontalPulse:
-        return "a horizontal sync pulse must be 8 to 504 pixels (1 to 63 characters)";
-    case TimingFault::VerticalPulse: return "a vertical sync pulse must be 1 to 16 lines";
+        return LimitText<Text("a horizontal sync pulse must be "), MinHSyncPixels, Text(" to "),
+                         MaxHSyncPixels, Text(" pixels ("), MinHSyncPixels / CharacterPixels,
+                         Text(" to "), MaxHSyncPixels / CharacterPixels, Text(" characters)")>;
+    case TimingFault::VerticalPulse:
+        return LimitText<Text("a vertical sync pulse must be "), MinVSyncLines, Text(" to "),
+                         MaxVSyncLines, Text(" lines")>;
     default: return nullptr;
     }
 }
@@ -60,11 +69,14 @@ TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor
         check.Fault = TimingFault::Clock;
         return check;
     }
+    // The line the CRTC sends: whole characters, at the synthesiser's clock.
     TimingRecord made = timing;
+    made.HTotal = int16_t(timing.HTotal / CharacterPixels * CharacterPixels);
     made.DotClockHZ = check.ClockHz;
     check.Rates = timing_rates(made);
-    check.Standard = check.Rates.LineHz >= StandardLineRateMin &&
-                     check.Rates.LineHz <= StandardLineRateMax;
-    if (monitor && rates_in_range(check.Rates, *monitor) == 0) check.Fault = TimingFault::OutOfRange;
+    check.Standard =
+        check.Rates.LineHz >= StandardLineRateMin && check.Rates.LineHz <= StandardLineRateMax;
+    if (monitor && rates_in_range(check.Rates, *monitor) == 0)
+        check.Fault = TimingFault::OutOfRange;
     return check;
 }

@@ -3,6 +3,7 @@
 // force. The modeline reader and the generator hold their timings to the same
 // counts; the installer and QVTUNE check every user timing before it is added.
 #pragma once
+#include "timing/crtc_counts.h"
 #include "timing/monitor_range.h"
 #include "timing/range_check.h"
 #include "timing/timing_record.h"
@@ -13,7 +14,7 @@
 // characters (its end compares 6 bits, and any pulse of at least 8 and at most 504
 // pixels keeps its whole characters wherever the picture position moves it) and a
 // vertical one of 1 to 16 lines (its end compares 4 bits).
-constexpr int16_t MinRecordHTotal = 5 * CharacterPixels;
+constexpr int16_t MinRecordHTotal = HTotalAddedCharacters * CharacterPixels;
 constexpr int16_t MaxRecordHTotal = 4096;
 constexpr int16_t MaxRecordVTotal = 2048;
 constexpr int16_t MinHSyncPixels = CharacterPixels;
@@ -46,12 +47,13 @@ const char* timing_shape_text(TimingFault fault);
 
 struct TimingCheck {
     TimingFault Fault;
-    int32_t ClockHz;     // what the synthesiser makes for the record's clock
-    TimingRates Rates;   // from that clock; set once the shape and the clock pass
-    uint16_t Standard;   // 1 when the line rate lies in 15-17 kHz
+    int32_t ClockHz;    // what the synthesiser makes for the record's clock
+    TimingRates Rates;  // from that clock; set once the shape and the clock pass
+    uint16_t Standard;  // 1 when the line rate lies in 15-17 kHz
 };
 
 // The shape, then the clock (at most 135 MHz, and what the synthesiser makes for it
 // within RangeTolerance of it), then, with a monitor (null: none in force), the rates
-// against its range as QVTUNE judges them.
+// of the whole characters the CRTC counts at that clock against its range as QVTUNE
+// judges them.
 TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor);

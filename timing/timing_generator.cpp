@@ -1,6 +1,7 @@
 #include "timing/timing_generator.h"
 #include "hw/pll.h"
 #include "timing/double_steps.h"
+#include "timing/limit_text.h"
 
 // Each step is a function of its own (not inlined): the doubles that -ffloat-store
 // keeps in memory would otherwise all take stack slots in one frame, some 1.6 KB in
@@ -122,12 +123,20 @@ double blank_lines(double line_rate, const MonitorRange& r) {
 
 }  // namespace
 
+const char* picture_request_problem(int16_t width, int16_t height, double refresh) {
+    if (width < MinModelineSide || width > MaxModelineSide || height < MinModelineSide ||
+        height > MaxModelineSide)
+        return LimitText<Text("width and height must be "), MinModelineSide, Text(" to "),
+                         MaxModelineSide>;
+    if (!(refresh >= MinRefreshHz && refresh <= MaxRefreshHz))
+        return LimitText<Text("the refresh rate must be "), int32_t(MinRefreshHz), Text(" to "),
+                         int32_t(MaxRefreshHz), Text(" Hz")>;
+    return nullptr;
+}
+
 const char* generate_modeline(int16_t width, int16_t height, double refresh,
                               const MonitorRange& range, Modeline& modeline) {
-    if (width < 1 || width > MaxModelineSide || height < 1 || height > MaxModelineSide)
-        return "width and height must be 1 to 2048";
-    if (!(refresh >= MinRefreshHz && refresh <= MaxRefreshHz))
-        return "the refresh rate must be 1 to 200 Hz";
+    if (const char* problem = picture_request_problem(width, height, refresh)) return problem;
     Modeline m{};
     // The generator takes the refresh rate as a single-precision number.
     float single_refresh = float(refresh);
@@ -158,7 +167,9 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh,
     if (line_params(m.HDisplay, line_rate, range, m) == 0)
         return "the line would be longer than the CRTC counts";
     double clock = double_mul(m.HTotal, line_rate);
-    if (!(clock <= MaxDotClockHz)) return "the dot clock would pass 135 MHz";
+    if (!(clock <= MaxDotClockHz))
+        return LimitText<Text("the dot clock would pass "), int32_t(MaxDotClockHz / HzPerMHz),
+                         Text(" MHz")>;
     m.ClockHz = int32_t(clock);
 
     if (vertical_params(lines, line_rate, scan, range, m) == 0)

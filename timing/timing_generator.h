@@ -9,12 +9,17 @@
 #include "timing/monitor_range.h"
 #include <cstdint>
 
-// The refresh rates a request may name, in Hz; the monitor's range narrows them.
+// The refresh rates a request may name, in Hz; the monitor's range narrows them. The
+// picture's sides are a modeline's (modeline.h).
 constexpr double MinRefreshHz = 1;
 constexpr double MaxRefreshHz = 200;
 // What a request that names neither a refresh rate nor a monitor gets.
 constexpr double DefaultRefresh = 60;
 constexpr char DefaultMonitor[] = "generic_15";
+
+// Null when the picture size and the refresh rate (Hz) lie in the ranges above, else
+// which of them does not.
+const char* picture_request_problem(int16_t width, int16_t height, double refresh);
 
 // The modeline for a picture of width x height at the refresh rate (Hz) on the
 // monitor: null when there is one, else why not. The width is rounded up to whole

@@ -134,7 +134,8 @@ std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args) {
 std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, SetModeUsage);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | parse_hex(args[0], ByteMax, "N")));
+    regs.AH = VideoModeSet;
+    regs.AL = uint8_t(parse_hex(args[0], ByteMax, "N"));
     pc.int10(regs);
     return "set-mode " + status(regs);
 }

@@ -38,8 +38,8 @@ std::string line_of(const char* name, const TimingRecord& timing, const MonitorR
 
 std::string timing(sim::Pc&, const std::vector<std::string>& args) {
     if (args.size() < 2) throw InputError(std::string("usage: ") + TimingUsage);
-    int16_t width = int16_t(parse_decimal(args[0], 1, MaxModelineSide, "width"));
-    int16_t height = int16_t(parse_decimal(args[1], 1, MaxModelineSide, "height"));
+    int16_t width = int16_t(parse_decimal(args[0], MinModelineSide, MaxModelineSide, "width"));
+    int16_t height = int16_t(parse_decimal(args[1], MinModelineSide, MaxModelineSide, "height"));
     double refresh = DefaultRefresh;
     size_t monitor_at = 2;
     if (args.size() > 2 && is_number(args[2], refresh)) monitor_at = 3;

@@ -9,12 +9,14 @@
 // general registers in full, as PUSHAL stores them, and its DS and ES; the handlers
 // answer in it and POPAL gives it all back.
 
+#include "hw/multiplex_interrupt.h"
 #include "platform/dos/entry_layout.h"
+#include "resident/multiplex_answer.h"
 #include "resident/taken_calls.h"
 
-#define PREVIOUS_TIMER_HANDLER (program_state_data + PREVIOUS_TIMER_HANDLER_OFFSET)
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
+#define MULTIPLEX_NUMBER (program_state_data + MULTIPLEX_NUMBER_OFFSET)
 #define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
 
     .code16
@@ -28,9 +30,8 @@ PrivateStackArea:
     .set VideoStackTop, PrivateStackArea + PRIVATE_STACK_AREA_SIZE
 
     .balign 4
-    .globl VideoChainTarget, SavedVideoStack, SavedTimerStack, StackOffset
+    .globl SavedVideoStack, SavedTimerStack, StackOffset
     .globl NestingDepth, TimerActive, PassedOnCalls
-VideoChainTarget: .skip 4   // offset, segment
 SavedVideoStack:  .skip 4   // SP, SS (the order LSS reads)
 SavedTimerStack:  .skip 4   // SP, SS
 StackOffset:      .skip 2
@@ -119,6 +120,22 @@ ScratchEsp:       .skip 4
     retl
 .endm
 
+// The interrupt sharing header (hw/multiplex_interrupt.h) that each entry starts with,
+// so that other programs can follow the chain through it: the vector points at the
+// header, whose first field jumps over it, and the handler chains through `next`, the
+// handler the vector held before. Its reset jump leads to a far return within reach.
+.macro SHARING_HEADER next, reset
+    .byte SHARING_JUMP_OPCODE, SHARING_HEADER_SIZE - 2
+\next: .long 0
+    .word SHARING_SIGNATURE
+    .byte 0
+    .byte SHARING_JUMP_OPCODE, \reset - . - 1
+    .fill 7, 1, 0
+.endm
+
+.Lvideo_reset:
+    lret
+
 // Companion programs reach the block through the INT 10h vector: the record that
 // tells where it lies sits immediately before the entry.
     .globl ResidentLocatorRecord
@@ -128,11 +145,12 @@ ResidentLocatorRecord:
     .word RESIDENT_BLOCK_SIZE
 
 // INT 10h. A call the service does not take (resident/taken_calls.h, the dispatcher's
-// own rule) goes on at once: on the caller's stack, with its registers and x87 state,
-// and with its own flags back afterwards, as when the dispatcher declines a call.
+// own rule) goes on at once: on the caller's stack, with its registers, x87 state and
+// interrupt flag, and with its own flags back afterwards, as when the dispatcher
+// declines a call. Only a taken call needs interrupts off, for the bookkeeping.
     .globl video_service_entry
 video_service_entry:
-    cli
+    SHARING_HEADER VideoChainTarget, .Lvideo_reset
     cmpb $0, %cs:SERVICE_ENABLED
     je .Lpass_on
     cmpb $MODE_SET_FUNCTION, %ah
@@ -149,6 +167,7 @@ video_service_entry:
     popw %cx
     jnc .Lpass_on
 .Ltaken:
+    cli
     cmpb $VIDEO_MAX_ACTIVE, %cs:NestingDepth
     jae .Lunserved
     incb %cs:NestingDepth
@@ -193,8 +212,9 @@ video_service_entry:
     jne .Ltaken
 
 // The count tells the timer tick that a video call is in progress, so that it leaves
-// the CRTC alone while the BIOS programs it. The previous handler returns with our
-// flags (interrupts off); the caller gets its own back from its stack.
+// the CRTC alone while the BIOS programs it (one instruction, so no tick splits it).
+// The previous handler returns with the flags the entry was called with; the caller
+// gets its own back from its stack.
 .Lpass_on:
     incb %cs:PassedOnCalls
     pushfw
@@ -205,10 +225,46 @@ video_service_entry:
 VbeTakenFunctions:
     .word VBE_TAKEN_FUNCTIONS
 
+// INT 2Dh, the multiplex interrupt: a call for this copy's multiplex number is
+// answered here, every other one goes on down the chain. The installation check gives
+// the version and DX:DI at the signature, function 04h DX:BX at the hook list (both in
+// the PSP's command tail, where the installer wrote them), and every other function
+// says it is not implemented.
+#if MULTIPLEX_INSTALLATION_CHECK != 0 || MULTIPLEX_HOOK_LIST != MULTIPLEX_CHAINED_INTERRUPTS
+#error "the multiplex entry tests AL for 0 and answers function 04h with AL as it came"
+#endif
+    .globl multiplex_entry
+multiplex_entry:
+    SHARING_HEADER MultiplexChainTarget, .Lmultiplex_reset
+    cmpb %cs:MULTIPLEX_NUMBER, %ah
+    jne .Lmultiplex_chain
+    testb %al, %al
+    jz .Lmultiplex_check
+    cmpb $MULTIPLEX_CHAINED_INTERRUPTS, %al
+    jne .Lmultiplex_none
+    movw $MULTIPLEX_HOOKS, %bx
+    jmp .Lmultiplex_segment
+.Lmultiplex_check:
+    movb $MULTIPLEX_IN_USE, %al
+    movw $PROGRAM_VERSION, %cx
+    movw $MULTIPLEX_SIGNATURE, %di
+.Lmultiplex_segment:
+    movw %cs, %dx
+    iret
+.Lmultiplex_none:
+    movb $MULTIPLEX_NOT_IMPLEMENTED, %al
+    iret
+.Lmultiplex_chain:
+    ljmp *%cs:MultiplexChainTarget
+
+.Lmultiplex_reset:
+    lret
+
 // INT 08h. A tick with no Mode X re-timing pending has nothing to do but the previous
 // handler's work: it goes on at once, before any stack switch or x87 save.
     .globl timer_entry
 timer_entry:
+    SHARING_HEADER TimerChainTarget, .Lmultiplex_reset
     cli
     cmpb $0, %cs:MODE_X_COUNTDOWN
     je .Ltimer_busy
@@ -231,7 +287,7 @@ timer_entry:
 // (which has enabled interrupts, so the timer stack is in use): it goes on to the
 // previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
-    ljmp *%cs:PREVIOUS_TIMER_HANDLER
+    ljmp *%cs:TimerChainTarget
 
 // void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
 // with the frame's nine 16-bit registers and its nine results go back into the frame's
@@ -272,5 +328,5 @@ call_previous_video:
 call_previous_timer:
     SAVE_FOR_CHAIN
     pushfw
-    lcallw *%cs:PREVIOUS_TIMER_HANDLER
+    lcallw *%cs:TimerChainTarget
     RETURN_AFTER_CHAIN

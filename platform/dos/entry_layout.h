@@ -47,10 +47,10 @@
 // pushes them.
 #define CALLER_STATE_SIZE (2 + 2)
 
-// Where the previous INT 08h handler lies in the program's state record, the two
-// options that the INT 10h entry reads for its decision, and the Mode X countdown that
-// the INT 08h entry reads for its.
-#define PREVIOUS_TIMER_HANDLER_OFFSET 3690
+// Where the INT 2Dh entry finds its multiplex number in the program's state record,
+// the two options that the INT 10h entry reads for its decision, and the Mode X
+// countdown that the INT 08h entry reads for its.
+#define MULTIPLEX_NUMBER_OFFSET 3690
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 #define MODE_X_COUNTDOWN_OFFSET 3609

@@ -1,5 +1,7 @@
-// The video BIOS (through the whole current INT 10h chain) and the PCI BIOS.
+// The video BIOS (through the whole current INT 10h chain), the multiplex interrupt
+// (likewise) and the PCI BIOS.
 #include "hw/platform.h"
+#include "hw/multiplex_interrupt.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"
@@ -14,13 +16,6 @@ constexpr uint16_t PciFindDevice = 0xB102;
 constexpr uint16_t PciReadConfigDword = 0xB10A;
 
 uint8_t high_byte(uint32_t value) { return uint8_t(value >> 8); }
-}  // namespace
-
-void video_set_mode(uint8_t mode) {
-    BiosRegs regs = bios_regs();
-    regs.EAX = uint16_t(VideoModeSet << 8 | mode);
-    bios_interrupt(VideoInterrupt, &regs);
-}
 
 // The frame is the part of the record that bios_interrupt loads and stores back.
 static_assert(offsetof(BiosRegs, EDI) == offsetof(RegisterFrame, EDI) &&
@@ -30,12 +25,25 @@ static_assert(offsetof(BiosRegs, EDI) == offsetof(RegisterFrame, EDI) &&
                   offsetof(BiosRegs, Flags) == sizeof(RegisterFrame),
               "a register frame is a BiosRegs without the flags");
 
-void video_call(RegisterFrame& frame) {
+// A program's call of a service that takes a frame's registers and answers in them.
+void frame_interrupt(uint8_t number, RegisterFrame& frame) {
     BiosRegs regs{};
     memcpy(&regs, &frame, sizeof frame);
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(number, &regs);
     memcpy(&frame, &regs, sizeof frame);
 }
+
+}  // namespace
+
+void video_set_mode(uint8_t mode) {
+    BiosRegs regs = bios_regs();
+    regs.EAX = uint16_t(VideoModeSet << 8 | mode);
+    bios_interrupt(VideoInterrupt, &regs);
+}
+
+void video_call(RegisterFrame& frame) { frame_interrupt(VideoInterrupt, frame); }
+
+void multiplex_call(RegisterFrame& frame) { frame_interrupt(MultiplexVector, frame); }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {
     BiosRegs regs = bios_regs();

@@ -1,5 +1,5 @@
-// The C++ side of the interrupt entries (entries.S): where they are, the chaining
-// target of the video service, and whether a video-service call is being served.
+// The C++ side of the interrupt entries (entries.S): where they are, and whether a
+// video-service call is being served.
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
@@ -18,7 +18,7 @@ static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is what the entry 
 extern "C" {
 extern char video_service_entry[];
 extern char timer_entry[];
-extern FarAddress VideoChainTarget;
+extern char multiplex_entry[];
 extern volatile uint8_t NestingDepth;
 extern volatile uint8_t PassedOnCalls;
 }
@@ -31,8 +31,8 @@ FarAddress timer_entry_address() {
     return FarAddress{uint16_t(uintptr_t(timer_entry)), program_segment()};
 }
 
-// The entries reach the target through CS; in this one-segment program that is also
-// where DS puts it.
-void set_video_chain_target(FarAddress address) { VideoChainTarget = address; }
+FarAddress multiplex_entry_address() {
+    return FarAddress{uint16_t(uintptr_t(multiplex_entry)), program_segment()};
+}
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }

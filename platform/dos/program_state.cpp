@@ -1,16 +1,17 @@
 // The program's one ProgramState, in its uninitialised data (zero at start), and the
-// card's part of it. The timer entry reaches the previous INT 08h handler in it by a
-// fixed offset, and the locator record before the INT 10h entry gives companions its
+// card's part of it. The INT 2Dh entry reaches its multiplex number in it by a fixed
+// offset, and the locator record before the INT 10h entry gives companions its
 // offset and block size.
 #include "resident/program_state.h"
 #include "platform/dos/entry_layout.h"
+#include "resident/multiplex_answer.h"
 #include "resident/resident_locator.h"
 
 extern "C" ProgramState program_state_data;
 ProgramState program_state_data;
 
-static_assert(offsetof(ProgramState, PreviousTimerHandler) == PREVIOUS_TIMER_HANDLER_OFFSET,
-              "entries.S chains through this offset");
+static_assert(offsetof(ProgramState, MultiplexNumber) == MULTIPLEX_NUMBER_OFFSET,
+              "entries.S compares AH with this offset");
 static_assert(offsetof(ProgramState, Block.Options.Enabled) == SERVICE_ENABLED_OFFSET &&
                   offsetof(ProgramState, Block.Options.OwnProtectedModeInterface) ==
                       OWN_PM_INTERFACE_OFFSET,
@@ -19,6 +20,10 @@ static_assert(offsetof(ProgramState, Block.ModeXCountdown) == MODE_X_COUNTDOWN_O
               "entries.S reads the countdown by this offset");
 static_assert(sizeof(ResidentBlock) == RESIDENT_BLOCK_SIZE, "entries.S states the block size");
 static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays out the locator");
+static_assert(MultiplexAnswerOffset + offsetof(MultiplexAnswer, Hooks) == MULTIPLEX_HOOKS &&
+                  MultiplexAnswerOffset + offsetof(MultiplexAnswer, Signature) ==
+                      MULTIPLEX_SIGNATURE,
+              "entries.S hands out the answer's parts by these offsets");
 
 // In the installer's part of the image: nothing of the resident copy refers to it.
 VbeInfoBlock vbe_info_buffer_data;

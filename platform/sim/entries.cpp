@@ -4,14 +4,18 @@
 // area, laid out by the real entries' own constants (platform/dos/entry_layout.h), so
 // that nesting, stack slots and the flags rule behave as on a PC.
 #include "platform/sim/entries.h"
+#include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "platform/sim/pc.h"
 #include "resident/dispatch.h"
+#include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
 #include "resident/timer_hook.h"
 
 namespace sim {
 namespace {
+
+constexpr uint8_t FarReturnOpcode = 0xCB;
 
 void push_word(Pc& pc, FarAddress& sp, uint16_t value) {
     sp.Offset = uint16_t(sp.Offset - 2);
@@ -76,7 +80,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
         // and the caller gets its own back.
         ++entry.PassedOnCalls;
         uint16_t own = pc.cpu_flags();
-        pc.call_handler(entry.VideoChainTarget, regs, own);
+        pc.call_handler(chain_target(pc, copy, VideoEntryOffset), regs, own);
         pc.set_interrupts_enabled(false);
         --entry.PassedOnCalls;
         return;
@@ -84,7 +88,7 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     if (entry.NestingDepth >= VIDEO_MAX_ACTIVE) {
         // No free slot: hand the call to the previous handler as a far jump would,
         // leaving this copy's bookkeeping as it is.
-        pc.call_handler(entry.VideoChainTarget, regs, flags);
+        pc.call_handler(chain_target(pc, copy, VideoEntryOffset), regs, flags);
         return;
     }
     ++entry.NestingDepth;
@@ -122,7 +126,7 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     if (copy.state->Block.ModeXCountdown == 0 || entry.TimerActive) {
         // No Mode X re-timing pending, or a tick inside the previous timer handler (the
         // one timer stack is in use): the tick goes straight on to the previous handler.
-        pc.call_handler(copy.state->PreviousTimerHandler, regs, flags);
+        pc.call_handler(chain_target(pc, copy, TimerEntryOffset), regs, flags);
         return;
     }
     entry.TimerActive = true;
@@ -142,6 +146,51 @@ void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags
     pc.set_interrupts_enabled(false);
     pc.set_stack(entry.SavedTimerStack);
     entry.TimerActive = false;
+}
+
+void multiplex_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
+    if (regs.AH != copy.state->MultiplexNumber) {
+        pc.call_handler(chain_target(pc, copy, MultiplexEntryOffset), regs, flags);
+        return;
+    }
+    if (regs.AL == MULTIPLEX_INSTALLATION_CHECK) {
+        regs.AL = MULTIPLEX_IN_USE;
+        regs.CX = ProgramVersion;
+        regs.DI = MULTIPLEX_SIGNATURE;
+        regs.DX = copy.psp;
+    } else if (regs.AL == MULTIPLEX_CHAINED_INTERRUPTS) {
+        regs.AL = MULTIPLEX_HOOK_LIST;
+        regs.BX = MULTIPLEX_HOOKS;
+        regs.DX = copy.psp;
+    } else {
+        regs.AL = MULTIPLEX_NOT_IMPLEMENTED;
+    }
+}
+
+void write_sharing_headers(Pc& pc, const ProgramCopy& copy) {
+    for (uint16_t entry : {VideoEntryOffset, TimerEntryOffset, MultiplexEntryOffset}) {
+        SharingHeader header{};
+        header.Jump[0] = SHARING_JUMP_OPCODE;
+        header.Jump[1] = SHARING_HEADER_SIZE - 2;
+        header.Signature = SHARING_SIGNATURE;
+        header.ResetJump[0] = SHARING_JUMP_OPCODE;
+        header.ResetJump[1] = uint8_t(ResetRoutineOffset - (entry + offsetof(SharingHeader, Reserved)));
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&header);
+        uint32_t at = far_linear(FarAddress{entry, copy.psp});
+        for (uint16_t i = 0; i < sizeof header; ++i) pc.write8(at + i, bytes[i]);
+    }
+    pc.write8(far_linear(FarAddress{ResetRoutineOffset, copy.psp}), FarReturnOpcode);
+}
+
+FarAddress chain_target(const Pc& pc, const ProgramCopy& copy, uint16_t entry_offset) {
+    uint32_t at = far_linear(FarAddress{entry_offset, copy.psp}) + offsetof(SharingHeader, NextHandler);
+    return FarAddress{pc.read16(at), pc.read16(at + 2)};
+}
+
+void set_chain_target(Pc& pc, const ProgramCopy& copy, uint16_t entry_offset, FarAddress next) {
+    uint32_t at = far_linear(FarAddress{entry_offset, copy.psp}) + offsetof(SharingHeader, NextHandler);
+    pc.write16(at, next.Offset);
+    pc.write16(at + 2, next.Segment);
 }
 
 }  // namespace sim

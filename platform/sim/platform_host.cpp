@@ -1,9 +1,11 @@
 // The platform operations on the host: each one acts on the current simulated PC and
 // on the copy of the program that runs there, as the real-mode build acts on the PC
 // it runs on and on its own segment.
+#include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
+#include "platform/sim/entries.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/sim_fault.h"
@@ -58,7 +60,7 @@ void call_previous_video(RegisterFrame& frame) {
     for (uint8_t reg = 0; reg < FrameWords; ++reg)
         frame_set(regs, Reg(reg), frame_get(frame, Reg(reg)));
     uint16_t flags = pc.cpu_flags();
-    pc.call_handler(running().entry.VideoChainTarget, regs, flags);
+    pc.call_handler(sim::chain_target(pc, running(), sim::VideoEntryOffset), regs, flags);
     for (uint8_t reg = 0; reg < FrameWords; ++reg)
         frame_set(frame, Reg(reg), frame_get(regs, Reg(reg)));
 }
@@ -67,19 +69,28 @@ void call_previous_timer() {
     sim::Pc& pc = sim::current_pc();
     RegisterFrame regs{};
     uint16_t flags = pc.cpu_flags();
-    pc.call_handler(program_state().PreviousTimerHandler, regs, flags);
+    pc.call_handler(sim::chain_target(pc, running(), sim::TimerEntryOffset), regs, flags);
 }
 
-void set_video_chain_target(FarAddress address) { running().entry.VideoChainTarget = address; }
 
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }
+FarAddress multiplex_entry_address() {
+    return FarAddress{sim::MultiplexEntryOffset, running().psp};
+}
 
 void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
+void multiplex_call(RegisterFrame& frame) {
+    sim::Pc& pc = sim::current_pc();
+    uint16_t flags = pc.cpu_flags();
+    pc.int_call(MultiplexVector, frame, flags);
+}
+
 void video_set_mode(uint8_t mode) {
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, uint16_t(VideoModeSet << 8 | mode));
+    regs.AH = VideoModeSet;
+    regs.AL = mode;
     sim::current_pc().int10(regs);
 }
 

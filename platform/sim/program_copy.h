@@ -1,7 +1,8 @@
 // A loaded copy of the program on the simulated PC. As on DOS, the copy is a .COM
 // image: its PSP segment is also its code and data segment, its state lies at a fixed
-// offset in that segment, and its two interrupt entries at fixed offsets, so that a
-// later copy recognises a resident one by the INT 10h vector and reaches its data.
+// offset in that segment, and its interrupt entries at fixed offsets, each starting with
+// its sharing header, so that a later copy recognises a resident one by the INT 10h
+// vector and reaches its data and the handlers its entries chain to.
 #pragma once
 #include "hw/far_address.h"
 #include "platform/dos/entry_layout.h"
@@ -15,7 +16,9 @@ namespace sim {
 // locator record for companion programs lies right before the video entry.
 constexpr uint16_t LocatorOffset = 0x0108;
 constexpr uint16_t VideoEntryOffset = 0x0110;
-constexpr uint16_t TimerEntryOffset = 0x0113;
+constexpr uint16_t TimerEntryOffset = 0x0130;
+constexpr uint16_t MultiplexEntryOffset = 0x0150;
+constexpr uint16_t ResetRoutineOffset = 0x0170;  // the far return the headers' reset jumps reach
 constexpr uint16_t StateOffset = 0x1000;
 constexpr uint16_t VbeInfoBufferOffset = 0x2800;  // the installer's, past the state
 // The private stacks as the real-mode entries lay them out: the timer stack, then one
@@ -38,7 +41,6 @@ struct EntryBookkeeping {
     uint16_t StackOffset = 0;
     FarAddress SavedVideoStack{0, 0};  // SS in Segment, SP in Offset
     FarAddress SavedTimerStack{0, 0};
-    FarAddress VideoChainTarget{0, 0};
     bool TimerActive = false;
     uint8_t PassedOnCalls = 0;  // calls passed on by the entry, still in the previous handler
 };

@@ -1,7 +1,6 @@
 // Loading and running copies of the program as DOS runs a .COM: an environment
 // block and a 64 KB program block owned by the new PSP, the image zeroed, the stack
-// at the end of the image, and the copy's two interrupt entries as code at its
-// segment. A run that does not stay resident gives its blocks back at exit.
+// at the end of the image, and the copy's interrupt entries as code at its segment. A run that does not stay resident gives its blocks back at exit.
 #include "installer/installer_main.h"
 #include "platform/sim/dos_layout.h"
 #include "platform/sim/dos_memory.h"
@@ -80,6 +79,10 @@ void install_entries(Pc& pc, ProgramCopy& copy) {
     pc.install_handler(
         FarAddress{TimerEntryOffset, copy.psp},
         [&pc, &copy](RegisterFrame& regs, uint16_t& flags) { timer_entry(pc, copy, regs, flags); });
+    pc.install_handler(FarAddress{MultiplexEntryOffset, copy.psp},
+                       [&pc, &copy](RegisterFrame& regs, uint16_t& flags) {
+                           multiplex_entry(pc, copy, regs, flags);
+                       });
 }
 
 // Puts back the caller's running copy and stack however the run ends.
@@ -119,6 +122,7 @@ ProgramCopy& Pc::load_program() {
     copy->state = reinterpret_cast<ProgramState*>(memory() + linear(psp, StateOffset));
     ProgramCopy& loaded = *copy;
     impl_->copies.push_back(LoadedCopy{std::move(copy), true});
+    write_sharing_headers(*this, loaded);
     install_entries(*this, loaded);
 
     // A .COM starts with a zero word on its stack, so that a RET reaches the INT 20h
@@ -147,6 +151,7 @@ void end_copy(Pc& pc, uint16_t psp) {
         loaded.alive = false;
         pc.remove_handler(FarAddress{VideoEntryOffset, psp});
         pc.remove_handler(FarAddress{TimerEntryOffset, psp});
+        pc.remove_handler(FarAddress{MultiplexEntryOffset, psp});
     }
 }
 

@@ -63,14 +63,16 @@ struct BochsView {
 
 class VoodooRun : public ::testing::TestWithParam<bochs::CardModel> {
 protected:
-    // Runs the command lines with QUORVEL.COM, QVTUNE.COM and QCLIENT.COM on the floppy; every
-    // key that a report waits for is answered.
-    bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands) {
+    // Runs the command lines with QUORVEL.COM, QVTUNE.COM and QCLIENT.COM on the floppy, and
+    // the other programs given; every key that a report waits for is answered.
+    bochs::RunResult run(const std::string& name, const std::vector<std::string>& commands,
+                         const std::vector<bochs::FloppyFile>& others = {}) {
         bochs::RunSetup setup;
         setup.Card = GetParam();
         setup.Programs = {{"QUORVEL.COM", bochs::read_binary(BOCHS_QUORVEL_COM)},
                           {"QVTUNE.COM", bochs::read_binary(BOCHS_QVTUNE_COM)},
                           {"QCLIENT.COM", bochs::read_binary(BOCHS_CLIENT_COM)}};
+        setup.Programs.insert(setup.Programs.end(), others.begin(), others.end());
         setup.Commands = commands;
         setup.Keys = std::string(64, ' ');
         bochs::RunResult result =

@@ -97,3 +97,5 @@ void command_tick_log(const char* const* args);
 void command_taken(const char* const* args);
 // client_vesa.cpp: the VESA client (tests/vesa_client), with a driver and its options.
 void command_vesa(const char* const* args);
+// client_multiplex.cpp: the programs on the multiplex interrupt.
+void command_multiplex(const char* const* args);

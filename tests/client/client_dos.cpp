@@ -139,6 +139,7 @@ void command_arena(const char* const*) {
 void command_vectors(const char* const*) {
     out_far("vector.08", get_vector(0x08));
     out_far("vector.10", get_vector(0x10));
+    out_far("vector.2D", get_vector(0x2D));
     out_far("vector.60", get_vector(ResidentVector));
 }
 

@@ -55,6 +55,7 @@ const Command Commands[] = {
     {"ticklog", 0, command_tick_log},
     {"taken", 1, command_taken},
     {"vesa", 1, command_vesa},
+    {"multiplex", 0, command_multiplex},
 };
 
 bool same(const char* a, const char* b) {

@@ -28,6 +28,7 @@ void command_memory(const char* const*) {
     console_print("largest free block %x paragraphs\n", uint16_t(largest.EBX));
     console_print("int 10h %p\n", get_vector(0x10));
     console_print("int 08h %p\n", get_vector(0x08));
+    console_print("int 2Dh %p\n", get_vector(0x2D));
     console_print("int 23h %p\n", get_vector(0x23));
 }
 

@@ -10,6 +10,8 @@
 //          while n > 0; no mode is set
 //   F702h  returns ES:BX = the log, CX = the number of entries
 //   F703h  empties the log
+// Run again with U as its argument, it takes the resident copy out again while it is
+// on top of INT 10h: the vector back to the handler before it, the copy's memory freed.
 
 #define LOG_ENTRIES 48
 #define LOG_ENTRY_SIZE 16
@@ -106,7 +108,13 @@ clear_log:
 resident_end:
 
 install:
-    movw $0x3510, %ax
+    cmpb $2, PSP_COMMAND_TAIL       // " U"
+    jb 1f
+    movb PSP_COMMAND_TAIL+2, %al
+    orb $0x20, %al
+    cmpb $'u', %al
+    je unload
+1:  movw $0x3510, %ax
     int $0x21
     movw %bx, previous
     movw %es, previous+2
@@ -115,5 +123,29 @@ install:
     int $0x21
     STAY_RESIDENT installed
 
+// The resident copy is this same program: its saved vector lies at the same offset.
+unload:
+    movw $0x3510, %ax
+    int $0x21                       // ES:BX: the handler on top of INT 10h
+    movw $not_on_top, %dx
+    cmpw $handler, %bx
+    jne 2f
+    pushw %ds
+    ldsw %es:previous, %dx
+    movw $0x2510, %ax
+    int $0x21
+    popw %ds
+    movb $0x49, %ah                 // frees the copy's block, at ES
+    int $0x21
+    movw $removed, %dx
+2:  movb $0x09, %ah
+    int $0x21
+    movw $0x4C00, %ax
+    int $0x21
+
 installed:
     .ascii "INT 10h hook installed\r\n$"
+removed:
+    .ascii "INT 10h hook removed\r\n$"
+not_on_top:
+    .ascii "INT 10h hook not on top\r\n$"

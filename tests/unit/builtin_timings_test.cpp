@@ -1,5 +1,6 @@
+#include "resident_fixture.h"
 #include "timing/builtin_timings.h"
-#include <cstring>
+#include "timing/retime.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,36 +27,74 @@ TEST(BuiltinTimings, IndexHoldsEightTimingsInOrder) {
     EXPECT_EQ(BuiltinTimingIndex[8].Timing, nullptr);
 }
 
-TEST(BuiltinTimings, Rows) {
-    const TimingRecord& r2 = *BuiltinTimingIndex[1].Timing;
-    EXPECT_EQ(r2.VDispEnd, 238);
-    EXPECT_EQ(r2.VBlankStart, 240);
-    EXPECT_EQ(r2.Interlace, 1);
-    const TimingRecord& r8 = *BuiltinTimingIndex[7].Timing;
-    EXPECT_EQ(r8.HTotal, 344);
-    EXPECT_EQ(r8.VTotal, 264);
-    EXPECT_EQ(r8.VBlankEnd, 263);
-    EXPECT_EQ(r8.DotClockHZ, 5448960);
-    EXPECT_EQ(r8.HorzHZ, 15840);
-    const TimingRecord& r7 = *BuiltinTimingIndex[6].Timing;
-    EXPECT_EQ(r7.HSyncStart, 432);
-    EXPECT_EQ(r7.VSyncStart, 234);
-    EXPECT_EQ(r7.DotClockHZ, 8205600);
-    for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
-        EXPECT_EQ(e->Timing->HSyncNegative, 1);
-        EXPECT_EQ(e->Timing->VSyncNegative, 1);
-        EXPECT_EQ(e->Timing->DoubleScan, 0);
-        EXPECT_EQ(e->Timing->ReservedFlag, 0);
-        EXPECT_EQ(e->Timing->VertHZ, 6000);
+// Each built-in timing as the monitor receives it when a program sets its 8-bit VBE
+// mode: the picture (one field of the interlaced 640x476 and 640x480), the totals, the
+// sync pulses with both polarities negative, and the line rate: 15780 Hz, 15840 Hz
+// for the 264 lines of 256x240.
+struct OnTheMonitor {
+    uint16_t mode;
+    int width, height;
+    int htotal, hsync_start, hsync_end;
+    int vtotal, vsync_start, vsync_end;
+    bool operator==(const OnTheMonitor&) const = default;
+};
+
+void PrintTo(const OnTheMonitor& t, std::ostream* os) {
+    *os << std::hex << "mode 0x" << t.mode << std::dec << ": " << t.width << "x" << t.height
+        << ", htotal " << t.htotal << ", hsync " << t.hsync_start << "-" << t.hsync_end
+        << ", vtotal " << t.vtotal << ", vsync " << t.vsync_start << "-" << t.vsync_end;
+}
+
+class BuiltinTimingOnTheMonitor : public ResidentFixture {};
+
+TEST_F(BuiltinTimingOnTheMonitor, EachModeShowsItsTiming) {
+    // clang-format off
+    const OnTheMonitor rows[] = {
+        // mode, picture, horizontal total and sync, vertical total and sync
+        {0x122, 640, 200,  896, 768, 848,  263, 221, 223},
+        {0x124, 640, 238,  864, 728, 808,  263, 241, 243},
+        {0x126, 320, 200,  432, 360, 400,  263, 221, 223},
+        {0x128, 640, 240,  864, 752, 832,  263, 241, 243},
+        {0x12A, 640, 240,  864, 728, 808,  263, 241, 243},
+        {0x12C, 320, 240,  432, 360, 400,  263, 241, 243},
+        {0x12E, 384, 224,  520, 432, 472,  263, 234, 236},
+        {0x130, 256, 240,  344, 288, 320,  264, 241, 243},
+    };
+    // clang-format on
+    for (const OnTheMonitor& row : rows) {
+        ASSERT_EQ(frame_get(int10(VbeSetMode, row.mode), Reg::AX), VbeSuccess);
+        sim::MonitorView m = pc.monitor();
+        EXPECT_EQ((OnTheMonitor{row.mode, m.active_width, m.active_height, m.htotal, m.hsync_start,
+                                m.hsync_end, m.vtotal, m.vsync_start, m.vsync_end}),
+                  row);
+        EXPECT_TRUE(m.hsync_negative && m.vsync_negative && !m.double_scan) << row.mode;
+        EXPECT_NEAR(m.hfreq_hz, row.vtotal == 264 ? 15840 : 15780, 5) << row.mode;
+        EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05) << row.mode;
     }
 }
 
-TEST(BuiltinTimings, DefaultIsThe640x200Row) {
-    const TimingRecord expected = {896, 640, 640, 768, 848, 888, 263, 200, 200,      221,   223,
-                                   262, 640, 200, 1,   1,   0,   0,   0,   14138880, 15780, 6000};
-    EXPECT_EQ(std::memcmp(&DefaultTiming, &expected, sizeof expected), 0);
-    EXPECT_EQ(std::memcmp(BuiltinTimingIndex[0].Timing, &expected, sizeof expected), 0);
-    EXPECT_NE(&DefaultTiming, BuiltinTimingIndex[0].Timing);
+// A picture size that no timing has, in a VGA graphics re-timing, reaches the monitor
+// as the 640x200 timing; a user timing that replaced the table's 640x200 entry does
+// not change that fallback.
+TEST_F(BuiltinTimingOnTheMonitor, ASizeWithoutATimingGetsThe640x200Timing) {
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "640x200 entry replaced" : "fresh table");
+        if (replaced) {
+            ModeEntry entry{};
+            TimingRecord user = DefaultTiming;
+            user.DotClockHZ = 25175000;
+            timing_to_mode_entry(entry, user);
+            ASSERT_EQ(mode_table_add(entry), 1);
+        }
+        int10(0x0012);
+        retime_vga_graphics(1024, 768, Placement{});
+        sim::MonitorView m = pc.monitor();
+        EXPECT_EQ(m.active_width, 640);
+        EXPECT_EQ(m.active_height, 200);
+        EXPECT_EQ(m.htotal, 896);
+        EXPECT_EQ(m.hsync_start, 768);
+        EXPECT_NEAR(m.hfreq_hz, 15780, 5);
+    }
 }
 
 }  // namespace

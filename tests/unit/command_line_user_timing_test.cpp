@@ -1,5 +1,4 @@
 #include "installer/reports.h"
-#include "timing/monitor_range.h"
 #include "installer_fixture.h"
 #include <cstring>
 #include <string>
@@ -219,10 +218,8 @@ TEST_F(UserTiming, ARecordOutsideFifteenKilohertzIsTakenWithAWarning) {
 }
 
 // With a monitor in force, the rates that the synthesiser's clock gives must lie in its
-// range as QVTUNE judges it.
+// range as QVTUNE judges it; the table made for it stays as it was.
 TEST_F(UserTiming, WithAMonitorARecordOutsideItsRangeIsRefused) {
-    MonitorRange generic{};
-    ASSERT_EQ(monitor_range_of("generic_15", generic), nullptr);
     struct Case {
         std::vector<std::string> words;
         const char* message;
@@ -237,18 +234,23 @@ TEST_F(UserTiming, WithAMonitorARecordOutsideItsRangeIsRefused) {
     };
     for (const Case& c : cases) {
         reset();
-        std::vector<const char*> values;
-        for (size_t n = 1; n < c.words.size(); ++n) values.push_back(c.words[n].c_str());
-        add_user_timing(values.data(), &generic);
+        ASSERT_EQ(parse({"-rgeneric_15"}), 1);
+        take_console();
+        ResidentBlock before = state().Block;
+        EXPECT_EQ(parse(c.words), 1);
         EXPECT_EQ(take_console(), c.message);
-        EXPECT_EQ(state().Block.Modes.Slot[10].HTotal, 864);
+        EXPECT_EQ(std::memcmp(&state().Block, &before, sizeof before), 0);
     }
-    std::vector<std::string> words = record(Interlaced640x480);
-    std::vector<const char*> values;
-    for (size_t n = 1; n < words.size(); ++n) values.push_back(words[n].c_str());
-    add_user_timing(values.data(), &generic);
+    // The same records without the monitor, and the built-in timing with it, are taken.
+    reset();
+    ASSERT_EQ(parse(changed({{18, "13900000"}})), 1);
     EXPECT_EQ(take_console(), "");
-    EXPECT_EQ(used_slots(), 18);
+    reset();
+    ASSERT_EQ(parse({"-rgeneric_15"}), 1);
+    take_console();
+    ASSERT_EQ(parse(record(Interlaced640x480)), 1);
+    EXPECT_EQ(take_console(), "");
+    EXPECT_EQ(state().Block.Modes.Slot[slots_of(640, 480)[0]].HTotal, 864);
 }
 
 TEST_F(UserTiming, ModeListAfterARecordShowsTheNewPair) {

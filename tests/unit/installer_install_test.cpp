@@ -6,17 +6,20 @@ namespace {
 
 class FirstInstallation : public InstallerRun {};
 
-TEST_F(FirstInstallation, HooksBothVectorsPrintsTheStatusAndStaysResident) {
+TEST_F(FirstInstallation, HooksItsThreeVectorsPrintsTheStatusAndStaysResident) {
     FarAddress bios_video = pc.vector(0x10);
     FarAddress bios_timer = pc.vector(0x08);
+    FarAddress dos_multiplex = pc.vector(0x2D);
     sim::ProgramCopy& copy = install();
     EXPECT_EQ(pc.console(), DefaultStatus);
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(copy)));
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(copy)));
+    EXPECT_TRUE(same(pc.vector(0x2D), multiplex_entry_of(copy)));
     const ProgramState& state = *copy.state;
-    EXPECT_TRUE(same(state.PreviousVideoHandler, bios_video));
-    EXPECT_TRUE(same(state.PreviousTimerHandler, bios_timer));
-    EXPECT_TRUE(same(copy.entry.VideoChainTarget, bios_video));
+    EXPECT_TRUE(same(video_chain_of(copy), bios_video));
+    EXPECT_TRUE(same(timer_chain_of(copy), bios_timer));
+    EXPECT_TRUE(same(sim::chain_target(pc, copy, sim::MultiplexEntryOffset), dos_multiplex));
+    EXPECT_EQ(state.MultiplexNumber, 0);
     EXPECT_EQ(state.Block.ResidentPsp, copy.psp);
     EXPECT_EQ(state.Block.Signature, 12345);
     EXPECT_EQ(state.Block.Options.VideoMemoryMB, 16);
@@ -99,8 +102,13 @@ TEST_F(FirstInstallation, AStoppedCommandLineInstallsNothing) {
     }
 }
 
-TEST_F(FirstInstallation, AForeignHandlerOnTopGetsAFurtherCopyInFrontOfIt) {
+// Only a copy that does not answer on INT 2Dh (a program took the vector without
+// chaining on, or the copy is of an older build) can be hidden so.
+TEST_F(FirstInstallation, AForeignHandlerOnTopOfASilentCopyGetsAFurtherCopyInFrontOfIt) {
     sim::ProgramCopy& first = install();
+    FarAddress deaf{0x0020, 0x9000};
+    pc.install_handler(deaf, [](RegisterFrame&, uint16_t&) {});
+    pc.set_vector(0x2D, deaf);
     // A program loaded later hooks INT 10h and chains to the copy.
     FarAddress foreign{0x0010, 0x9000};
     FarAddress below = pc.vector(0x10);
@@ -111,8 +119,8 @@ TEST_F(FirstInstallation, AForeignHandlerOnTopGetsAFurtherCopyInFrontOfIt) {
 
     sim::ProgramCopy& second = install({"-x3"});
     EXPECT_NE(second.psp, first.psp);
-    EXPECT_TRUE(same(second.state->PreviousVideoHandler, foreign));
-    EXPECT_TRUE(same(second.state->PreviousTimerHandler, timer_entry_of(first)));
+    EXPECT_TRUE(same(video_chain_of(second), foreign));
+    EXPECT_TRUE(same(timer_chain_of(second), timer_entry_of(first)));
     EXPECT_EQ(second.state->Block.Options.Picture.center_x, 3);
     EXPECT_EQ(first.state->Block.Options.Picture.center_x, 0);
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(second)));

@@ -4,6 +4,7 @@
 #pragma once
 #include "hw/platform.h"
 #include "platform/sim/dos_memory.h"
+#include "platform/sim/entries.h"
 #include "platform/sim/pc.h"
 #include "resident/program_state.h"
 #include <cstdint>
@@ -38,6 +39,23 @@ protected:
     }
     FarAddress timer_entry_of(const sim::ProgramCopy& copy) {
         return entry_of(copy, sim::TimerEntryOffset);
+    }
+    FarAddress multiplex_entry_of(const sim::ProgramCopy& copy) {
+        return entry_of(copy, sim::MultiplexEntryOffset);
+    }
+
+    // The handlers a copy's entries chain to, from their sharing headers.
+    FarAddress video_chain_of(const sim::ProgramCopy& copy) {
+        return sim::chain_target(pc, copy, sim::VideoEntryOffset);
+    }
+    FarAddress timer_chain_of(const sim::ProgramCopy& copy) {
+        return sim::chain_target(pc, copy, sim::TimerEntryOffset);
+    }
+    void chain_video(const sim::ProgramCopy& copy, FarAddress to) {
+        sim::set_chain_target(pc, copy, sim::VideoEntryOffset, to);
+    }
+    void chain_timer(const sim::ProgramCopy& copy, FarAddress to) {
+        sim::set_chain_target(pc, copy, sim::TimerEntryOffset, to);
     }
 
     // INT 10h as a program makes it; AX first, then BX, the full ECX, DX.

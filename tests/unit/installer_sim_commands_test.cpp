@@ -49,9 +49,10 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "vbe-set AX=004f BX=4101\n";
     ASSERT_EQ(r.out.substr(0, expected.size()), expected);
     std::istringstream rest(r.out.substr(expected.size()));
-    std::string monitor, set_mode, tick5, tick1, restored_video, restored_timer, unloaded, info;
-    for (std::string* line :
-         {&monitor, &set_mode, &tick5, &tick1, &restored_video, &restored_timer, &unloaded, &info})
+    std::string monitor, set_mode, tick5, tick1, restored_video, restored_timer,
+        restored_multiplex, unloaded, info;
+    for (std::string* line : {&monitor, &set_mode, &tick5, &tick1, &restored_video,
+                              &restored_timer, &restored_multiplex, &unloaded, &info})
         std::getline(rest, *line);
     EXPECT_EQ(monitor.find("monitor clock=14139"), 0u) << monitor;
     EXPECT_NE(monitor.find(" hfreq=15780.4 vfreq=60.00 active=640x200 "), std::string::npos)
@@ -61,6 +62,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
     EXPECT_EQ(tick1, "tick count=1");
     EXPECT_EQ(restored_video, "Restored old Int 0x10 at (C000:0A2C)");
     EXPECT_EQ(restored_timer, "Restored old Int  0x8 at (F000:FEA5)");
+    EXPECT_EQ(restored_multiplex, "Restored old Int 0x2D at (F000:FF53)");
     EXPECT_EQ(unloaded, "run exit=0 resident=no");
     EXPECT_EQ(info, std::string("vbe-info AX=004f TotalMemory=256 ") + CardModes);
 }

@@ -1,5 +1,6 @@
 #include "installer/residency.h"
 #include "installer_run_fixture.h"
+#include "platform/sim/bios_addresses.h"
 #include "platform/sim/dos_layout.h"
 #include <cstdio>
 #include <string>
@@ -17,12 +18,15 @@ protected:
         pc.set_vector(vector, at);
     }
 
-    static std::string restored(FarAddress video, FarAddress timer) {
-        char text[100];
-        std::snprintf(
-            text, sizeof text,
-            "Restored old Int 0x10 at (%04X:%04X)\nRestored old Int  0x8 at (%04X:%04X)\n",
-            video.Segment, video.Offset, timer.Segment, timer.Offset);
+    // DOS's own INT 2Dh handler, an IRET, is what the copy found there.
+    static std::string restored(FarAddress video, FarAddress timer,
+                                FarAddress multiplex = sim::IretEntry) {
+        char text[150];
+        std::snprintf(text, sizeof text,
+                      "Restored old Int 0x10 at (%04X:%04X)\nRestored old Int  0x8 at (%04X:%04X)\n"
+                      "Restored old Int 0x2D at (%04X:%04X)\n",
+                      video.Segment, video.Offset, timer.Segment, timer.Offset, multiplex.Segment,
+                      multiplex.Offset);
         return text;
     }
 
@@ -36,10 +40,15 @@ protected:
 };
 
 constexpr char Refusal[] = "Unable to unload: another program has hooked the interrupt vectors.\n";
+constexpr char VideoTaken[] =
+    "INT 10h is taken over by a program loaded later: unload that program first.\n";
+constexpr char TimerTaken[] =
+    "INT 08h is taken over by a program loaded later: unload that program first.\n";
 
-TEST_F(Unloading, RestoresBothVectorsSetsTextModeAndFreesTheCopy) {
+TEST_F(Unloading, RestoresItsVectorsSetsTextModeAndFreesTheCopy) {
     FarAddress bios_video = pc.vector(0x10);
     FarAddress bios_timer = pc.vector(0x08);
+    FarAddress dos_multiplex = pc.vector(0x2D);
     uint16_t free_memory = pc.largest_free_block();
     sim::ProgramCopy& resident = install({"-x3"});
     uint16_t resident_psp = resident.psp;
@@ -48,10 +57,11 @@ TEST_F(Unloading, RestoresBothVectorsSetsTextModeAndFreesTheCopy) {
     sim::RunResult result = run({"-x-1", "-u"});
     EXPECT_FALSE(result.resident);
     // The card's BIOS handler is at C000:0A2C, the system BIOS's timer at F000:FEA5.
-    EXPECT_EQ(pc.console(),
-              "Restored old Int 0x10 at (C000:0A2C)\nRestored old Int  0x8 at (F000:FEA5)\n");
+    EXPECT_EQ(pc.console(), "Restored old Int 0x10 at (C000:0A2C)\nRestored old Int  0x8 at "
+                            "(F000:FEA5)\nRestored old Int 0x2D at (F000:FF53)\n");
     EXPECT_TRUE(same(pc.vector(0x10), bios_video));
     EXPECT_TRUE(same(pc.vector(0x08), bios_timer));
+    EXPECT_TRUE(same(pc.vector(0x2D), dos_multiplex));
     EXPECT_TRUE(pc.interrupts_enabled());
     EXPECT_EQ(pc.monitor().active_width, 720);  // mode 03h by the card's BIOS alone
     EXPECT_GT(pc.monitor().hfreq_hz, 31000);
@@ -62,8 +72,8 @@ TEST_F(Unloading, RestoresBothVectorsSetsTextModeAndFreesTheCopy) {
 
 TEST_F(Unloading, AZeroPreviousHandlerIsLeftAloneButStillReported) {
     sim::ProgramCopy& resident = install();
-    FarAddress bios_video = resident.state->PreviousVideoHandler;
-    resident.state->PreviousTimerHandler = FarAddress{0, 0};
+    FarAddress bios_video = video_chain_of(resident);
+    chain_timer(resident, FarAddress{0, 0});
     run({"-u"});
     EXPECT_EQ(pc.console(), restored(bios_video, FarAddress{0, 0}));
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(resident)));
@@ -76,7 +86,7 @@ TEST_F(Unloading, RefusedWhileAnotherProgramHoldsTheTimer) {
     hook(0x08, foreign);
     sim::RunResult result = run({"-e", "-u"});
     EXPECT_FALSE(result.resident);
-    EXPECT_EQ(pc.console(), Refusal);
+    EXPECT_EQ(pc.console(), std::string(Refusal) + TimerTaken);
     EXPECT_TRUE(same(pc.vector(0x08), foreign));
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(resident)));
     EXPECT_FALSE(blocks_owned_by(resident.psp).empty());
@@ -91,23 +101,28 @@ TEST_F(Unloading, RefusedWhenTheVideoVectorLeadsIntoAnotherSegment) {
     sim::ProgramCopy& other = pc.load_program();
     pc.set_running_copy(nullptr);
     other.state->Block = resident.state->Block;
-    other.entry.VideoChainTarget = video_entry_of(resident);
+    chain_video(other, video_entry_of(resident));
     pc.set_vector(0x10, video_entry_of(other));
     sim::RunResult result = run({"-u"});
-    EXPECT_EQ(pc.console(), Refusal);
+    EXPECT_EQ(pc.console(), std::string(Refusal) + VideoTaken);
     EXPECT_FALSE(result.resident);
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(other)));
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(resident)));
     EXPECT_FALSE(blocks_owned_by(resident.psp).empty());
 }
 
+// A copy that does not answer on INT 2Dh (a program took the vector without chaining
+// on) is found only while it is on top of INT 10h, as a copy of an older build is.
 TEST_F(Unloading, TheTopCopyOfTwoComesOutFirst) {
     sim::ProgramCopy& first = install();
+    FarAddress deaf{0x0020, 0x9000};
+    pc.install_handler(deaf, [](RegisterFrame&, uint16_t&) {});
+    pc.set_vector(0x2D, deaf);
     FarAddress foreign{0x0010, 0x9000};
     hook(0x10, foreign);
     sim::ProgramCopy& second = install();
     run({"-u"});
-    EXPECT_EQ(pc.console(), restored(foreign, timer_entry_of(first)));
+    EXPECT_EQ(pc.console(), restored(foreign, timer_entry_of(first), deaf));
     EXPECT_TRUE(blocks_owned_by(second.psp).empty());
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(first)));
     expect_working();  // through the foreign handler into the first copy

@@ -113,7 +113,7 @@ TEST_F(ModeLookup, OriginalModesAreOfferedOnlyWithTheirOptionAndPassUnpatched) {
     EXPECT_EQ(lookup(0x117), NoMode);
     EXPECT_TRUE(chained.empty());
 
-    copy->entry.VideoChainTarget = pc.bios_video_handler();
+    chain_video(*copy, pc.bios_video_handler());
     options().OriginalVesa1024x768 = 1;
     std::vector<uint8_t> bios = bios_mode_info(0x105);
     EXPECT_EQ(lookup(0x105), 0x105);

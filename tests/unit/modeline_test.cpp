@@ -117,6 +117,25 @@ TEST(ModelineText, RefusesPulsesAndClocksTheCardWouldNotMakeAsWritten) {
     EXPECT_EQ(read_modeline("0.0000005 320 336 368 400 240 242 245 262", m), nullptr);
 }
 
+// The CRTC counts whole characters: horizontal values between them become the
+// character they fall in, so that the rates of the record are the monitor's (at
+// 401 pixels the line rate would say 16208.5 Hz, the monitor gets 16249.0).
+TEST(ModelineRecord, HorizontalValuesBecomeTheWholeCharactersTheCrtcCounts) {
+    Modeline m{};
+    ASSERT_EQ(read_modeline("6.5 321 337 345 401 240 242 245 262", m), nullptr);
+    TimingRecord t{};
+    modeline_to_timing(m, t);
+    EXPECT_EQ(t.HTotal, 400);
+    EXPECT_EQ(t.HDispEnd, 320);
+    EXPECT_EQ(t.HBlankStart, 320);
+    EXPECT_EQ(t.HSyncStart, 336);
+    EXPECT_EQ(t.HSyncEnd, 344);
+    EXPECT_EQ(t.HBlankEnd, 392);
+    EXPECT_EQ(t.Width, 320);
+    EXPECT_EQ(t.HorzHZ, horizontal_frequency(t.DotClockHZ, 400));
+    EXPECT_NE(read_modeline("6.5 4 16 24 64 240 242 245 262", m), nullptr);  // no character
+}
+
 // An imported interlaced frame of odd totals: each frame value halved and rounded
 // down, the polarities and the flags carried over, the clock the synthesiser's.
 TEST(ModelineRecord, InterlacedAndDoubleScannedModelinesBecomeTheLinesTheCrtcCounts) {

@@ -124,4 +124,23 @@ TEST(QvtuneArguments, AnUnknownOptionIsNamed) {
     EXPECT_EQ(request.Word, nullptr);
 }
 
+// A size or a refresh rate out of range is refused with the range the user may give.
+TEST(QvtuneArguments, ARefusedSizeOrRateNamesItsRange) {
+    const struct {
+        std::vector<std::string> words;
+        std::string reason;
+    } cases[] = {
+        {{"2049", "240"}, "width and height must be 1 to 2048"},
+        {{"320", "0"}, "width and height must be 1 to 2048"},
+        {{"320", "240", "201"}, "the refresh rate must be 1 to 200 Hz"},
+        {{"320", "240", "0.5"}, "the refresh rate must be 1 to 200 Hz"},
+    };
+    for (const auto& c : cases) {
+        TuneRequest request{};
+        const char* problem = read(c.words, request);
+        ASSERT_NE(problem, nullptr) << ::testing::PrintToString(c.words);
+        EXPECT_EQ(std::string(problem), c.reason) << ::testing::PrintToString(c.words);
+    }
+}
+
 }  // namespace

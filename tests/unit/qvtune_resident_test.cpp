@@ -127,6 +127,24 @@ TEST_F(QvtuneResident, ATimingOutsideFifteenKilohertzIsAddedWithAWarning) {
     EXPECT_EQ(copy.state->Block.Modes.Slot[10].Interlace, 0);
 }
 
+// A resident copy made for a PAL television takes no timing outside its range, from
+// whatever monitor QVTUNE made it for; one made for it goes in.
+TEST_F(QvtuneResident, TheResidentCopysMonitorRefusesATimingOutsideItsRange) {
+    sim::ProgramCopy& copy = install({"-rpal"});
+    std::vector<uint8_t> before = block_image(copy);
+    EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused);
+    EXPECT_NE(pc.console().find("in range.\nQUORVEL -# "), std::string::npos);
+    EXPECT_NE(pc.console().find(
+                  "\nThe resident QUORVEL takes no 320x240: line rate 15659.0 Hz, frame rate "
+                  "60.00 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% "
+                  "either way). Nothing was added.\n"),
+              std::string::npos)
+        << pc.console();
+    EXPECT_EQ(block_image(copy), before);
+    EXPECT_EQ(qvtune({"320", "240", "/M:pal", "/A"}).exit_code, TuneDone);
+    EXPECT_NE(pc.console().find("Added to the resident QUORVEL"), std::string::npos);
+}
+
 // Nothing the resident copy holds changes when QVTUNE refuses: bad words, a timing
 // the monitor has no lines for, or a table without room.
 TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {

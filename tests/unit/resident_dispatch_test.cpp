@@ -66,7 +66,7 @@ TEST_F(VideoDispatch, TakesTheCallsOfTheTableThatTheRealEntryIsCheckedAgainst) {
                 depths.push_back(copy->entry.NestingDepth);
                 regs = chain_answer;
             });
-            copy->entry.VideoChainTarget = RecorderAddress;
+            chain_video(*copy, RecorderAddress);
             RegisterFrame regs = caller_registers(c.AX);
             frame_set(regs, Reg::BX, c.BX);
             frame_set(regs, Reg::CX, c.CX);

@@ -78,7 +78,7 @@ TEST_F(InterruptEntries, ANestedCallRunsInTheSecondSlotAndLevelOneComesBackIntac
         }
         regs = chain_answer;
     });
-    copy->entry.VideoChainTarget = RecorderAddress;
+    chain_video(*copy, RecorderAddress);
     RegisterFrame regs = outer;
     pc.int10(regs);
     EXPECT_EQ(level, 2);
@@ -118,7 +118,7 @@ TEST_F(InterruptEntries, HandlersRunWithInterruptsOffAndAsTheirOwnCopy) {
         EXPECT_FALSE(pc.interrupts_enabled());
         EXPECT_EQ(&pc.running_copy(), copy);
     });
-    copy->entry.VideoChainTarget = RecorderAddress;
+    chain_video(*copy, RecorderAddress);
     pc.set_interrupts_enabled(true);
     int10(0x0013);
     EXPECT_TRUE(ran);
@@ -151,7 +151,7 @@ TEST_F(InterruptEntries, AnIdleTickGoesOnToThePreviousHandlerOnTheInterruptedSta
         EXPECT_FALSE(bookkeeping().TimerActive);
         pc.call_handler(pc.bios_timer_handler(), regs, flags);
     });
-    state().PreviousTimerHandler = TimerSpy;
+    chain_timer(*copy, TimerSpy);
     ASSERT_EQ(block().ModeXCountdown, 0);
     pc.tick();
     EXPECT_TRUE(ran);
@@ -176,7 +176,7 @@ TEST_F(InterruptEntries, APendingTickRunsOnTheTimerStackAndANestedTickOnlyChains
         }
         pc.call_handler(pc.bios_timer_handler(), regs, flags);
     });
-    state().PreviousTimerHandler = TimerSpy;
+    chain_timer(*copy, TimerSpy);
     FarAddress stack = pc.stack();
     uint32_t before = pc.bios_ticks();
     pc.tick();

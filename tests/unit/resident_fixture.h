@@ -79,7 +79,7 @@ protected:
             regs = chain_answer;
             flags ^= sim::FlagCarry;
         });
-        copy->entry.VideoChainTarget = RecorderAddress;
+        chain_video(*copy, RecorderAddress);
     }
 
     // A spy in front of the card's BIOS: records what each call brings and takes back,
@@ -100,6 +100,6 @@ protected:
             if (after_bios) after_bios(regs, flags);
             bios_calls[index].out = regs;
         });
-        copy->entry.VideoChainTarget = SpyAddress;
+        chain_video(*copy, SpyAddress);
     }
 };

@@ -8,7 +8,7 @@ namespace {
 class VbeScanLine : public ResidentFixture {
 protected:
     void set_mode(uint16_t mode) {
-        copy->entry.VideoChainTarget = pc.bios_video_handler();
+        chain_video(*copy, pc.bios_video_handler());
         ASSERT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeSuccess);
         chain_to_recorder();
     }

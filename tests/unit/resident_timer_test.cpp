@@ -19,7 +19,7 @@ protected:
             hfreq_seen.push_back(pc.monitor().hfreq_hz);
             pc.call_handler(pc.bios_timer_handler(), regs, flags);
         });
-        state().PreviousTimerHandler = TimerSpy;
+        chain_timer(*copy, TimerSpy);
     }
 
     bool retimed() { return pc.monitor().hfreq_hz < 20000; }

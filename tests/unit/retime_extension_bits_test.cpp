@@ -20,11 +20,15 @@ TEST_F(StaleExtensionBits, EachVgaRetimingWritesTheExtensionRegistersOfItsTiming
     };
     // 640x200 needs bit 6 of its blanking end in 0x1A bit 5 (0xA0), 320x200 does not
     // (0x80); the BIOS's own 320x200 modes need neither end bit (0x00).
+    // clang-format off
     const Case cases[] = {
-        {0x4122, 0x000D, 0, "graphics", 320, 200}, {0x4122, 0x0004, 0, "graphics, CGA", 320, 200},
-        {0x4122, 0x0001, 0, "text40", 320, 200},   {0x4126, 0x0003, 0, "text80", 640, 200},
+        {0x4122, 0x000D, 0, "graphics", 320, 200},
+        {0x4122, 0x0004, 0, "graphics, CGA", 320, 200},
+        {0x4122, 0x0001, 0, "text40", 320, 200},
+        {0x4126, 0x0003, 0, "text80", 640, 200},
         {0x4126, 0x0013, 5, "mode x", 640, 200},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
         ASSERT_EQ(frame_get(int10(0x4F02, c.vbe_mode), Reg::AX), 0x004F);

@@ -146,6 +146,28 @@ TEST(SimTool, TimingsFromPresetsAndModelinesWithTheirRangeCheck) {
     EXPECT_EQ(kept[5].substr(kept[5].size() - 10), " range=out");
 }
 
+// A picture of one character: QVTUNE reports it in range, and the monitor gets the
+// line of 5 characters it reported, in range too (not a line wrapped past the
+// CRTC's count at 121 Hz).
+TEST(SimTool, TheNarrowestPictureReachesTheMonitorAsQvtuneReportsIt) {
+    ToolRun r = run_sim_tool("run\n"
+                             "qvtune 8 240 /A\n"
+                             "vbe-set 132\n"
+                             "monitor generic_15\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("line rate 15660.3 Hz, frame rate 60.00 Hz, progressive, dot clock "
+                         "626412 Hz\nThe monitor takes 15625.0-15750.0 Hz and 49.50-65.00 Hz "
+                         "(0.5% either way): in range.\n"
+                         "QUORVEL -# 40 8 8 16 24 32 261 240 240 242 245 260 "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nmonitor clock=626420 hfreq=15660.5 vfreq=60.00 active=8x240 htotal=40 "
+                         "vtotal=261 hsync=16-24 vsync=242-245 "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(" range=ok\n"), std::string::npos) << r.out;
+}
+
 TEST(SimTool, AMissingFileOrABadOptionIsStatus2) {
     ToolRun missing = run_sim_tool("", "/nonexistent/commands.txt");
     EXPECT_EQ(missing.status, 2);

@@ -11,6 +11,17 @@ namespace {
 // In the command shell's memory block, as a program run from it would keep it.
 constexpr FarAddress ClientBuffer{0x0400, sim::ShellPsp};
 
+// The client's general registers and where the frame holds them.
+struct GeneralRegister {
+    uint32_t ClientRegisters::*client;
+    uint32_t RegisterFrame::*frame;
+};
+constexpr GeneralRegister GeneralRegisters[] = {
+    {&ClientRegisters::EAX, &RegisterFrame::EAX}, {&ClientRegisters::EBX, &RegisterFrame::EBX},
+    {&ClientRegisters::ECX, &RegisterFrame::ECX}, {&ClientRegisters::EDX, &RegisterFrame::EDX},
+    {&ClientRegisters::ESI, &RegisterFrame::ESI}, {&ClientRegisters::EDI, &RegisterFrame::EDI},
+};
+
 }  // namespace
 
 std::string& vesa_client_output() {
@@ -22,20 +33,10 @@ namespace machine {
 
 void int10(ClientRegisters& r) {
     RegisterFrame frame{};
-    frame.EAX = r.EAX;
-    frame.EBX = r.EBX;
-    frame.ECX = r.ECX;
-    frame.EDX = r.EDX;
-    frame.ESI = r.ESI;
-    frame.EDI = r.EDI;
+    for (const GeneralRegister& g : GeneralRegisters) frame.*g.frame = r.*g.client;
     frame.ES = r.ES;
     sim::current_pc().int10(frame);
-    r.EAX = frame.EAX;
-    r.EBX = frame.EBX;
-    r.ECX = frame.ECX;
-    r.EDX = frame.EDX;
-    r.ESI = frame.ESI;
-    r.EDI = frame.EDI;
+    for (const GeneralRegister& g : GeneralRegisters) r.*g.client = frame.*g.frame;
     r.ES = frame.ES;
 }
 

@@ -22,35 +22,48 @@ uint16_t detect_on(const sim::PcConfig& config, uint16_t& stored) {
     return found;
 }
 
-TEST(VoodooDetect, Cards) {
-    struct Case {
-        const char* name;
-        sim::PcConfig config;
-        uint16_t base;
-    };
-    sim::PcConfig banshee;
-    banshee.card = sim::CardKind::Banshee;
-    banshee.io_base = 0xD000;
+// PCs on which the search finds no card, by the reason.
+struct Case {
+    const char* name;
+    sim::PcConfig config;
+    uint16_t base;  // the I/O base found, 0 for none
+};
+
+std::vector<Case> missed_cards() {
     sim::PcConfig no_pci;
     no_pci.pci_bios = false;
     sim::PcConfig no_card;
     no_card.card = sim::CardKind::None;
     sim::PcConfig read_fails;
     read_fails.pci_config_read_fails = true;
+    sim::PcConfig other_vendor;
+    other_vendor.card = sim::CardKind::None;
+    other_vendor.extra_pci_devices = {{0x10DE, 0x0005, 0x0000E001}};
+    return {
+        {"no PCI BIOS", no_pci, 0},
+        {"no card", no_card, 0},
+        {"read fails", read_fails, 0},
+        {"other vendor", other_vendor, 0},
+    };
+}
+
+TEST(VoodooDetect, Cards) {
+    sim::PcConfig banshee;
+    banshee.card = sim::CardKind::Banshee;
+    banshee.io_base = 0xD000;
     sim::PcConfig odd_base;
     odd_base.card = sim::CardKind::None;
     odd_base.extra_pci_devices = {{0x121A, 0x0004, 0x0000E001}};
     // Both a 0x0009 and the Voodoo3's 0x0005: the earlier ID in the search order wins.
     sim::PcConfig two;
     two.extra_pci_devices = {{0x121A, 0x0009, 0x0000B801}};
-    sim::PcConfig other_vendor;
-    other_vendor.card = sim::CardKind::None;
-    other_vendor.extra_pci_devices = {{0x10DE, 0x0005, 0x0000E001}};
-    const Case cases[] = {
-        {"Voodoo3", {}, IoBase},    {"Banshee", banshee, 0xD000},      {"no PCI BIOS", no_pci, 0},
-        {"no card", no_card, 0},    {"read fails", read_fails, 0},     {"0xE001", odd_base, 0xE000},
-        {"two cards", two, 0xB800}, {"other vendor", other_vendor, 0},
+    std::vector<Case> cases = {
+        {"Voodoo3", {}, IoBase},
+        {"Banshee", banshee, 0xD000},
+        {"0xE001", odd_base, 0xE000},
+        {"two cards", two, 0xB800},
     };
+    for (const Case& c : missed_cards()) cases.push_back(c);
     for (const Case& c : cases) {
         uint16_t stored = 0;
         EXPECT_EQ(detect_on(c.config, stored), c.base != 0) << c.name;
@@ -58,8 +71,19 @@ TEST(VoodooDetect, Cards) {
     }
 }
 
-TEST(VoodooDetect, NotFoundMessage) {
-    EXPECT_STREQ(voodoo_not_found_message(), "No Voodoo3/Banshee found!\n");
+// Whatever keeps the search from finding a card, the user running the program is told
+// the same and nothing stays resident.
+TEST(VoodooDetect, ACardNotFoundIsReportedToTheUser) {
+    for (const Case& c : missed_cards()) {
+        SCOPED_TRACE(c.name);
+        sim::Pc pc(c.config);
+        FarAddress bios_video = pc.vector(0x10);
+        sim::RunResult result = pc.run_program({});
+        EXPECT_FALSE(result.resident);
+        EXPECT_EQ(pc.console(), "No Voodoo3/Banshee found!\n");
+        EXPECT_EQ(pc.vector(0x10).Segment, bios_video.Segment);
+        EXPECT_EQ(pc.vector(0x10).Offset, bios_video.Offset);
+    }
 }
 
 class Voodoo : public CardFixture {};
