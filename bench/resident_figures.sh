@@ -44,7 +44,7 @@ session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT set 0 set 3 set 4 set 6 set d set 12 > NUL" \
     "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe > NUL" \
-    "QCLIENT set 13 ticks 8 > NUL" \
+    "QCLIENT set 13 ticks 8 > NUL" "QCLIENT vbeset 12 vbeset 3 vbeset 4 > NUL" \
     "QUORVEL $tie_timing > NUL" "QCLIENT set 132 set 3 > NUL" \
     "QCLIENT $(client_layout) nest chain set 3 > NUL" \
     "QCLIENT $(client_layout) stacks resident > STACKS.TXT"
@@ -56,7 +56,8 @@ dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" 
     "$DOS_BUILD/QCLIENT.COM" "$DOS_BUILD/HOOK10.COM" -- "HOOK10" "QUORVEL" \
     "QCLIENT set 0 set 3 set 4 set 6 set d set 12" \
     "QCLIENT set 4122 set 12a set 131 set 105 info 122 vbe" \
-    "QCLIENT set 13 ticks 8" "QUORVEL $tie_timing" "QCLIENT set 132 set 3" \
+    "QCLIENT set 13 ticks 8" "QCLIENT vbeset 12 vbeset 3 vbeset 4" "QUORVEL $tie_timing" \
+    "QCLIENT set 132 set 3" \
     "QCLIENT $(client_layout) nest chain set 3" \
     "QCLIENT $(client_layout) stacks resident")
 tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|resident )'

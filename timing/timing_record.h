@@ -56,15 +56,31 @@ static_assert(offsetof(ModeEntry, RealMode) == 5, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, HTotal) == 11, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, DotClockHZ) == 45, "ModeEntry layout");
 
-// The picture size and the 20 shared fields from one record into the other; the
-// mode table's own fields of a ModeEntry stay as they are.
+// The bytes of each group of shared fields, which both records keep packed in the same
+// order, each group in one piece.
+#define TIMING_FIELD_BYTES(type, name) +sizeof(type)
+constexpr size_t TimingCrtcBytes = 0 TIMING_CRTC_FIELDS(TIMING_FIELD_BYTES);
+constexpr size_t TimingSignalBytes = 0 TIMING_SIGNAL_FIELDS(TIMING_FIELD_BYTES);
+#undef TIMING_FIELD_BYTES
+constexpr size_t PictureSizeBytes = 2 * sizeof(int16_t);
+static_assert(offsetof(TimingRecord, Width) - offsetof(TimingRecord, HTotal) == TimingCrtcBytes &&
+                  offsetof(TimingRecord, HSyncNegative) - offsetof(TimingRecord, Width) ==
+                      PictureSizeBytes &&
+                  sizeof(TimingRecord) - offsetof(TimingRecord, HSyncNegative) == TimingSignalBytes,
+              "TimingRecord groups");
+static_assert(offsetof(ModeEntry, HTotal) - offsetof(ModeEntry, Width) == PictureSizeBytes &&
+                  offsetof(ModeEntry, HSyncNegative) - offsetof(ModeEntry, HTotal) ==
+                      TimingCrtcBytes &&
+                  sizeof(ModeEntry) - offsetof(ModeEntry, HSyncNegative) == TimingSignalBytes,
+              "ModeEntry groups");
+
+// The picture size and the 20 shared fields from one record into the other, group by
+// group; the mode table's own fields of a ModeEntry stay as they are.
 template <typename To, typename From>
 void copy_timing_fields(To& to, const From& from) {
-#define TIMING_COPY_FIELD(type, name) to.name = from.name;
-    to.Width = from.Width;
-    to.Height = from.Height;
-    TIMING_FIELDS(TIMING_COPY_FIELD)
-#undef TIMING_COPY_FIELD
+    __builtin_memcpy(&to.HTotal, &from.HTotal, TimingCrtcBytes);
+    __builtin_memcpy(&to.Width, &from.Width, PictureSizeBytes);
+    __builtin_memcpy(&to.HSyncNegative, &from.HSyncNegative, TimingSignalBytes);
 }
 
 constexpr uint16_t NoMode = 0xFFFF;

@@ -56,6 +56,8 @@ void command_retrace_count(const char* const* args);
 void command_vsync(const char* const* args);
 // client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
+void command_vbe_set(const char* const* args);
+void command_restore(const char* const* args);
 void command_text(const char* const* args);
 void command_ticks(const char* const* args);
 // client_vbe.cpp: VBE information, display start, the retrace wait.

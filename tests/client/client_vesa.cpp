@@ -1,7 +1,8 @@
 // The VESA client as a command: "vesa N" runs it with driver N & 0Fh (1 VBE 1.x
 // banked, 2 VBE 2.0 banked, 3 VBE 2.0 linear, 4 VBE 3.0), on without the
 // protected-mode table when N has bit 4, with lines 32 pixels wider than the screen
-// when it has bit 5, keeping video memory at the mode sets when it has bit 6. Its
+// when it has bit 5, keeping video memory at the mode sets when it has bit 6, with
+// the standard modes 101h and 111h set by number when it has bit 7. Its
 // machine: INT 10h through the DOS build's BIOS call, its buffer in this program's
 // data, physical memory through a flat GS, the card's registers at the I/O window
 // the PCI BIOS reports.
@@ -21,6 +22,7 @@ constexpr uint32_t DriverMask = 0x0F;
 constexpr uint32_t WithoutPmTableBit = 0x10;
 constexpr uint32_t VirtualWidthBit = 0x20;
 constexpr uint32_t KeepMemoryBit = 0x40;
+constexpr uint32_t StandardNumbersBit = 0x80;
 
 uint8_t client_buffer[BufferBytes];
 uint16_t io_base;
@@ -103,6 +105,7 @@ void command_vesa(const char* const* args) {
         return;
     }
     VesaRun options{VesaDriver(run & DriverMask), (run & VirtualWidthBit) != 0,
-                    (run & WithoutPmTableBit) != 0, (run & KeepMemoryBit) != 0};
+                    (run & WithoutPmTableBit) != 0, (run & KeepMemoryBit) != 0,
+                    (run & StandardNumbersBit) != 0};
     vesa_client_run(options);
 }

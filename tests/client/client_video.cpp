@@ -1,5 +1,5 @@
 // The video BIOS services as a program uses them, read back as key=value lines: mode
-// sets, text output, and waiting for timer ticks.
+// sets, saving and restoring the mode, text output, and waiting for timer ticks.
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
@@ -24,6 +24,30 @@ void command_set(const char* const* args) {
     out_field_hex("set.ax", uint16_t(r.EAX), 4);
     out_field_hex("set.bx", uint16_t(r.EBX), 4);
     if (vbe) out_field_hex("set.current", uint16_t(video_call(VbeCurrentMode, 0, 0, 0).EBX), 4);
+}
+
+// 4F02h with BX as given, a VGA mode number too, then what 4F03h reports as current
+// and the first word of the text buffer (kept or cleared by the mode set).
+void command_vbe_set(const char* const* args) {
+    BiosRegs r = video_call(VbeSetMode, uint16_t(parse_hex(args[0])), 0, 0);
+    out_field_hex("vbeset.ax", uint16_t(r.EAX), 4);
+    out_field_hex("vbeset.current", uint16_t(video_call(VbeCurrentMode, 0, 0, 0).EBX), 4);
+    out_field_hex("vbeset.memory", far_read16(FarAddress{0, TextSegment}), 4);
+}
+
+// A program that leaves a mode and comes back to it: the mode 4F03h reports is saved,
+// the given mode set (AH=00h below 100h, 4F02h from it), and the saved one restored
+// with 4F02h.
+void command_restore(const char* const* args) {
+    uint16_t saved = uint16_t(video_call(VbeCurrentMode, 0, 0, 0).EBX);
+    out_field_hex("restore.saved", saved, 4);
+    uint16_t mode = uint16_t(parse_hex(args[0]));
+    if (mode >= VbeFirstMode)
+        video_call(VbeSetMode, mode, 0, 0);
+    else
+        video_call(mode, 0, 0, 0);
+    out_field_hex("restore.ax", uint16_t(video_call(VbeSetMode, saved, 0, 0).EAX), 4);
+    out_field_hex("restore.current", uint16_t(video_call(VbeCurrentMode, 0, 0, 0).EBX), 4);
 }
 
 // Writes one character with its attribute at the top left through the BIOS and

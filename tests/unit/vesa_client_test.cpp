@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,11 +38,11 @@ struct DriverCase {
 // A VBE 3.0 card BIOS as the card's own, and one before VBE 3.0 for the library's
 // VBE 2.0 linear driver, which reads the VBE 1.2 line length.
 const DriverCase Drivers[] = {
-    {"vbe3_linear", 0x0300, {VesaDriver::Vesa3, false, false, false}, true},
-    {"vbe3_linear_wide", 0x0300, {VesaDriver::Vesa3, true, false, false}, true},
-    {"vbe2_banked_wide", 0x0300, {VesaDriver::Vesa2Banked, true, false, false}, false},
-    {"vbe1_banked", 0x0300, {VesaDriver::Vesa1, false, false, false}, false},
-    {"vbe2_bios_vbe2_linear", 0x0200, {VesaDriver::Vesa2Linear, false, false, false}, true},
+    {"vbe3_linear", 0x0300, {VesaDriver::Vesa3, false, false, false, false}, true},
+    {"vbe3_linear_wide", 0x0300, {VesaDriver::Vesa3, true, false, false, false}, true},
+    {"vbe2_banked_wide", 0x0300, {VesaDriver::Vesa2Banked, true, false, false, false}, false},
+    {"vbe1_banked", 0x0300, {VesaDriver::Vesa1, false, false, false, false}, false},
+    {"vbe2_bios_vbe2_linear", 0x0200, {VesaDriver::Vesa2Linear, false, false, false, false}, true},
 };
 
 void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.Name; }
@@ -64,15 +65,34 @@ protected:
     }
 };
 
+vesa_expected::Lookup lookup_in(const Readings& r) {
+    return [&r](const std::string& k) -> std::optional<uint32_t> {
+        auto it = r.find(k);
+        return it == r.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+    };
+}
+
 TEST_P(VesaClientSim, EveryModeShowsEachPageWhereTheClientDrewIt) {
     Readings r = run_client();
     EXPECT_EQ(r["000.version"], GetParam().BiosVersion);
-    vesa_expected::expect_every_mode_shown(
-        [&](const std::string& k) -> std::optional<uint32_t> {
-            auto it = r.find(k);
-            return it == r.end() ? std::nullopt : std::optional<uint32_t>(it->second);
-        },
-        {GetParam().Linear, GetParam().Run.VirtualWidth});
+    vesa_expected::expect_every_mode_shown(lookup_in(r),
+                                           {GetParam().Linear, GetParam().Run.VirtualWidth});
+}
+
+// A VBE 1.2 program that sets 101h and 111h by number, banked, with QUORVEL -n and
+// without it.
+TEST(VesaClientStandardNumbers, ShownWithTheOptionAndRefusedWithout) {
+    for (bool option_on : {true, false}) {
+        SCOPED_TRACE(option_on ? "-n" : "no option");
+        sim::Pc pc;
+        EXPECT_TRUE(pc.run_program(option_on ? std::vector<std::string>{"-n"}
+                                             : std::vector<std::string>{})
+                        .resident);
+        vesa_client_output().clear();
+        vesa_client_run({VesaDriver::Vesa1, false, false, true, true});
+        Readings r = parse(vesa_client_output());
+        vesa_expected::expect_standard_numbers(lookup_in(r), {false, false}, option_on);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, VesaClientSim, ::testing::ValuesIn(Drivers),

@@ -25,8 +25,12 @@ struct VesaRun {
     // than all the drawing. The pattern carries the mode number, so what an earlier
     // mode left is never taken for this one's.
     bool KeepMemory;
+    // A program of the VBE 1.2 era: it sets the standard modes 101h (640x480, 8 bits
+    // per pixel) and 111h (640x480, 5:6:5) by their numbers instead of searching the
+    // list.
+    bool StandardNumbers;
 };
 
-// Every 8- and 16-bit mode of the 4F00h list in turn: searched, set, drawn on two
-// pages, flipped and checked. Ends in text mode 3.
+// Every 8- and 16-bit mode of the 4F00h list in turn, or the two standard numbers:
+// searched, set, drawn on two pages, flipped and checked. Ends in text mode 3.
 void vesa_client_run(const VesaRun& run);

@@ -125,12 +125,17 @@ void vesa_client_run(const VesaRun& run) {
     }
     report(0, "version", info.Version);
     report(0, "memory", info.MemoryBytes);
-    for (uint16_t i = 0; i < info.ModeCount; ++i) {
+    static const uint16_t StandardModes[] = {0x101, 0x111};
+    const uint16_t* modes = run.StandardNumbers ? StandardModes : info.Modes;
+    uint16_t count = run.StandardNumbers ? sizeof StandardModes / sizeof *StandardModes
+                                         : info.ModeCount;
+    for (uint16_t i = 0; i < count; ++i) {
         static ModeInfoBlock m;
-        if (!read_mode_info(info.Modes[i], m) || (m.BitsPerPixel != 8 && m.BitsPerPixel != 16))
+        if (!run.StandardNumbers &&
+            (!read_mode_info(modes[i], m) || (m.BitsPerPixel != 8 && m.BitsPerPixel != 16)))
             continue;
         static Screen screen;
-        if (!open_screen(run, info, info.Modes[i], screen)) continue;
+        if (!open_screen(run, info, modes[i], screen)) continue;
         draw_page(screen, 0);
         draw_page(screen, 1);
         if (screen.BytesPerPixel == 1) set_palette(screen);

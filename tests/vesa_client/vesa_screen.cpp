@@ -55,12 +55,14 @@ void palette_colour(uint8_t i, uint8_t rgb[3]) {
 
 bool open_screen(const VesaRun& run, const ControllerInfo& info, uint16_t listed, Screen& screen) {
     static ModeInfoBlock listed_info;
-    read_mode_info(listed, listed_info);
+    bool described = read_mode_info(listed, listed_info);
     uint8_t depth = listed_info.BitsPerPixel == 8 ? 8 : 16;
     uint8_t version = driver_version(run.Driver);
     if (info.Version < uint16_t(version << 8)) return refuse(listed, OldBios);
-    uint16_t mode =
-        find_mode(info, listed_info.XResolution, listed_info.YResolution, depth, version);
+    // A standard number is taken as it is, if the BIOS describes it at all.
+    uint16_t mode = run.StandardNumbers ? (described ? listed : 0)
+                                        : find_mode(info, listed_info.XResolution,
+                                                    listed_info.YResolution, depth, version);
     report(listed, "found", mode);
     if (mode == 0) return refuse(listed, NotFound);
 

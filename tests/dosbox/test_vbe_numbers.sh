@@ -1,0 +1,45 @@
+# Programs that set, save and restore modes through VBE alone, with DOSBox's VESA BIOS
+# under the resident copy: 4F02h BX=0003h leaves a graphics mode for the re-timed text
+# screen, BX bit 15 keeps the text in video memory, a mode saved with 4F03h comes back
+# on its 15 kHz timing after mode 13h, and the standard numbers 101h and 111h stand for
+# the 640x480 interlaced modes only with -n. -e during a Mode X countdown ends it, so
+# the status report's text screen keeps its 16-line characters.
+here=$(dirname "$0")
+source "$here/session.sh"
+
+session_begin
+session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QCLIENT set 4122 vbeset 3 vga text > LEAVE.TXT" \
+    "QCLIENT set 3 text vbeset 8003 vbeset 3 > KEEP.TXT" \
+    "QCLIENT set 4122 restore 13 vga > RESTORE.TXT" \
+    "QCLIENT info 101 set 4101 > OFF.TXT" \
+    "QUORVEL -n > NUL" \
+    "QCLIENT info 101 set 4101 info 111 set 4111 vga > ON.TXT" \
+    "QUORVEL -w40 > NUL" \
+    "QCLIENT set 13 > NUL" \
+    "QUORVEL -e > NUL" \
+    "QCLIENT ticks 3c vga > ENDED.TXT"
+
+text80="00=6b 01=4f 06=05 09=07/1f 12=c7"
+expect_reading LEAVE.TXT "vbeset 3" vbeset.ax 004F
+expect_reading LEAVE.TXT "vbeset 3" vbeset.current 0003
+expect_crtc LEAVE.TXT 1 $text80
+expect_reading LEAVE.TXT text text.memory 1F51
+expect_reading KEEP.TXT "vbeset 8003" vbeset.ax 004F
+expect_reading KEEP.TXT "vbeset 8003" vbeset.memory 1F51
+expect_reading KEEP.TXT "vbeset 3" vbeset.memory 0720
+expect_reading RESTORE.TXT "restore 13" restore.saved 4122
+expect_reading RESTORE.TXT "restore 13" restore.ax 004F
+expect_reading RESTORE.TXT "restore 13" restore.current 4122
+expect_crtc RESTORE.TXT 1 00=6b 01=4f 06=05 12=c7
+expect_mode_info OFF.TXT 101 014F
+expect_vbe_set OFF.TXT 4101 014F 4101 4122
+# 2 MB of video memory: 5 more pages of 640x480 at 8 bits per pixel, 2 at 16.
+expect_mode_info ON.TXT 101 004F 640 480 8 640 5
+expect_vbe_set ON.TXT 4101 004F 4101 4101
+expect_mode_info ON.TXT 111 004F 640 480 16 1280 2
+expect_vbe_set ON.TXT 4111 004F 4111 4111
+expect_crtc ON.TXT 1 00=67 06=05 12=ef
+# The status report's mode 3, with the service off, is the BIOS's own: 16-line characters.
+expect_crtc ENDED.TXT 1 09=0f/1f
+finish
