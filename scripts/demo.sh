@@ -57,7 +57,7 @@ step "QUORVEL unloads and gives its memory back:" \
     "run -u"
 
 echo
-echo "Part 2: the real QUORVEL.COM in DOSBox (DOSBox has no Voodoo3: a small PCI BIOS stand-in reports one)"
+echo "Part 2: the real QUORVEL.COM and QVTUNE.COM in DOSBox (DOSBox has no Voodoo3: a small PCI BIOS stand-in reports one)"
 bash "$here/scripts/demo_dosbox.sh" "$here/build"
 
 echo
