@@ -137,14 +137,14 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
         if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets)
             return nullptr;
     }
+    bool modelines = request.Action == TuneAction::ModelineFile ||
+                     (numbers != 0 && modeline_words(numbers, picture));
+    if (modelines && request.Scan != TuneScan::Either)
+        return "/P and /I choose the scan of W H: a modeline states its own";
     if (request.Action == TuneAction::ModelineFile)
         return numbers == 0 ? nullptr : "a file of modelines takes no other timing";
     if (numbers == 0) return "a width and a height are needed";
-    if (modeline_words(numbers, picture)) {
-        if (request.Scan != TuneScan::Either)
-            return "/P and /I choose the scan of W H: a modeline states its own";
-        return join_modeline(numbers, picture, request);
-    }
+    if (modelines) return join_modeline(numbers, picture, request);
     uint16_t next = 1;
     if (!read_size_pair(picture[0], request)) {
         if (!whole_integer(picture[0], request.Width)) return "the width is not a number";

@@ -81,6 +81,7 @@ TEST(QvtuneArguments, BadInputIsRefusedWithAReason) {
         {"320x240", "240", "60"},
         {"320", "240", "/P", "/F:MODES.TXT"},
         {"6.64", "320", "336", "368", "424", "240", "242", "245", "261", "/I"},
+        {"/F:MODES.TXT", "/P"},
     };
     for (const std::vector<std::string>& words : cases) {
         TuneRequest request{};
