@@ -88,6 +88,7 @@ constexpr uint8_t VBlankEndMask = 0xFF;         // CRTC 0x16: the whole vertical
 constexpr uint16_t CrtcSkewBit = 5;             // CRTC 0x03 and 0x05 bits 5-6: skew in characters
 constexpr uint16_t HSyncEndBlankBit5 = 7;       // CRTC 0x05: bit 5 of the horizontal blanking end
 constexpr uint16_t MaxScanVBlankStartBit9 = 5;  // CRTC 0x09
+constexpr uint16_t MaxScanLineCompareBit9 = 6;  // CRTC 0x09
 
 // Bits of CRTC 0x07, the overflow register: bit 8 and bit 9 of each vertical value.
 constexpr uint16_t OverflowVTotalBit8 = 0;

@@ -68,8 +68,10 @@ void set_dot_clock_divisor(uint16_t divisor) {
     seq_write_bit(SeqClockingMode, SeqHalfDotClockBit, divisor == 2);
 }
 
-uint16_t get_dot_clock_divisor() {
-    return 1 + ((seq_read(SeqClockingMode) >> SeqHalfDotClockBit) & 1);
+uint16_t get_dot_clock_divisor() { return dot_clock_divisor_of(seq_read(SeqClockingMode)); }
+
+uint16_t dot_clock_divisor_of(uint8_t clocking_mode) {
+    return 1 + ((clocking_mode >> SeqHalfDotClockBit) & 1);
 }
 
 void select_fixed_clock(uint16_t clock, uint16_t divisor) {
@@ -84,13 +86,21 @@ void set_character_height(uint16_t lines) {
     crtc_write(CrtcMaxScanLine, uint8_t((scan & ~CrtcCharHeightMask) | rows));
 }
 
-uint16_t get_character_height() { return (crtc_read(CrtcMaxScanLine) & CrtcCharHeightMask) + 1; }
+uint16_t get_character_height() { return character_height_of(crtc_read(CrtcMaxScanLine)); }
+
+uint16_t character_height_of(uint8_t max_scan_line) {
+    return (max_scan_line & CrtcCharHeightMask) + 1;
+}
 
 void set_character_width(uint16_t dots) {
     seq_write_bit(SeqClockingMode, SeqEightDotBit, dots == 8);
 }
 
-uint16_t get_character_width() { return (seq_read(SeqClockingMode) >> SeqEightDotBit) & 1 ? 8 : 9; }
+uint16_t get_character_width() { return character_width_of(seq_read(SeqClockingMode)); }
+
+uint16_t character_width_of(uint8_t clocking_mode) {
+    return (clocking_mode >> SeqEightDotBit) & 1 ? 8 : 9;
+}
 
 uint8_t get_crtc_offset() { return crtc_read(CrtcOffset); }
 

@@ -32,14 +32,18 @@ void crtc_protect();
 // Sequencer 0x01 bit 3: 2 halves the dot clock, anything else gives the full clock.
 void set_dot_clock_divisor(uint16_t divisor);
 uint16_t get_dot_clock_divisor();
+// The same from the clocking mode's value.
+uint16_t dot_clock_divisor_of(uint8_t clocking_mode);
 // One of the VGA's fixed clocks (0: 25.175 MHz, 1: 28.322 MHz) with a dot clock divisor.
 void select_fixed_clock(uint16_t clock, uint16_t divisor);
 
 void set_character_height(uint16_t lines);
 uint16_t get_character_height();
+uint16_t character_height_of(uint8_t max_scan_line);  // from CRTC 0x09's value
 // 8 gives the 8-dot character clock, anything else the 9-dot one.
 void set_character_width(uint16_t dots);
 uint16_t get_character_width();
+uint16_t character_width_of(uint8_t clocking_mode);  // from sequencer 0x01's value
 
 uint8_t get_crtc_offset();
 void set_crtc_offset(uint8_t value);

@@ -3,15 +3,26 @@
 #include "hw/vga_registers.h"
 #include "hw/voodoo_registers.h"
 
-uint16_t voodoo_find_io_base() {
+uint16_t voodoo_find_device(uint16_t& handle) {
     if (pci_bios_present() != PciSignature) return 0;
-    for (uint16_t device : VoodooDeviceIds) {
-        uint16_t handle = 0;
-        if (pci_find_device(device, VoodooVendorId, 0, handle) != 0) continue;
-        uint32_t config = 0;
-        if (pci_read_config32(handle, PciIoBaseRegister, config) != 0) return 0;
-        return uint16_t(config & PciIoBaseMask);
-    }
+    for (uint16_t device : VoodooDeviceIds)
+        if (pci_find_device(device, VoodooVendorId, 0, handle) == 0) return device;
+    return 0;
+}
+
+uint16_t voodoo_find_io_base() {
+    uint16_t handle = 0;
+    if (voodoo_find_device(handle) == 0) return 0;
+    uint32_t config = 0;
+    if (pci_read_config32(handle, PciIoBaseRegister, config) != 0) return 0;
+    return uint16_t(config & PciIoBaseMask);
+}
+
+uint16_t voodoo_scans_fields() {
+    uint16_t handle = 0;
+    uint16_t device = voodoo_find_device(handle);
+    for (uint16_t capable : VoodooInterlaceDeviceIds)
+        if (device == capable) return 1;
     return 0;
 }
 
@@ -50,10 +61,12 @@ void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan) 
     voodoo_write_bit(VidProcCfg, VidProcEnableBit, 0);
     uint32_t config = 0;
     for (uint16_t i = 0; i < VidProcRestartReads; i++) config = voodoo_read(VidProcCfg);
-    voodoo_write(VidProcCfg, copy_bit(config, VidProcEnableBit, 1, 0));
+    voodoo_write(VidProcCfg, config | uint32_t(1) << VidProcEnableBit);
 }
 
 void voodoo_set_half_mode(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcHalfModeBit, on); }
+
+void voodoo_set_interlace(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcInterlaceBit, on); }
 
 uint16_t voodoo_get_desktop_stride() {
     uint16_t stride = uint16_t(voodoo_read(VidDesktopOverlayStride) & DesktopStrideMask);
@@ -65,15 +78,15 @@ void voodoo_set_desktop_stride(uint16_t bytes) {
     voodoo_write(VidDesktopOverlayStride, stride & DesktopStrideMask);
 }
 
+// The stride is rewritten under the old flag: doubling writes twice the stride, and
+// undoing it writes half the halved stride, doubled again on the way out.
 void voodoo_set_stride_doubling(uint16_t on) {
     VoodooState& state = voodoo_state();
-    if (on && !state.StrideDoubled) {
-        voodoo_set_desktop_stride(uint16_t(voodoo_get_desktop_stride() << 1));
-        state.StrideDoubled = 1;
-    } else if (!on && state.StrideDoubled) {
-        voodoo_set_desktop_stride(voodoo_get_desktop_stride() >> 1);
-        state.StrideDoubled = 0;
-    }
+    uint16_t doubled = on != 0;
+    if (doubled == state.StrideDoubled) return;
+    uint16_t stride = voodoo_get_desktop_stride();
+    voodoo_set_desktop_stride(uint16_t(doubled ? stride << 1 : stride >> 1));
+    state.StrideDoubled = doubled;
 }
 
 void voodoo_mark_stride_doubled(uint16_t on) { voodoo_state().StrideDoubled = on != 0; }

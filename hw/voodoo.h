@@ -10,11 +10,15 @@ struct __attribute__((packed)) VoodooState {
     uint16_t StrideDoubled;  // 1 while the desktop stride register holds twice the stride
 };
 
-// Detection.
+// Detection. The device ID of the first card present in the search order (its PCI
+// handle in handle), 0 when none is.
+uint16_t voodoo_find_device(uint16_t& handle);
 uint16_t voodoo_find_io_base();
 // Stores the base found (also 0) and returns 1 when there is one.
 uint16_t voodoo_detect();
 const char* voodoo_not_found_message();
+// 1 when the card found can scan out interlaced fields.
+uint16_t voodoo_scans_fields();
 
 // Register window.
 uint32_t voodoo_read(uint16_t offset);
@@ -25,6 +29,9 @@ void voodoo_set_dac_mode(uint16_t on);
 // Width and height (doubled for a double-scanned picture), then a video processor restart.
 void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan);
 void voodoo_set_half_mode(uint16_t on);
+// vidProcCfg bit 3: the video processor scans the frame out as two fields, the odd
+// one a line down, while the CRTC counts the frame's lines (Voodoo3 only).
+void voodoo_set_interlace(uint16_t on);
 
 // The desktop stride in bytes as the VBE services see it: the register holds twice
 // that while StrideDoubled is set.

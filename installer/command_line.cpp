@@ -3,6 +3,7 @@
 #include "installer/command_line.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
+#include "hw/voodoo.h"
 #include "installer/console_print.h"
 #include "installer/monitor_option.h"
 #include "installer/reports.h"
@@ -100,6 +101,13 @@ uint16_t apply_option(const char* text) {
         if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
         return 1;
     case 'R': return apply_monitor_option(text + 1);
+    case 'T':
+        toggle(options.TrueInterlace);
+        if (options.TrueInterlace != 0 && voodoo_scans_fields() == 0) {
+            console_print("True interlace needs a Voodoo3: -t refused\n");
+            options.TrueInterlace = 0;
+        }
+        return 1;
     case 'U': options.UnloadRequest = 1; return 1;
     case 'V': toggle(options.VgaHookEnabled); return 1;
     case 'W':

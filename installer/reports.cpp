@@ -33,6 +33,7 @@ void print_status() {
                       flag_text(options.OwnProtectedModeInterface));
     console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
     console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
+    console_print("\t true interlace = %s\n", flag_text(options.TrueInterlace));
     print_monitor_in_force("\t monitor = ");
 }
 
@@ -94,6 +95,7 @@ const char UsageText[] = "Usage:TSR\t[options]\n"
                          "\t-o - enable/disable original 1024x768 VESA mode\n"
                          "\t-p - enable/disable own protected mode interface\n"
                          "\t-d - enable/disable DBCS 640x480 text mode\n"
+                         "\t-t - enable/disable true interlace (Voodoo3)\n"
                          "\t-m<1-48> - set default video memory\n"
                          "\t-w<1-255> - delay before trying to reprogram ModeX modes\n"
                          "\t-w0 - ModeX reprogram disable\n"

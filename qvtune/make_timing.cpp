@@ -2,9 +2,11 @@
 #include "hw/platform.h"
 #include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
+#include "resident/program_state.h"
 #include "timing/timing_generator.h"
 
 namespace {
@@ -37,6 +39,15 @@ bool refuse_forced_scan(const TuneRequest& request, MonitorRange& r) {
     return true;
 }
 
+// Whether a resident QUORVEL sends interlaced timings as the card's own fields.
+uint16_t resident_true_interlace() {
+    FarAddress resident_state{0, 0};
+    return copy_out_resident_block(resident_state) != 0 &&
+                   program_state().Block.Options.TrueInterlace != 0
+               ? 1
+               : 0;
+}
+
 }  // namespace
 
 int offer_timing(const TimingRecord& t, const TuneRequest& request, const MonitorRange& r,
@@ -44,6 +55,7 @@ int offer_timing(const TimingRecord& t, const TuneRequest& request, const Monito
     uint16_t inside = print_timing_against_range(t, request.Monitor, r);
     if (asked > 0) print_rate_note(t, asked, request.Monitor, r);
     if (inside == 0) return TuneRefused;
+    print_interlace_kind(t, resident_true_interlace());
     print_quorvel_line(t);
     return request.AddToResident ? add_to_resident(t) : TuneDone;
 }

@@ -62,6 +62,24 @@ void print_rate_note(const TimingRecord& timing, double asked, const char* monit
     console_print(".\n");
 }
 
+void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
+    if (timing.Interlace == 0) return;
+    TimingRecord sent = timing;
+    // Sent through a doubled stride, every field is the same whole number of lines.
+    if (card_fields == 0) sent.Interlace = 0;
+    double field_hz = timing_rates(sent).FrameHz;
+    if (card_fields != 0)
+        console_print("QUORVEL -t sends true interlace: both %d-line fields of the %d-line "
+                      "picture at ",
+                      timing.VDispEnd, timing.Height);
+    else
+        console_print("QUORVEL sends the same %d-line field, every second line of the picture, "
+                      "at ",
+                      timing.VDispEnd);
+    print_hundredths(field_hz);
+    console_print(card_fields != 0 ? " Hz.\n" : " Hz (-t on a Voodoo3 sends both fields).\n");
+}
+
 void print_quorvel_line(const TimingRecord& timing) {
     console_print("QUORVEL -#");
 #define PRINT_TIMING_FIELD(type, field) print_value(timing.field);

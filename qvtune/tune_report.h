@@ -15,6 +15,10 @@ uint16_t print_timing_against_range(const TimingRecord& timing, const char* moni
 // highest line rate.
 void print_rate_note(const TimingRecord& timing, double asked, const char* monitor,
                      const MonitorRange& range);
+// For an interlaced timing, what the monitor gets of it: with card_fields (QUORVEL's
+// -t on a Voodoo3) both fields of the frame at the field rate, otherwise the same
+// field of every second line at the rate of its whole lines.
+void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
 // "QUORVEL -# " and the record's 20 numbers in the user timing's order.
 void print_quorvel_line(const TimingRecord& timing);
 // "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's

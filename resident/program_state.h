@@ -10,6 +10,7 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "resident/resident_block.h"
+#include "timing/capture_registers.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +26,8 @@ struct __attribute__((packed)) ProgramState {
     // the program asked for with its linear frame buffer and keep-memory bits, as 4F03h
     // gives it back; NoVbeModeInEffect after any other mode set.
     uint16_t VbeModeInEffect;
+    // The registers of the last mode 13h set, for the capture after the Mode X wait.
+    Mode13hSet Mode13h;
 };
 constexpr uint16_t NoVbeModeInEffect = 0;
 static_assert(offsetof(ProgramState, MultiplexNumber) == sizeof(ResidentBlock),

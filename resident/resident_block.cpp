@@ -16,6 +16,7 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     options.DbcsTextMode = 0;
     options.StandardVbeNumbers = 0;
     block.Monitor = MonitorInForce{};  // the built-in timings
+    options.TrueInterlace = 0;
 }
 
 uint16_t pm_interface_available() { return 0; }

@@ -40,9 +40,10 @@ struct __attribute__((packed)) ResidentOptions {
     // VBE 1.2's standard mode numbers answered and set as the offered mode of their
     // size and colour layout (resident/standard_vbe_modes.h).
     uint8_t StandardVbeNumbers;
+    uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
 };
 static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
-static_assert(sizeof(ResidentOptions) == 17, "ResidentOptions layout");
+static_assert(sizeof(ResidentOptions) == 18, "ResidentOptions layout");
 
 // The monitor that the mode table's timings were made for (the installer's -r option):
 // which one it is, and the line and frame rates it takes, against which later runs
@@ -74,8 +75,8 @@ static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, Monitor) == 3627, "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3627 + 13 + 50, "ResidentBlock layout");
+static_assert(offsetof(ResidentBlock, Monitor) == 3628, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3628 + 13 + 50, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.

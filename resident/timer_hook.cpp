@@ -5,7 +5,8 @@
 
 void timer_tick() {
     call_previous_timer();
-    ResidentBlock& block = program_state().Block;
+    ProgramState& state = program_state();
+    ResidentBlock& block = state.Block;
     if (block.ModeXCountdown == 0) return;
     const ResidentOptions& o = block.Options;
     // A reconfiguration may have changed the wait under a running countdown: a wait of
@@ -22,5 +23,5 @@ void timer_tick() {
     // that enabled interrupts: re-time on a later tick instead of in between.
     if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
-    retime_mode_x(block.Modes.Slot[LastModeXSlot], o.Picture);
+    retime_mode_x(block.Modes.Slot[LastModeXSlot], state.Mode13h, o.Picture);
 }

@@ -106,13 +106,17 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     ProgramState& state = program_state();
     state.VbeModeInEffect =
         uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
+    // The card's interlaced fields of the mode before would scan this one; only the
+    // re-timing of an interlaced timing turns them on again.
+    voodoo_set_interlace(0);
 
     ResidentBlock& block = state.Block;
     const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
     if (mode >= FirstAddedMode) {
-        retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture);
+        retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture,
+                        block.Options.TrueInterlace);
     } else {
         // The BIOS's own timing is not interlaced: the stride goes in as it is.
         voodoo_mark_stride_doubled(0);

@@ -4,6 +4,7 @@
 #include "hw/platform.h"
 #include "hw/vga_registers.h"
 #include "hw/video_bios.h"
+#include "hw/voodoo.h"
 #include "resident/program_state.h"
 #include "timing/retime.h"
 
@@ -75,19 +76,19 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     // 13h set restarts it below, or leaves it running when it keeps the memory.
     if ((mode & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
     state.VbeModeInEffect = NoVbeModeInEffect;
+    // The VGA core and the BIOS's own modes scan whole frames: the card's interlaced
+    // fields of a VBE mode before would scan this one.
+    voodoo_set_interlace(0);
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
     // Modes past 13h and the sets that keep the display memory are the BIOS's alone.
     if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
     if (mode == ModeXBase) {
-        if (o.ModeXWaitTime != 0) {
-            // Programs often turn mode 13h into a Mode X variant right after the mode
-            // set: the timer hook re-times from the registers a few ticks later.
-            state.Block.ModeXCountdown = 1;
-        } else {
-            set_character_height(1);
-            retime_vga_graphics(640, 200, o.Picture);
-        }
+        // The BIOS's mode 13h runs at 31.5 kHz: it gets its 15 kHz timing at once.
+        retime_mode_13h(state.Mode13h, o.Picture);
+        // Programs often turn mode 13h into a Mode X variant right after the mode set:
+        // the timer hook re-times from what they made of it a few ticks later.
+        if (o.ModeXWaitTime != 0) state.Block.ModeXCountdown = 1;
         return 1;
     }
     uint8_t retiming = Retimings[mode];

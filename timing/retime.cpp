@@ -1,5 +1,6 @@
 #include "timing/retime.h"
 #include "hw/pll.h"
+#include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "hw/voodoo.h"
 #include "timing/capture.h"
@@ -17,15 +18,36 @@ static void tune_timing(TimingRecord& timing, PllSetting& setting, const Placeme
 static constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;  // one character
 static constexpr int16_t VBlankEndBeforeTotal = 1;                // lines
 
+// The frame as the card's CRTC counts it while the video processor scans out its two
+// fields: every vertical value of the field doubles, and the total takes one line
+// more than the two fields' whole lines. That odd line is the half line: the CRTC
+// ends each field halfway through it, so a field lasts VTotal + 1/2 lines, as the
+// record's field rate reckons, and the second field starts half a line later. To the
+// CRTC the frame is progressive.
+static void count_frame_lines(TimingRecord& timing) {
+    timing.Interlace = 0;
+    timing.VTotal = int16_t(2 * timing.VTotal + 1);
+    timing.VDispEnd = int16_t(2 * timing.VDispEnd);
+    timing.VSyncStart = int16_t(2 * timing.VSyncStart);
+    timing.VSyncEnd = int16_t(2 * timing.VSyncEnd);
+}
+
 // The card's VBE modes blank from the sync pulse to one character before the line's
 // end, and from the picture's last line to the frame's last line, whatever the record
-// holds. Double scan and interlace are the video processor's work here: its half mode,
-// a doubled stride and a doubled screen height.
-uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement) {
+// holds. Double scan and interlace are the video processor's work here: its half mode
+// and the screen's full height, and for interlace either its own fields (card_fields,
+// on the frame's lines at one stride; the mode set has turned them off before) or a
+// doubled stride, which sends the same field of every second line each time.
+uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement,
+                         uint16_t card_fields) {
     TimingRecord timing;
     PllSetting setting;
     find_timing(timing, width, height);
     tune_timing(timing, setting, placement);
+    if (card_fields && timing.Interlace) {
+        count_frame_lines(timing);
+        voodoo_set_interlace(1);
+    }
     timing.HBlankStart = timing.HSyncStart;
     timing.HBlankEnd = int16_t(timing.HTotal - HBlankEndBeforeTotal);
     timing.VBlankStart = timing.VDispEnd;
@@ -118,8 +140,20 @@ void retime_text80(const Placement& placement) {
     finish_vga_timing(timing, placement, false);
 }
 
-void retime_mode_x(ModeEntry& last_mode_x, const Placement& placement) {
-    CapturedSize size = capture_crtc_timing(last_mode_x);
+void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
+    read_capture_registers(set.Bios);
+    set_character_height(1);
+    retime_vga_graphics(Text80Width, TextHeight, placement);
+    // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
+    // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
+    // the line compare (511 then) still lies past every line of the frame.
+    crtc_write_bit(CrtcMaxScanLine, MaxScanLineCompareBit9, 0, 0);
+    read_capture_registers(set.Retimed);
+    crtc_protect();
+}
+
+void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement) {
+    CapturedSize size = capture_mode_x_timing(last_mode_x, set);
     reprogram_mode_x(size.Width, size.Height, placement);
 }
 

@@ -1,19 +1,26 @@
 // The re-timing sequences: after the card's BIOS has set a mode, each rewrites the
 // display timing for the 15 kHz monitor from the mode table's timing of its size.
 #pragma once
+#include "timing/capture_registers.h"
 #include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 
 // An added VBE mode over the card's real mode: CRTC, extension registers, pixel clock
-// and video processor. Returns 1.
-uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement);
+// and video processor. card_fields: an interlaced timing is scanned out as the
+// card's own fields (Voodoo3) instead of through a doubled stride; the caller has
+// cleared the card's interlace before. Returns 1.
+uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement,
+                         uint16_t card_fields);
 // A standard VGA graphics mode (or the DBCS text variant) shown as width x height.
 void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement);
 // 40- and 80-column text with the 8x8 font: the 320x200 and 640x200 timings.
 void retime_text40(const Placement& placement);
 void retime_text80(const Placement& placement);
-// Mode 13h or a Mode X variant: the timing that the CRTC holds now is captured into
-// last_mode_x, and its size picks the timing.
-void retime_mode_x(ModeEntry& last_mode_x, const Placement& placement);
+// Mode 13h at its set: the 640x200 timing at once, every row scanned once; set keeps
+// the registers as the BIOS set them and as the re-timing left them.
+void retime_mode_13h(Mode13hSet& set, const Placement& placement);
+// Mode 13h or a Mode X variant after the wait: the timing that the program made of the
+// mode 13h of set is captured into last_mode_x, and its size picks the timing.
+void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement);
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement);

@@ -1,5 +1,8 @@
 // monitor [PRESET | "16 fields"]: what the monitor receives from the card's registers
-// now, and with a monitor named, whether its line and frame rates suit it.
+// now, and with a monitor named, whether its line and frame rates suit it. For the
+// card's interlaced fields (interlace=yes) vfreq is the field rate and vtotal the
+// frame's lines; an interlaced timing through a doubled stride shows as what the
+// monitor gets, a progressive raster of one field (interlace=no).
 #include "timing/range_check.h"
 #include "tools/sim_tool.h"
 
@@ -25,6 +28,7 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
            std::to_string(v.vsync_end) + " hpol=" + (v.hsync_negative ? "-" : "+") +
            " vpol=" + (v.vsync_negative ? "-" : "+") +
            " doublescan=" + (v.double_scan ? "yes" : "no") +
+           " interlace=" + (v.interlace ? "yes" : "no") +
            " charwidth=" + std::to_string(v.char_width) + range_result;
 }
 

@@ -1,6 +1,7 @@
 // picture [--aspect] FILE.png: what the monitor would show of one frame now, a dot per
-// pixel clock and a row per line of the whole raster, written as a PNG file; with
-// --aspect stretched to the tube's 4:3 shape.
+// pixel clock and a row per line of the whole raster, written as a PNG file; the frame
+// of the card's interlaced fields is both fields woven, and the line says so. With
+// --aspect the image is stretched to the tube's 4:3 shape.
 #include "tools/picture_aspect.h"
 #include "tools/png_file.h"
 #include "tools/sim_tool.h"
@@ -20,12 +21,14 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
         throw InputError(
             "the card sends no raster that a monitor could show (HTotal or VTotal out of range)");
     if (aspect) {
+        // The monitor's view counts the lines of one field; a woven frame holds two.
         sim::MonitorView view = pc.monitor();
-        picture = tube_shaped(picture, view.active_width, view.active_height);
+        int lines = picture.woven ? 2 * view.active_height : view.active_height;
+        picture = tube_shaped(picture, view.active_width, lines);
     }
     if (!write_png(files[0], picture)) throw InputError("cannot write " + files[0]);
     return "picture file=" + files[0] + " width=" + std::to_string(picture.width) +
-           " height=" + std::to_string(picture.height);
+           " height=" + std::to_string(picture.height) + (picture.woven ? " interlace=woven" : "");
 }
 
 CommandEntry entry("picture", Usage, run);

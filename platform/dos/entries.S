@@ -29,19 +29,22 @@ PrivateStackArea:
     .set TimerStackTop, PrivateStackArea + TIMER_STACK_SIZE
     .set VideoStackTop, PrivateStackArea + PRIVATE_STACK_AREA_SIZE
 
-    .balign 4
+// The entries' bookkeeping, in the PSP (platform/dos/entry_layout.h).
     .globl SavedVideoStack, SavedTimerStack, StackOffset
     .globl NestingDepth, TimerActive, PassedOnCalls
-SavedVideoStack:  .skip 4   // SP, SS (the order LSS reads)
-SavedTimerStack:  .skip 4   // SP, SS
-StackOffset:      .skip 2
-NestingDepth:     .skip 1
-TimerActive:      .skip 1
-PassedOnCalls:    .skip 1   // calls passed on by the entry, still in the previous handler
+    .set SavedVideoStack, ENTRY_BOOKKEEPING       // SP, SS (the order LSS reads)
+    .set SavedTimerStack, ENTRY_BOOKKEEPING + 4   // SP, SS
+    .set StackOffset, ENTRY_BOOKKEEPING + 8
+    .set NestingDepth, ENTRY_BOOKKEEPING + 10
+    .set TimerActive, ENTRY_BOOKKEEPING + 11
+    .set PassedOnCalls, ENTRY_BOOKKEEPING + 12    // calls passed on by the entry, still in the previous handler
 // Held only while interrupts are off and no handler of this program can run in
 // between, so one set serves both entries.
-ScratchEax:       .skip 4
-ScratchEsp:       .skip 4
+    .set ScratchEax, ENTRY_BOOKKEEPING + 16
+    .set ScratchEsp, ENTRY_BOOKKEEPING + 20
+#if ENTRY_BOOKKEEPING + 24 > ENTRY_BOOKKEEPING_END
+#error "the bookkeeping outgrows the PSP's FCB area"
+#endif
 
     .text
 

@@ -22,6 +22,13 @@
 #define VIDEO_SLOTS VIDEO_MAX_ACTIVE
 #define PRIVATE_STACK_AREA_SIZE (TIMER_STACK_SIZE + VIDEO_SLOTS * VIDEO_SLOT_SIZE)
 
+// The entries' bookkeeping (saved stacks, nesting, scratch words) lies in the PSP's FCB
+// area, 5Ch to 7Fh: DOS keeps the PSP with the resident copy and nothing uses that area
+// once the program runs, so it takes no room in the resident part. The start-up clears
+// it. Offsets in the program's segment.
+#define ENTRY_BOOKKEEPING 0x5C
+#define ENTRY_BOOKKEEPING_END 0x80
+
 // Byte written over every stack area at load, so that the deepest use can be read
 // back later as the lowest byte that no longer holds it.
 #define STACK_PAINT 0xA5
@@ -50,7 +57,7 @@
 // Where the INT 2Dh entry finds its multiplex number in the program's state record,
 // the two options that the INT 10h entry reads for its decision, and the Mode X
 // countdown that the INT 08h entry reads for its.
-#define MULTIPLEX_NUMBER_OFFSET 3690
+#define MULTIPLEX_NUMBER_OFFSET 3691
 #define SERVICE_ENABLED_OFFSET 3611
 #define OWN_PM_INTERFACE_OFFSET 3622
 #define MODE_X_COUNTDOWN_OFFSET 3609
@@ -59,4 +66,4 @@
 // block (resident/resident_locator.h): its magic and the block's size.
 #define RESIDENT_LOCATOR_MAGIC "QVRB"
 #define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3690
+#define RESIDENT_BLOCK_SIZE 3691

@@ -7,7 +7,8 @@
 // registers and the x87, which would crash an 8086, a 286 or a 386 without a 387, so
 // the processor and the floating-point unit are checked next, and on such a PC the
 // program prints one line and ends. Then the stack moves to the end of the image, the
-// uninitialised data is zeroed and the stack areas painted.
+// uninitialised data and the entries' bookkeeping in the PSP are zeroed and the stack
+// areas painted.
 // Ctrl-C and Ctrl-Break are ignored while the program runs: DOS would otherwise end
 // it in the middle of its console output, after the vectors are hooked and before it
 // stays resident, leaving them pointing into freed memory. DOS puts the previous INT
@@ -106,6 +107,9 @@ _start:
 
     movl $__stack_top, %esp
     xorw %ax, %ax
+    movw $ENTRY_BOOKKEEPING, %di
+    movw $ENTRY_BOOKKEEPING_END - ENTRY_BOOKKEEPING, %cx
+    rep stosb
     movw $__resident_bss_start, %di
     movw $__resident_bss_size, %cx
     rep stosb

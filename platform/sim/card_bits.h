@@ -20,7 +20,6 @@ constexpr uint32_t VgaInit0VesaModes = 0x00001140;
 // the 32 KB bank it sees at A0000.
 constexpr uint32_t VgaInit1Linear = 0x00100000;
 
-constexpr uint32_t VidProcInterlaceBit = 3;
 constexpr uint32_t VidProcDesktopEnableBit = 7;
 constexpr uint32_t VidProcClutBypassBit = 10;  // direct colour: the palette is bypassed
 constexpr uint32_t VidProcOverlayClutBypassBit = 11;

@@ -4,7 +4,9 @@
 // the high bits while vgaInit0 enables the extensions (bit 6) without the alternate
 // read-back (bit 10). Each end value is the first count after its start whose low
 // bits match the register, as the counters compare; the extensions widen the
-// compare of the horizontal blanking end to 7 bits and of the sync end to 6.
+// compare of the horizontal blanking end to 7 bits and of the sync end to 6. While the
+// video processor scans out interlaced fields (vidProcCfg bit 3), the vertical values
+// are the whole frame's: each field is half of it, the odd one a line down.
 #include "platform/sim/display_analyser.h"
 #include "hw/vga_ports.h"
 #include "hw/voodoo_registers.h"
@@ -92,28 +94,39 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card) 
     view.hsync_negative = bit(vga.misc, MiscHSyncNegativeBit);
     view.vsync_negative = bit(vga.misc, MiscVSyncNegativeBit);
     view.double_scan = bit(r[CrtcMaxScanLine], CrtcDoubleScanBit) || bit(proc, VidProcHalfModeBit);
-    view.interlace = bit(proc, VidProcInterlaceBit);
+    view.interlace = bit(proc, VidProcEnableBit) && bit(proc, VidProcInterlaceBit);
 
     view.hfreq_hz = view.clock_hz / view.htotal;
-    // An interlaced field carries half a line more than its total.
-    double lines = view.interlace ? view.vtotal + 0.5 : view.vtotal;
+    // The video processor's fields each take half of the frame that the CRTC counts.
+    double lines = view.interlace ? view.vtotal / 2.0 : view.vtotal;
     view.vfreq_hz = view.hfreq_hz / lines;
     return view;
 }
 
-uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks) {
-    uint64_t frame = uint64_t(view.htotal) * uint64_t(view.vtotal);
+BeamPlace beam_place(const MonitorView& view, uint64_t beam_clocks) {
+    uint64_t htotal = uint64_t(view.htotal);
+    uint64_t frame = htotal * uint64_t(view.vtotal);
     uint64_t at = beam_clocks % frame;
-    int line = int(at / uint64_t(view.htotal));
-    int x = int(at % uint64_t(view.htotal));
+    if (!view.interlace) return BeamPlace{int(at / htotal), int(at % htotal)};
+    // The second field starts halfway through the frame's odd line, and scans the lines
+    // between the first field's. Its last line is that half line, in the blanking.
+    int field = at >= frame / 2 ? 1 : 0;
+    uint64_t in_field = at - uint64_t(field) * (frame / 2);
+    int line = 2 * int(in_field / htotal) + field;
+    return BeamPlace{line < view.vtotal ? line : view.vtotal - 1, int(in_field % htotal)};
+}
+
+uint8_t beam_status(const MonitorView& view, uint64_t beam_clocks) {
+    BeamPlace beam = beam_place(view, beam_clocks);
     uint8_t status = 0;
     // The line counter never reaches a start at or past the total: no pulse at all. A
     // pulse that begins inside the frame and runs past the total goes on at the top of
     // the next frame, where the end compare still finds its line.
     bool pulse = view.vsync_start < view.vtotal;
-    if (pulse && within_interval(line, view.vsync_start, view.vsync_end, view.vtotal))
+    if (pulse && within_interval(beam.line, view.vsync_start, view.vsync_end, view.vtotal))
         status |= VerticalRetrace;
-    if (x >= view.active_width || line >= view.active_height) status |= StatusDisplayOff;
+    if (beam.dot >= view.active_width || beam.line >= view.active_height)
+        status |= StatusDisplayOff;
     return status;
 }
 

@@ -26,6 +26,7 @@ Picture draw_picture(const VgaRegisters& vga, const CardRegisters* card,
         return picture;
     picture.width = v.htotal;
     picture.height = v.vtotal;
+    picture.woven = v.interlace;
     picture.dots.resize(size_t(v.htotal) * size_t(v.vtotal));
     ScanSource source = scan_source(vga, card, memory);
     int skew = ((vga.crtc[CrtcHBlankEnd] >> CrtcSkewBit) & SkewMask) * v.char_width;

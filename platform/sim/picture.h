@@ -1,5 +1,9 @@
-// What the monitor shows of one frame (one field of an interlaced timing): a dot per
-// pixel clock and a row per line of the whole raster, HTotal x VTotal. The raster
+// What the monitor shows of one frame: a dot per pixel clock and a row per line of the
+// whole raster, HTotal x VTotal. While the card scans out interlaced fields the rows
+// are the frame's lines, both fields woven together: the first field's lines are the
+// even rows of the frame and the second field's the odd rows between them, as the
+// monitor draws the second field a line down. (An interlaced timing sent through a
+// doubled stride is one field repeated, a progressive raster to the monitor.) The raster
 // begins where the sync pulses begin, as the beam starts its return: the horizontal
 // sync lies along the left edge, the vertical sync along the top, and the picture
 // sits where the monitor draws it after the back porches, so moving the pulses moves
@@ -29,6 +33,7 @@ struct Picture {
     int width = 0;          // dots
     int height = 0;         // lines
     std::vector<Rgb> dots;  // row by row from the top
+    bool woven = false;     // the two interlaced fields of a frame in one picture
     Rgb at(int x, int y) const { return dots[size_t(y) * size_t(width) + size_t(x)]; }
 };
 

@@ -77,28 +77,49 @@ TEST_P(VoodooVgaModes, Mode12hGetsTheInterlacedTiming) {
     expect_bochs_view(bochs::log_section(r.Log, "[set 12]"), {"13.633", "15.8", 59});
 }
 
-// Mode 13h stays as the BIOS set it until the fifth timer tick; then the 640x200
-// picture that the CRTC shows (320 pixels of two dots, 400 lines of two) gets the
-// 640x200 timing, each pixel row scanned once.
-TEST_P(VoodooVgaModes, Mode13hIsRetimedAfterTheWaitFromTheCapturedPicture) {
+// Mode 13h gets its 640x200 timing at the set: the monitor never sees the BIOS's
+// 31.5 kHz. On the fifth timer tick the picture that the program made of the BIOS's
+// mode 13h is captured (the registers it left count as the BIOS set them: 320 pixels of
+// two dots, 400 lines of two) and gets the 640x200 timing again, each row scanned once.
+TEST_P(VoodooVgaModes, Mode13hIsRetimedAtTheSetAndAfterTheWaitFromTheCapturedPicture) {
     auto r =
-        run("mode13", {"QUORVEL", "QCLIENT set 13 ticks 3 vga ticks 5 vga card", "QUORVEL -i"});
-    auto early = client_readings(r.Console, "vga", 0);
-    EXPECT_EQ(hex(early, crtc(0x00)), 0x5Fu);
-    EXPECT_EQ(hex(early, crtc(0x09)) & CharacterHeightBits, 1u);
-    auto late = client_readings(r.Console, "vga", 1);
-    expect_crtc(late, Crtc640x200);
-    EXPECT_EQ(hex(late, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
-    EXPECT_EQ(hex(late, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
-              MiscPllClock | MiscNegativeSyncs);
-    EXPECT_EQ(hex(late, "vga.seq01") & DotClockHalved, 0u);
+        run("mode13", {"QUORVEL", "QCLIENT set 13 vga ticks 3 vga ticks 5 vga card", "QUORVEL -i"});
+    expect_bochs_view(bochs::log_section(r.Log, "[set 13]"), {"14.139", "15.8", 60});
+    for (int reading : {0, 1, 2}) {
+        auto vga = client_readings(r.Console, "vga", reading);
+        expect_crtc(vga, Crtc640x200);
+        EXPECT_EQ(hex(vga, crtc(0x09)) & (CharacterHeightBits | CrtcDoubleScan), 0u);
+        EXPECT_EQ(hex(vga, "vga.misc") & (MiscClockSelect | MiscNegativeSyncs),
+                  MiscPllClock | MiscNegativeSyncs);
+        EXPECT_EQ(hex(vga, "vga.seq01") & DotClockHalved, 0u);
+    }
     EXPECT_EQ(hex(client_readings(r.Console, "card"), PllCtrl0), 0x4D4Au);
+    // The wait changes nothing the monitor gets; the re-timing after it writes the same.
     EXPECT_TRUE(bochs::pll_clocks_mhz(bochs::log_section(r.Log, "[ticks 3]")).empty());
-    expect_bochs_view(bochs::log_section(r.Log, "[ticks 5]"), {"14.139", "15.8", 60});
     // The resident copy kept what it captured.
     for (const char* line : {"Actual Width. 640\n", "Actual Height 200\n", "HTotal....... 800\n",
-                             "HDispEnd..... 640\n", "VTotal....... 449\n", "VDispEnd..... 400\n"})
+                             "HDispEnd..... 640\n", "VTotal....... 449\n", "VDispEnd..... 400\n",
+                             "DotClockHZ... 25175000\n"})
         EXPECT_NE(r.Console.find(line), std::string::npos) << line;
+}
+
+// The 320x240 Mode X written over mode 13h: the capture after the wait finds the
+// program's 480 lines of 525 over the BIOS's horizontal timing and clock, as the
+// registers would hold them had the mode set not re-timed mode 13h, and the picture
+// gets the 640x240 timing.
+TEST_P(VoodooVgaModes, The320x240ModeXIsCapturedAsTheProgramWroteItOverTheBiosMode13h) {
+    auto r = run("modex", {"QUORVEL", "QCLIENT set 13 modex ticks 8 vga", "QUORVEL -i"});
+    expect_bochs_view(bochs::log_section(r.Log, "[set 13]"), {"14.139", "15.8", 60});
+    auto vga = client_readings(r.Console, "vga");
+    EXPECT_EQ(hex(vga, crtc(0x00)), 0x67u);
+    EXPECT_EQ(hex(vga, crtc(0x12)), 0xEFu);
+    const char* const captured[] = {
+        "Actual Width. 640\n", "Actual Height 240\n", "HTotal....... 800\n", "HDispEnd..... 640\n",
+        "HBlankStart.. 640\n", "HSyncStart... 672\n", "HSyncEnd..... 768\n", "HBlankEnd.... 784\n",
+        "VTotal....... 527\n", "VDispEnd..... 480\n", "VBlankStart.. 487\n", "VSyncStart... 490\n",
+        "VSyncEnd..... 492\n", "VBlankEnd.... 518\n", "DoubleScan... 0\n",   "DotClockHZ... 25175000\n",
+        "Horz HZ...... 31468\n", "Vert HZ...... 5971\n"};
+    for (const char* line : captured) EXPECT_NE(r.Console.find(line), std::string::npos) << line;
 }
 
 // The card's BIOS keeps its CRTC extensions on in the VGA modes and leaves 0x1A/0x1B

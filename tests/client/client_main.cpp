@@ -27,6 +27,7 @@ const Command Commands[] = {
     {"restore", 1, command_restore},
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
+    {"modex", 0, command_mode_x_320x240},
     {"vbe", 0, command_vbe},
     {"info", 1, command_info},
     {"start", 1, command_display_start},

@@ -3,6 +3,8 @@
 // answers, takes the first free number otherwise, and hooks INT 2Dh behind an interrupt
 // sharing header, chaining every other number to the handler before it. It answers
 // the installation check with its own signature and function 04h with its hook list.
+// Run with D as its argument it is instead a program that takes INT 2Dh without
+// passing calls on: every call ends at its IRET, so nothing below it answers.
 
 #include "tests/dosbox/stay_resident.inc"
 
@@ -41,6 +43,8 @@ previous:
 3:  ljmp *%cs:previous
 far_return:
     lret
+deaf:
+    iret
 
 number:
     .byte 0
@@ -53,7 +57,17 @@ hooks:
 resident_end:
 
 install:
-    movw $0x352D, %ax
+    cmpb $2, PSP_COMMAND_TAIL       // " D"
+    jb 1f
+    movb PSP_COMMAND_TAIL+2, %al
+    orb $0x20, %al
+    cmpb $'d', %al
+    jne 1f
+    movw $0x252D, %ax
+    movw $deaf, %dx
+    int $0x21
+    STAY_RESIDENT swallowing
+1:  movw $0x352D, %ax
     int $0x21
     movw %bx, previous
     movw %es, previous+2
@@ -105,6 +119,8 @@ free:
     .byte 0
 installed:
     .ascii "multiplex program installed\r\n$"
+swallowing:
+    .ascii "INT 2Dh taken without chaining\r\n$"
 present:
     .ascii "multiplex program already installed\r\n$"
 full:

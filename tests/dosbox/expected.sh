@@ -2,9 +2,10 @@
 
 # status_text [NAME=VALUE...]: the status report; the defaults are those of a first
 # installation in DOSBox (whose VESA BIOS reports 2 MB), changed by the arguments
-# (enabled, vga, vesa, memory, wait, cx, cy, sync, disp, dbcs, numbers).
+# (enabled, vga, vesa, memory, wait, cx, cy, sync, disp, dbcs, numbers, fields).
 status_text() {
     local enabled=on vga=on vesa=on memory=2 wait=5 cx=0 cy=0 sync=0 disp=0 dbcs=off numbers=off
+    local fields=off
     local assignment
     for assignment in "$@"; do eval "local ${assignment%%=*}=\"${assignment#*=}\""; done
     printf 'Status:-\n'
@@ -19,6 +20,7 @@ status_text() {
     printf '\t horizontal disp delay = %s\n' "$disp"
     printf '\t DBCS 640x480 text mode = %s\n' "$dbcs"
     printf '\t VBE 1.2 mode numbers = %s\n' "$numbers"
+    printf '\t true interlace = %s\n' "$fields"
 }
 
 usage_text() {
@@ -31,6 +33,7 @@ usage_text() {
     printf '\t-o - enable/disable original 1024x768 VESA mode\n'
     printf '\t-p - enable/disable own protected mode interface\n'
     printf '\t-d - enable/disable DBCS 640x480 text mode\n'
+    printf '\t-t - enable/disable true interlace (Voodoo3)\n'
     printf '\t-m<1-48> - set default video memory\n'
     printf '\t-w<1-255> - delay before trying to reprogram ModeX modes\n'
     printf '\t-w0 - ModeX reprogram disable\n'

@@ -3,7 +3,9 @@
 # interrupt and no second copy is installed; -u is refused while HOOK10 holds INT 10h,
 # and once HOOK10 is unloaded it succeeds and every block and vector comes back. A
 # second multiplex program of the tests' own, loaded before and after QUORVEL, keeps
-# its own number and answers, and the client's listing finds both signatures.
+# its own number and answers, and the client's listing finds both signatures. A copy
+# that no longer answers on INT 2Dh (a later program took it without chaining on) is
+# still found while it is on top of INT 10h, as a copy of an older build is.
 here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/expected.sh"
@@ -73,6 +75,16 @@ expect_line AGAIN.TXT "multiplex program already installed"
 expect_line AFTER.TXT "multiplex=00 0100 $quorvel_entry"
 expect_line AFTER.TXT "multiplex=01 0100 $peer_entry"
 expect_text MOVED.TXT status_text cx=4
+copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
+[ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
+
+session_begin
+session_run "PCISHIM > NUL" "QUORVEL > NUL" "AMISPEER D > NUL" "QCLIENT multiplex > SILENT.TXT" \
+    "QUORVEL -x4 > MOVED.TXT" "QVTUNE 320 240 /A > NUL" "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT" \
+    "QCLIENT arena > ARENA.TXT"
+expect_text SILENT.TXT printf '[multiplex]\n'
+expect_text MOVED.TXT status_text cx=4
+expect_line ADD_RC.TXT "found"
 copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
 [ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
 finish

@@ -20,6 +20,7 @@ int original_vesa(const ResidentOptions& o) { return o.OriginalVesa1024x768; }
 int own_pm(const ResidentOptions& o) { return o.OwnProtectedModeInterface; }
 int unload(const ResidentOptions& o) { return o.UnloadRequest; }
 int standard_numbers(const ResidentOptions& o) { return o.StandardVbeNumbers; }
+int true_interlace(const ResidentOptions& o) { return o.TrueInterlace; }
 
 struct OptionCase {
     std::vector<std::string> words;
@@ -65,6 +66,8 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-p"}, own_pm, 0, 1, ""},  // no own interface here
         {{"-n"}, standard_numbers, 1, 1, ""},
         {{"/N", "-n"}, standard_numbers, 0, 1, ""},
+        {{"-t"}, true_interlace, 1, 1, ""},  // the simulated Voodoo3 makes fields
+        {{"/T", "-t"}, true_interlace, 0, 1, ""},
         {{"-u"}, unload, 1, 1, ""},
         {{"-u", "-u"}, unload, 1, 1, ""},  // not a toggle
         {{"-z"}, enabled, 1, 0, "Unknown option Z\n"},

@@ -25,7 +25,8 @@ inline constexpr char DefaultStatus[] = "Status:-\n"
                                         "\t horizontal sync delay = 0\n"
                                         "\t horizontal disp delay = 0\n"
                                         "\t DBCS 640x480 text mode = off\n"
-                                        "\t VBE 1.2 mode numbers = off\n";
+                                        "\t VBE 1.2 mode numbers = off\n"
+                                        "\t true interlace = off\n";
 
 class InstallerFixture : public ::testing::Test {
 protected:

@@ -36,7 +36,7 @@ protected:
     }
 
     // Sets each mode and checks what the monitor receives: every added mode, then the
-    // VGA modes 03h, 12h and 13h, mode 13h after the Mode X wait.
+    // VGA modes 03h, 12h and 13h, mode 13h both at its set and after the Mode X wait.
     void expect_every_mode_in_range(const sim::ProgramCopy& copy, const MonitorRange& range) {
         for (const ModeEntry* mode : added_modes(copy)) {
             SCOPED_TRACE(mode->ModeNumber);
@@ -48,7 +48,7 @@ protected:
         for (uint16_t vga : {0x03, 0x12, 0x13}) {
             SCOPED_TRACE(vga);
             int10(vga);
-            if (vga != 0x13) EXPECT_TRUE(monitor_in_range(range)) << "at the mode set";
+            EXPECT_TRUE(monitor_in_range(range)) << "at the mode set";
             for (int tick = 0; tick < 6; ++tick) pc.tick();
             EXPECT_TRUE(monitor_in_range(range)) << "after the Mode X wait";
         }
@@ -129,7 +129,7 @@ TEST_F(MonitorOption, TheResidentCopyKeepsTheMonitorForLaterRuns) {
     EXPECT_EQ(monitor.FrameRateMin, 5000u);
     EXPECT_EQ(monitor.FrameRateMax, 5000u);
     run({"-x2"});
-    EXPECT_NE(pc.console().find("mode numbers = off\n\t monitor = pal\n"),
+    EXPECT_NE(pc.console().find("true interlace = off\n\t monitor = pal\n"),
               std::string::npos);
     pc.push_keys(std::string(20, ' '));
     run({"-l"});

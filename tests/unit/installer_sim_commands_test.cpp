@@ -38,6 +38,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                            "\t horizontal disp delay = 0\n"
                            "\t DBCS 640x480 text mode = off\n"
                            "\t VBE 1.2 mode numbers = off\n"
+                           "\t true interlace = off\n"
                            "run exit=1 resident=yes\n"
                            "vbe-info AX=004f TotalMemory=256 " +
                            SystemModes + "\n" +

@@ -20,7 +20,9 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
 }
 
 TEST_F(Reports, StatusShowsEveryOptionAsSet) {
-    ASSERT_EQ(parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-n"}), 1);
+    ASSERT_EQ(
+        parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-n", "-t"}),
+        1);
     print_status();
     EXPECT_EQ(take_console(), "Status:-\n"
                               "\t enabled = off\n"
@@ -33,7 +35,8 @@ TEST_F(Reports, StatusShowsEveryOptionAsSet) {
                               "\t horizontal sync delay = 3\n"
                               "\t horizontal disp delay = 2\n"
                               "\t DBCS 640x480 text mode = on\n"
-                              "\t VBE 1.2 mode numbers = on\n");
+                              "\t VBE 1.2 mode numbers = on\n"
+                              "\t true interlace = on\n");
 }
 
 std::string added_line(unsigned mode, int width, int height, int bpp, unsigned horz) {

@@ -1,6 +1,8 @@
 // The timer hook: the previous handler on every tick, then the Mode X countdown that a
 // mode 13h set starts, ending in a re-timing from the CRTC's current picture size.
 #include "resident_fixture.h"
+#include "timing/capture.h"
+#include <iterator>
 
 namespace {
 
@@ -20,21 +22,47 @@ protected:
             pc.call_handler(pc.bios_timer_handler(), regs, flags);
         });
         chain_timer(*copy, TimerSpy);
+        block().Modes.Slot[LastModeXSlot].Width = NotCaptured;
     }
 
-    bool retimed() { return pc.monitor().hfreq_hz < 20000; }
+    // Whether a tick has re-timed Mode X since the last look. The mode 13h set already
+    // gives the monitor its 640x200 picture, so the sign is the capture: a width in the
+    // last Mode X record, which the look takes out again.
+    static constexpr int16_t NotCaptured = -1;
+    bool retimed() {
+        ModeEntry& last = block().Modes.Slot[LastModeXSlot];
+        bool captured = last.Width != NotCaptured;
+        last.Width = NotCaptured;
+        return captured;
+    }
+    bool at_15_khz() { return pc.monitor().hfreq_hz < 20000; }
+
+    // The 19 fields of a captured record as -i reports them, in its order.
+    static std::vector<int32_t> reported(const ModeEntry& e) {
+        return {e.Width,     e.Height,      e.HTotal,     e.HDispEnd,   e.HBlankStart,
+                e.HSyncStart, e.HSyncEnd,   e.HBlankEnd,  e.VTotal,     e.VDispEnd,
+                e.VBlankStart, e.VSyncStart, e.VSyncEnd,  e.VBlankEnd,  e.DoubleScan,
+                e.Interlace, e.DotClockHZ,  e.HorzHZ,     e.VertHZ};
+    }
 
     void ticks(int count) {
         for (int i = 0; i < count; ++i) pc.tick();
     }
 
-    // Mode X 320x240: mode 13h with the CRTC reprogrammed for 480 lines, double-scanned
-    // by the character height of 2.
+    // Mode X 320x240 as its programs write it over mode 13h: unchained, the 25 MHz clock
+    // with the syncs of 480 lines, the CRTC reprogrammed for 480 lines of 525, shown as
+    // rows of two, byte addressing. The horizontal timing stays the BIOS's.
     void program_mode_x_320x240() {
+        pc.out8(0x3C4, 0x04);
+        pc.out8(0x3C5, 0x06);
+        pc.out8(0x3C4, 0x00);
+        pc.out8(0x3C5, 0x01);
         pc.out8(0x3C2, 0xE3);
-        const std::pair<uint8_t, uint8_t> crtc[] = {{0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E},
-                                                    {0x09, 0x41}, {0x10, 0xEA}, {0x11, 0xAC},
-                                                    {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
+        pc.out8(0x3C4, 0x00);
+        pc.out8(0x3C5, 0x03);
+        const std::pair<uint8_t, uint8_t> crtc[] = {
+            {0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x09, 0x41}, {0x10, 0xEA}, {0x11, 0xAC},
+            {0x12, 0xDF}, {0x14, 0x00}, {0x15, 0xE7}, {0x16, 0x06}, {0x17, 0xE3}};
         for (auto [index, value] : crtc) {
             pc.out8(0x3D4, index);
             pc.out8(0x3D5, value);
@@ -53,6 +81,9 @@ TEST_F(TimerHook, AnIdleTickOnlyRunsThePreviousHandler) {
 
 TEST_F(TimerHook, TheFifthTickAfterMode13hRetimesItFromTheCapturedSize) {
     int10(0x0013);
+    // The mode set itself re-times the BIOS's 31.5 kHz mode 13h: the monitor gets 15 kHz
+    // from the set on, every tick of the wait included.
+    EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40);
     uint32_t before = pc.bios_ticks();
     for (uint8_t expected = 2; expected <= 5; ++expected) {
         pc.tick();
@@ -61,13 +92,13 @@ TEST_F(TimerHook, TheFifthTickAfterMode13hRetimesItFromTheCapturedSize) {
     }
     pc.tick();
     EXPECT_EQ(block().ModeXCountdown, 0);
-    EXPECT_TRUE(retimed());
     // The previous handler ran first on every tick, the re-timing one included.
     EXPECT_EQ(countdown_seen, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
-    EXPECT_GT(hfreq_seen.back(), 30000);
+    for (double hfreq : hfreq_seen) EXPECT_NEAR(hfreq, 15780, 40);
     EXPECT_EQ(pc.bios_ticks(), before + 5);
 
-    // 320 pixels of 8-dot characters counted in dots: 640 x 400 lines over rows of 2.
+    // What the BIOS set, as before the mode set re-timed it: 320 pixels of 8-dot
+    // characters counted in dots, 640 x 400 lines over rows of 2.
     const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
     EXPECT_EQ(captured.HTotal, 800);
     EXPECT_EQ(captured.HDispEnd, 640);
@@ -77,6 +108,8 @@ TEST_F(TimerHook, TheFifthTickAfterMode13hRetimesItFromTheCapturedSize) {
     EXPECT_EQ(captured.Height, 200);
     EXPECT_EQ(captured.ModeNumber, NoMode);
     EXPECT_EQ(captured.RealMode, NoMode);
+    EXPECT_EQ(captured.DotClockHZ, 25175000);
+    EXPECT_TRUE(retimed());
 
     sim::MonitorView view = pc.monitor();
     EXPECT_NEAR(view.hfreq_hz, 15780, 40);
@@ -89,19 +122,90 @@ TEST_F(TimerHook, TheFifthTickAfterMode13hRetimesItFromTheCapturedSize) {
     EXPECT_TRUE(pc.port_log().empty());
 }
 
+// The capture finds what the program wrote over the BIOS's mode 13h, the registers it
+// left (the horizontal ones here) as the BIOS set them, not as the mode set re-timed
+// them; a register it wrote with the re-timing's own value (CRTC 16h: 06h) as written.
 TEST_F(TimerHook, AModeXVariantWrittenAfterTheModeSetGetsTheTimingOfItsSize) {
     int10(0x0013);
     program_mode_x_320x240();
     ticks(5);
     const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
-    EXPECT_EQ(captured.Width, 640);
-    EXPECT_EQ(captured.Height, 240);
+    EXPECT_EQ(reported(captured),
+              (std::vector<int32_t>{640, 240, 800, 640, 640, 672, 768, 784, 527, 480, 487, 490,
+                                    492, 518, 0, 0, 25175000, 31468, 5971}));
     sim::MonitorView view = pc.monitor();
     EXPECT_NEAR(view.hfreq_hz, 15780, 40);
     EXPECT_EQ(view.htotal, 864);
     EXPECT_EQ(view.vtotal, 263);
     EXPECT_EQ(view.active_width, 640);
     EXPECT_EQ(view.active_height, 240);
+}
+
+// Mode X variants as programs write them over mode 13h: port and value in order.
+struct PortWrite {
+    uint16_t port;
+    uint8_t value;
+};
+struct ModeXVariant {
+    const char* what;
+    std::vector<PortWrite> writes;
+};
+const PortWrite Unchain[] = {{0x3C4, 0x04}, {0x3C5, 0x06}, {0x3D4, 0x14}, {0x3D5, 0x00},
+                             {0x3D4, 0x17}, {0x3D5, 0xE3}};
+std::vector<PortWrite> unchained(std::vector<PortWrite> more) {
+    std::vector<PortWrite> writes(std::begin(Unchain), std::end(Unchain));
+    writes.insert(writes.end(), more.begin(), more.end());
+    return writes;
+}
+std::vector<PortWrite> crtc(std::vector<std::pair<uint8_t, uint8_t>> values) {
+    std::vector<PortWrite> writes;
+    for (auto [index, value] : values) {
+        writes.push_back({0x3D4, index});
+        writes.push_back({0x3D5, value});
+    }
+    return writes;
+}
+std::vector<PortWrite> operator+(std::vector<PortWrite> a, const std::vector<PortWrite>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+const std::vector<std::pair<uint8_t, uint8_t>> Vertical480 = {
+    {0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x09, 0x41}, {0x10, 0xEA},
+    {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
+const ModeXVariant ModeXVariants[] = {
+    {"mode 13h as the BIOS set it", {}},
+    {"unchained 320x200", unchained({})},
+    {"320x400: rows of one line", unchained(crtc({{0x09, 0x40}}))},
+    {"320x240", unchained({{0x3C2, 0xE3}}) + crtc(Vertical480)},
+    {"360x240: the 28 MHz clock and a wider line",
+     unchained({{0x3C2, 0xE7}}) +
+         crtc({{0x11, 0x2C}, {0x00, 0x6B}, {0x01, 0x59}, {0x02, 0x5A}, {0x03, 0x8E},
+               {0x04, 0x5E}, {0x05, 0x8A}}) +
+         crtc(Vertical480)},
+};
+
+// What the capture after the wait finds of each variant is what it finds in the
+// registers of a mode 13h that nothing re-timed, with the program's writes over it.
+TEST_F(TimerHook, TheCaptureFindsWhatTheProgramMadeOfTheBiosMode13h) {
+    for (const ModeXVariant& v : ModeXVariants) {
+        SCOPED_TRACE(v.what);
+        options().VgaHookEnabled = 0;
+        int10(0x0013);
+        for (const PortWrite& w : v.writes) pc.out8(w.port, w.value);
+        ModeEntry unretimed{};
+        capture_crtc_timing(unretimed);
+
+        options().VgaHookEnabled = 1;
+        int10(0x0013);
+        EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40) << "from the mode set on";
+        for (const PortWrite& w : v.writes) pc.out8(w.port, w.value);
+        ticks(5);
+        EXPECT_TRUE(retimed());
+        ModeEntry captured = block().Modes.Slot[LastModeXSlot];
+        captured.Width = unretimed.Width;  // taken out by the look above
+        EXPECT_EQ(reported(captured), reported(unretimed));
+        EXPECT_TRUE(at_15_khz());
+    }
 }
 
 TEST_F(TimerHook, AWaitOfOneRetimesOnTheFirstTick) {
@@ -150,10 +254,12 @@ TEST_F(TimerHook, AnotherModeSetEndsAPendingCountdown) {
         EXPECT_EQ(block().ModeXCountdown == 0, c.ends_countdown);
         std::vector<uint8_t> crtc;
         for (uint8_t i = 0; i < 0x19; ++i) crtc.push_back(pc.crtc(i));
+        retimed();
         ticks(5);
         std::vector<uint8_t> after;
         for (uint8_t i = 0; i < 0x19; ++i) after.push_back(pc.crtc(i));
-        EXPECT_EQ(after == crtc, c.ends_countdown) << "re-timed by the timer";
+        EXPECT_EQ(retimed(), !c.ends_countdown) << "re-timed by the timer";
+        if (c.ends_countdown) EXPECT_EQ(after, crtc) << "the new mode kept its timing";
         EXPECT_EQ(block().ModeXCountdown, 0);
     }
 }

@@ -85,11 +85,25 @@ TEST_F(VgaHook, ModesWithoutAVgaTimingAreLeftToTheBios) {
     }
 }
 
-TEST_F(VgaHook, Mode13hIsDeferredToTheTimerAndRestartsARunningCountdownThatOtherModesEnd) {
+// Mode 13h gets its 15 kHz timing at the set, as -w0 gives it, and the countdown to the
+// Mode X re-timing besides.
+TEST_F(VgaHook, Mode13hIsRetimedAtOnceAndRestartsARunningCountdownThatOtherModesEnd) {
+    options().ModeXWaitTime = 0;
     set_mode(0x13);
-    expect_bios_alone(0x13);
+    std::vector<uint8_t> without_wait;
+    for (uint8_t i = 0; i < 0x19; ++i) without_wait.push_back(pc.crtc(i));
+    options().ModeXWaitTime = 5;
+    set_mode(0x03);
+    set_mode(0x13);
+    EXPECT_EQ(bios_calls.size(), 1u);
     EXPECT_EQ(block().ModeXCountdown, 1);
-    EXPECT_GT(pc.monitor().hfreq_hz, 30000);
+    sim::MonitorView view = pc.monitor();
+    EXPECT_NEAR(view.hfreq_hz, 15780, 40);
+    EXPECT_EQ(view.active_width, 640);
+    EXPECT_EQ(view.active_height, 200);
+    std::vector<uint8_t> with_wait;
+    for (uint8_t i = 0; i < 0x19; ++i) with_wait.push_back(pc.crtc(i));
+    EXPECT_EQ(with_wait, without_wait);
     block().ModeXCountdown = 4;
     set_mode(0x13);
     EXPECT_EQ(block().ModeXCountdown, 1);

@@ -111,7 +111,7 @@ const Sequence Sequences[] = {
     {"vbe_640x200",
      0x4F02,
      0x101,
-     [] { retime_vbe_mode(640, 200, Placement{}); },
+     [] { retime_vbe_mode(640, 200, Placement{}, 0); },
      V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) +
          ScreenSize + C(0x11),
      {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
@@ -132,7 +132,7 @@ const Sequence Sequences[] = {
     {"vbe_640x480_interlaced",
      0x4F02,
      0x101,
-     [] { retime_vbe_mode(640, 480, Placement{}); },
+     [] { retime_vbe_mode(640, 480, Placement{}, 0); },
      V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc +
          V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
@@ -141,6 +141,31 @@ const Sequence Sequences[] = {
      15780,
      5,
      60.0,
+     0.05},
+    // The card's own fields: the CRTC counts the 527 lines of the frame (480 shown,
+    // sync from line 482, blanking from 480 to 526), the stride stays one line and
+    // vidProcCfg bit 3 is set; the monitor gets 480 lines at the field rate.
+    {"vbe_640x480_fields",
+     0x4F02,
+     0x101,
+     [] { retime_vbe_mode(640, 480, Placement{}, 1); },
+     V(0x5C) + V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc +
+         V(0x40) + ScreenSize + C(0x11),
+     {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)},
+      {RegGroup::Card, 0x5C, 0x19, 0x09},  // running, interlaced, no half mode
+      {RegGroup::Card, 0xE8, 0x7FFF, 640},
+      {RegGroup::Crtc, 0x06, 0xFF, (527 - 2) & 0xFF},
+      {RegGroup::Crtc, 0x12, 0xFF, (480 - 1) & 0xFF},
+      {RegGroup::Crtc, 0x10, 0xFF, 482 & 0xFF},
+      {RegGroup::Crtc, 0x11, 0x0F, 486 & 0x0F},
+      {RegGroup::Crtc, 0x15, 0xFF, 480 & 0xFF},
+      {RegGroup::Crtc, 0x16, 0xFF, 526 & 0xFF},
+      {RegGroup::Crtc, 0x07, 0xEF, 0x2E}},  // bit 9 of the total, bit 8 of the others
+     640,
+     480,
+     15780,
+     5,
+     15780 / 263.5,
      0.05},
     {"text80",
      0x0003,
@@ -198,7 +223,7 @@ const Sequence Sequences[] = {
     {"mode_x",
      0x0013,
      0,
-     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Placement{}); },
+     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{}); },
      C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) +
          C(0x11) + C(0x09),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
@@ -221,7 +246,7 @@ TEST_F(Retime, VbeModeMonitorForEveryBuiltInTiming) {
     for (const BuiltinTimingEntry* e = BuiltinTimingIndex; e->Timing; e++) {
         const TimingRecord& t = *e->Timing;
         bios_mode(0x4F02, choose_real_mode(e->Width, e->Height, 8));
-        retime_vbe_mode(e->Width, e->Height, Placement{});
+        retime_vbe_mode(e->Width, e->Height, Placement{}, 0);
         sim::MonitorView m = pc.monitor();
         EXPECT_NEAR(m.hfreq_hz, t.HorzHZ, 5) << e->Width << "x" << e->Height;
         EXPECT_NEAR(m.vfreq_hz, 60.0, 0.05) << e->Width << "x" << e->Height;
@@ -248,7 +273,7 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
     t.VBlankEnd = 250;
     add_timing(t);
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 200, Placement{16, 8, 0, 0});
+    retime_vbe_mode(640, 200, Placement{16, 8, 0, 0}, 0);
     EXPECT_EQ(pc.crtc(0x04), 784 / 8);
     EXPECT_EQ(pc.crtc(0x02), 784 / 8);            // HBlankStart = HSyncStart
     EXPECT_EQ(pc.crtc(0x03) & 0x1F, 111 & 0x1F);  // HBlankEnd = HTotal - 8
@@ -257,7 +282,7 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
     EXPECT_EQ(pc.crtc(0x10), 229);
 
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 240, Placement{});
+    retime_vbe_mode(640, 240, Placement{}, 0);
     EXPECT_EQ(pc.crtc(0x02), 752 / 8);
 }
 
@@ -265,17 +290,17 @@ TEST_F(Retime, VbeModeRederivesBlanking) {
 TEST_F(Retime, VbeInterlacedDoublesTheStrideOnce) {
     bios_mode(0x4F02, 0x101);
     uint32_t stride = pc.card_reg(0xE8);
-    retime_vbe_mode(640, 480, Placement{});
+    retime_vbe_mode(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
     EXPECT_EQ(voodoo_get_desktop_stride(), stride);
-    retime_vbe_mode(640, 480, Placement{});
+    retime_vbe_mode(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), 2 * stride);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (480u << 12));
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.hfreq_hz, 15780, 5);
     EXPECT_EQ(m.active_height, 240);
-    retime_vbe_mode(640, 200, Placement{});
+    retime_vbe_mode(640, 200, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0xE8), stride);
     EXPECT_EQ(voodoo_stride_doubled(), 0);
 }
@@ -289,7 +314,7 @@ TEST_F(Retime, DoubleScanTiming) {
     add_timing(t);
 
     bios_mode(0x4F02, 0x101);
-    retime_vbe_mode(640, 100, Placement{});
+    retime_vbe_mode(640, 100, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0x5C) & 0x11, 0x11u);
     EXPECT_EQ(pc.card_reg(0x98), 640u | (200u << 12));
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0);
@@ -372,7 +397,7 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
         SCOPED_TRACE(c.name);
         bios_mode(0x0013);
         for (const Tweak& t : c.tweak) pc.set_crtc(t.index, t.value);
-        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], Placement{});
+        retime_mode_x(state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{});
         const ModeEntry& captured = state().Block.Modes.Slot[LastModeXSlot];
         EXPECT_EQ(captured.Width, 640);
         EXPECT_EQ(captured.Height, c.height);

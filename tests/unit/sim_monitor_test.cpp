@@ -170,11 +170,15 @@ TEST_F(SimMonitor, DoubleScanInterlaceAndPolarities) {
     pc.set_crtc(0x09, 0x40);
     pc.set_card_reg(0x5C, 0x91);  // the video processor's half mode
     EXPECT_TRUE(pc.monitor().double_scan);
-    pc.set_card_reg(0x5C, 0x89);  // interlaced: a field has half a line more
+    pc.set_card_reg(0x5C, 0x89);  // interlaced fields: the CRTC counts the frame, two fields
     sim::MonitorView v = pc.monitor();
     EXPECT_TRUE(v.interlace);
     EXPECT_FALSE(v.double_scan);
-    EXPECT_NEAR(v.vfreq_hz, v.hfreq_hz / 263.5, 1e-9);
+    EXPECT_EQ(v.vtotal, 263);
+    EXPECT_NEAR(v.vfreq_hz, v.hfreq_hz / 131.5, 1e-9);
+    pc.set_card_reg(0x5C, 0x88);  // the video processor off: the VGA core has no fields
+    EXPECT_FALSE(pc.monitor().interlace);
+    pc.set_card_reg(0x5C, 0x89);
     pc.set_misc(0x2F);
     v = pc.monitor();
     EXPECT_FALSE(v.hsync_negative);

@@ -32,7 +32,8 @@ TEST(SimTool, FirstCommandsPrintOneResultLineEach) {
               "int10 AX=0030 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 BP=0000 DS=0000 ES=0000");
     EXPECT_EQ(monitor,
               "monitor clock=28322000 hfreq=31468.9 vfreq=70.09 active=720x400 htotal=900 "
-              "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no charwidth=9");
+              "vtotal=449 hsync=765-873 vsync=412-414 hpol=- vpol=+ doublescan=no interlace=no "
+              "charwidth=9");
     EXPECT_EQ(regs.rfind("regs crtc=5f,4f,50,82,55,81,bf,1f,00,4f,", 0), 0u) << regs;
     EXPECT_NE(regs.find(",a0,00 seq=03,00,03,00,02 misc=67 vgaInit0=00000140"), std::string::npos)
         << regs;
