@@ -8,6 +8,7 @@
 #include "qvtune/qvtune.h"
 #include "tests/unit/video_bios_fixture.h"
 #include "tools/picture_aspect.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -261,9 +262,11 @@ TEST(SimScreenPicture, TheInstallersStatusIsOnTheTextScreen) {
                 lit += picture.at(column_of(v, dot), row_of(v, line)) != Black;
         return lit;
     };
-    // The status's eleven lines and the blank line before the prompt's place.
-    for (int row = 0; row < 11; ++row) EXPECT_GT(lit_in_row(row), 20) << row;
-    for (int row = 12; row < 25; ++row) EXPECT_EQ(lit_in_row(row), 0) << row;
+    // A text row for each line of the status, dark rows below them.
+    int lines = int(std::count(pc.console().begin(), pc.console().end(), '\n'));
+    ASSERT_GT(lines, 10);
+    for (int row = 0; row < lines; ++row) EXPECT_GT(lit_in_row(row), 20) << row;
+    for (int row = lines; row < 25; ++row) EXPECT_EQ(lit_in_row(row), 0) << row;
 }
 
 // 640x200 on the tube: 2.4 lines of the image for each line of the raster, so the
