@@ -28,7 +28,7 @@ constexpr uint16_t VgaPorts[] = {0x3C0, 0x3C2, 0x3C4, 0x3C5, 0x3C6, 0x3C7, 0x3C8
                                  0x3C9, 0x3CE, 0x3CF, 0x3D4, 0x3D5, 0x3B4, 0x3B5};
 constexpr uint16_t MemorySizesMb[] = {1, 2, 4, 8, 16};
 const char* const OptionWords[] = {"-e", "-v", "-o", "-d", "-p", "-u", "-l",
-                                   "-i", "-h", "/E", "-z", "x",  "-#"};
+                                   "-i", "-h", "/E", "-z", "x",  "-#", "-n"};
 const char OptionLetters[] = {'x', 'y', '1', '2', 'w', 'm'};
 constexpr int16_t TimingValues[] = {0,   1,   -1,   2,    8,    16,   200,  224,   234,   236, 240,
                                     250, 261, 262,  263,  320,  512,  560,  608,   640,   656, 664,
@@ -184,7 +184,9 @@ bool play(sim::Pc& pc, fuzz::MemoryWatch& watch, FuzzedDataProvider& in) {
         uint16_t mode =
             in.ConsumeBool()
                 ? uint16_t(in.ConsumeIntegralInRange<uint16_t>(0x120, 0x15F))
-                : in.PickValueInArray({uint16_t(0x105), uint16_t(0x117), uint16_t(0x101)});
+                : in.PickValueInArray({uint16_t(0x105), uint16_t(0x117), uint16_t(0x101),
+                                       uint16_t(0x111), uint16_t(0x10E), uint16_t(0x0003),
+                                       uint16_t(0x0013)});
         frame_set(regs, Reg::AX, 0x4F02);
         frame_set(regs, Reg::BX, uint16_t(mode | (in.ConsumeIntegral<uint8_t>() & 0xC0) << 8));
         call(pc, watch, regs);

@@ -4,15 +4,13 @@
 
 namespace {
 
-// The register whose bit in the mask of written groups stands for the group.
-uint8_t group_of(uint8_t position) {
-    if (position <= CrtcHSyncEnd) return CrtcHTotal;
-    if (position == CrtcVTotal || position == CrtcOverflow ||
-        (position >= CrtcVSyncStart && position <= CrtcVDispEnd) || position == CrtcVBlankStart ||
-        position == CrtcVBlankEnd)
-        return CrtcVTotal;
-    return position;
-}
+// The register that stands for each one's group: CRTC 00h for the horizontal timing,
+// 06h for the vertical one, itself for a register that stands alone.
+constexpr uint8_t H = CrtcHTotal, V = CrtcVTotal;
+constexpr uint8_t GroupOf[CapturedRegisterCount] = {
+    H,    H,    H,    H,    H,    H,    V,    V,    0x08, 0x09, 0x0A, 0x0B, 0x0C,
+    0x0D, 0x0E, 0x0F, V,    V,    V,    0x13, 0x14, V,    V,    CapturedMisc,
+    CapturedClockingMode};
 
 }  // namespace
 
@@ -26,10 +24,9 @@ void read_capture_registers(CaptureRegisters& registers) {
 }
 
 void take_bios_values_left_unwritten(CaptureRegisters& registers, const Mode13hSet& set) {
-    static_assert(CapturedRegisterCount <= 32, "a group's bit in 32");
-    uint32_t written = 0;
+    uint8_t written[CapturedRegisterCount] = {};
     for (uint8_t i = 0; i < CapturedRegisterCount; ++i)
-        if (registers.Value[i] != set.Retimed.Value[i]) written |= uint32_t(1) << group_of(i);
+        if (registers.Value[i] != set.Retimed.Value[i]) written[GroupOf[i]] = 1;
     for (uint8_t i = 0; i < CapturedRegisterCount; ++i)
-        if (((written >> group_of(i)) & 1) == 0) registers.Value[i] = set.Bios.Value[i];
+        if (written[GroupOf[i]] == 0) registers.Value[i] = set.Bios.Value[i];
 }
