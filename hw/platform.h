@@ -103,3 +103,10 @@ void wait_key();
 // The next key press: its character in the low byte, or 0 there and the scan code in
 // the high byte for a cursor or function key.
 uint16_t read_key();
+
+// DOS files, read only (INT 21h 3Dh, 3Fh and 3Eh); the name is in the program's data.
+constexpr uint16_t NoFile = 0xFFFF;
+uint16_t dos_open_file(const char* name);  // a handle, or NoFile
+// Bytes read into the program's buffer; 0 at the end of the file or on an error.
+uint16_t dos_read_file(uint16_t handle, char* buffer, uint16_t count);
+void dos_close_file(uint16_t handle);

@@ -170,7 +170,7 @@ void copy_to_far(FarAddress destination, const void* source, uint16_t count) {
 }
 
 void console_write(const char* text, uint16_t length) {
-    sim::current_pc().console().append(text, length);
+    sim::current_pc().dos_write(text, length);
 }
 
 void wait_key() { sim::current_pc().wait_key(); }
