@@ -31,6 +31,9 @@ ASM_LINKAGE void call_previous_timer();
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
 FarAddress multiplex_entry_address();
+// Puts the INT 2Dh entry's code where multiplex_entry_address says, before a copy hooks
+// INT 2Dh (on DOS it runs from the PSP).
+void place_multiplex_entry();
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();

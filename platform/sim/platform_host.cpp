@@ -78,6 +78,8 @@ FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, runn
 FarAddress multiplex_entry_address() {
     return FarAddress{sim::MultiplexEntryOffset, running().psp};
 }
+// The simulated copy's entry and its header are there from its load.
+void place_multiplex_entry() {}
 
 void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
