@@ -9,17 +9,29 @@
 
 namespace {
 
-constexpr uint16_t vbe_bit(uint16_t function) { return uint16_t(1u << (function & 0xFF)); }
-static_assert(VBE_TAKEN_FUNCTIONS ==
-                  (vbe_bit(VbeControllerInfo) | vbe_bit(VbeModeInfo) | vbe_bit(VbeSetMode) |
-                   vbe_bit(VbeCurrentMode) | vbe_bit(VbeScanLineLength) |
-                   vbe_bit(VbeDisplayStart)),
+// The branches of the VBE functions taken whatever the options say, by AL from 00h to
+// 07h; a null entry is a function the service passes on.
+using Branch = uint16_t (*)(RegisterFrame&);
+constexpr uint8_t VbeBranchCount = 8;
+constexpr Branch VbeBranches[VbeBranchCount] = {
+    handle_controller_info, handle_mode_info,        handle_set_mode,     handle_current_mode,
+    nullptr,                nullptr,                 handle_scan_line_length, handle_display_start,
+};
+
+// The mask the entry reads, from the branches; no function past 07h is in it.
+constexpr uint16_t taken_mask() {
+    uint16_t mask = 0;
+    for (uint8_t function = 0; function < VbeBranchCount; ++function)
+        if (VbeBranches[function] != nullptr) mask = uint16_t(mask | 1u << function);
+    return mask;
+}
+static_assert(VBE_TAKEN_FUNCTIONS == taken_mask(),
               "the entry takes the VBE functions that the dispatcher answers");
+static_assert(VbeCurrentMode - VbeControllerInfo == 3 && VbeDisplayStart - VbeControllerInfo == 7,
+              "the branches by function number");
 static_assert((VbeControllerInfo >> 8) == VBE_FUNCTION_GROUP &&
                   (VbePmInterface & 0xFF) == VBE_PM_INTERFACE_FUNCTION,
               "the VBE function numbers");
-static_assert((VbeDisplayStart & 0xFF) <= VBE_TAKEN_FUNCTIONS_LAST,
-              "the taken functions fit the mask");
 static_assert((LastVgaMode >> 8) == MODE_SET_FUNCTION,
               "the standard mode sets are mode sets");
 
@@ -36,15 +48,9 @@ bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame
 
 uint16_t dispatch_video_call(RegisterFrame& frame) {
     if (!video_call_taken(program_state().Block.Options, frame)) return 0;
-    uint16_t ax = frame.AX;
     // Every branch answers 1; calling them last keeps this level's frame off the
     // private stack while the deepest branch runs.
-    if (ax == VbePmInterface) return handle_pm_interface(frame);
-    if (ax == VbeControllerInfo) return handle_controller_info(frame);
-    if (ax == VbeModeInfo) return handle_mode_info(frame);
-    if (ax == VbeSetMode) return handle_set_mode(frame);
-    if (ax == VbeCurrentMode) return handle_current_mode(frame);
-    if (ax == VbeScanLineLength) return handle_scan_line_length(frame);
-    if (ax == VbeDisplayStart) return handle_display_start(frame);
-    return handle_vga_mode_set(frame);
+    if (frame.AH == MODE_SET_FUNCTION) return handle_vga_mode_set(frame);
+    if (frame.AL == VBE_PM_INTERFACE_FUNCTION) return handle_pm_interface(frame);
+    return VbeBranches[frame.AL](frame);
 }

@@ -154,9 +154,9 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
     // Each of the others converts between bytes and pixels, dividing by the depth that
     // a mode set recorded; none divides by the old length, so a length of 0 set before
     // does not keep a program from setting a proper one.
-    if (display.BitsPerPixel == 0 ||
-        (subfunction != SetInPixels && subfunction != SetInBytes && subfunction != GetMaximum))
-        return answer_vbe_failure(frame);
+    static_assert(SetInPixels == 0 && GetLength == 1 && SetInBytes == 2 && GetMaximum == 3,
+                  "the four subfunctions are 00h to 03h");
+    if (display.BitsPerPixel == 0 || subfunction > GetMaximum) return answer_vbe_failure(frame);
     if (subfunction == GetMaximum) {
         uint16_t maximum = voodoo_max_desktop_stride();
         frame.CX = bytes_to_pixels(maximum, display.BitsPerPixel);
@@ -177,10 +177,14 @@ uint16_t handle_scan_line_length(RegisterFrame& frame) {
 uint16_t handle_display_start(RegisterFrame& frame) {
     const DisplayState& display = program_state().Block.Display;
     uint8_t subfunction = frame.BL;
-    // The card takes a new start address for the frame after the next vertical
-    // retrace begins, so a scheduled start needs only the write.
-    bool by_address = subfunction == ScheduleStart || subfunction == SetStartAddressAtRetrace;
-    if (by_address || subfunction == SetStart || subfunction == SetStartAtRetrace) {
+    // The four setting forms differ from 00h only in the retrace and address bits. The
+    // card takes a new start address for the frame after the next vertical retrace
+    // begins, so a scheduled start needs only the write.
+    static_assert(SetStartAtRetrace == (SetStart | AtRetraceBit) &&
+                      SetStartAddressAtRetrace == (ScheduleStart | AtRetraceBit),
+                  "the setting forms");
+    bool by_address = (subfunction & ScheduleStart) != 0;
+    if ((subfunction & ~(AtRetraceBit | ScheduleStart)) == SetStart) {
         uint32_t start = by_address ? frame.ECX
                                     : uint32_t(frame.DX) * display.BytesPerScanLine +
                                           pixels_to_bytes(frame.CX, display.BitsPerPixel);

@@ -113,6 +113,34 @@ TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
     }
 }
 
+// The checks of user timings on the real programs: QUORVEL made for a PAL television
+// refuses a 60 Hz -# record and QVTUNE's /A of a generic 15 kHz timing, each by its
+// size with its rates; and the narrowest picture QVTUNE makes reaches the CRTC as the
+// shortest line it counts, CRTC 00h 0 (5 characters), not the wrapped FFh.
+TEST_P(VoodooQvtune, UserTimingsAreCheckedBeforeTheyGoIntoTheTable) {
+    auto r = run("qvtune_checks",
+                 {"QUORVEL -rpal",
+                  "QUORVEL -# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 "
+                  "13633920 15780 6000",
+                  "QVTUNE 320 240 /A", "QUORVEL -u", "QUORVEL", "QVTUNE 8 240 /A",
+                  "QCLIENT set 4132 vga"});
+    EXPECT_NE(r.Console.find("Invalid -# record 640x480: line rate 15778.4 Hz, frame rate 59.88 "
+                             "Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz "
+                             "(0.5% either way)\n"),
+              std::string::npos)
+        << r.Console;
+    EXPECT_NE(r.Console.find("The resident QUORVEL takes no 320x240: line rate 15659.0 Hz, frame "
+                             "rate 60.00 Hz, outside the monitor's 15625.0-15625.0 Hz and "
+                             "50.00-50.00 Hz (0.5% either way). Nothing was added.\n"),
+              std::string::npos)
+        << r.Console;
+    EXPECT_NE(r.Console.find("QUORVEL -# 40 8 8 16 24 32 261 240 240 242 245 260 "),
+              std::string::npos)
+        << r.Console;
+    EXPECT_EQ(hex(client_readings(r.Console, "set 4132"), "set.ax"), 0x004Fu);
+    expect_crtc(client_readings(r.Console, "vga"), {{0x00, 0x00}, {0x01, 0x00}, {0x06, 0x03}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooQvtune,
                          ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
                          model_label);

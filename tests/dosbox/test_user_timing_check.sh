@@ -1,0 +1,33 @@
+# User timings checked on DOS: with QUORVEL made for a PAL television (-rpal), a -#
+# record of 60 Hz is refused by its size with its rates and the monitor's range, and
+# so is QVTUNE's /A of a generic 15 kHz timing; a record of 31 kHz without a monitor
+# is taken with a warning. Each output is what the simulated PC prints for the same
+# command lines.
+here=$(dirname "$0")
+source "$here/session.sh"
+: "${QUORVEL_SIM:?the simulator, for the output the host build gives}"
+
+record60="-# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 13633920 15780 6000"
+vga="-# 800 640 648 656 752 792 525 480 488 490 492 517 1 1 0 0 0 25175816 31469 5994"
+
+# What the runs print on the simulated PC with DOSBox's 2 MB card, from the output of
+# the last run on, without the result lines.
+sim_last() { printf '%s\n' "$@" | "$QUORVEL_SIM" --memory 2 | sed '1,/^run exit=/d' | grep -v '^\(run\|qvtune\) exit='; }
+pal_refusal() { sim_last "run -rpal" "run $record60"; }
+qvtune_refusal() { sim_last "run -rpal" "qvtune 320 240 /A"; }
+warning() { sim_last "run -u" "run $vga"; }
+
+session_begin
+session_run "PCISHIM > NUL" \
+    "QUORVEL -rpal > NUL" \
+    "QUORVEL $record60 > PAL.TXT" \
+    "QVTUNE 320 240 /A > QVTUNE.TXT" \
+    "QUORVEL -u > NUL" \
+    "QUORVEL $vga > VGA.TXT"
+expect_text PAL.TXT pal_refusal
+expect_line PAL.TXT "Invalid -# record 640x480: line rate 15778.4 Hz, frame rate 59.88 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% either way)"
+expect_text QVTUNE.TXT qvtune_refusal
+expect_line QVTUNE.TXT "The resident QUORVEL takes no 320x240: line rate 15659.0 Hz, frame rate 60.00 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% either way). Nothing was added."
+expect_text VGA.TXT warning
+expect_line VGA.TXT "Warning: 640x480 taken with a line rate of 31469.8 Hz, outside 15-17 kHz"
+finish
