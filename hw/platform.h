@@ -31,6 +31,9 @@ ASM_LINKAGE void call_previous_timer();
 FarAddress video_entry_address();
 FarAddress timer_entry_address();
 FarAddress multiplex_entry_address();
+// Puts the INT 2Dh entry's code where multiplex_entry_address says, before a copy hooks
+// INT 2Dh (on DOS it runs from the PSP).
+void place_multiplex_entry();
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();
@@ -100,3 +103,10 @@ void wait_key();
 // The next key press: its character in the low byte, or 0 there and the scan code in
 // the high byte for a cursor or function key.
 uint16_t read_key();
+
+// DOS files, read only (INT 21h 3Dh, 3Fh and 3Eh); the name is in the program's data.
+constexpr uint16_t NoFile = 0xFFFF;
+uint16_t dos_open_file(const char* name);  // a handle, or NoFile
+// Bytes read into the program's buffer; 0 at the end of the file or on an error.
+uint16_t dos_read_file(uint16_t handle, char* buffer, uint16_t count);
+void dos_close_file(uint16_t handle);

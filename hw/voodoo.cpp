@@ -66,7 +66,13 @@ void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan) 
 
 void voodoo_set_half_mode(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcHalfModeBit, on); }
 
-void voodoo_set_interlace(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcInterlaceBit, on); }
+// Written only when the bit changes, so that a mode set on a card whose fields were
+// never turned on writes the video processor exactly as before the option existed.
+void voodoo_set_interlace(uint16_t on) {
+    uint32_t config = voodoo_read(VidProcCfg);
+    if ((config >> VidProcInterlaceBit & 1) != (on != 0))
+        voodoo_write(VidProcCfg, copy_bit(config, VidProcInterlaceBit, on != 0, 0));
+}
 
 uint16_t voodoo_get_desktop_stride() {
     uint16_t stride = uint16_t(voodoo_read(VidDesktopOverlayStride) & DesktopStrideMask);

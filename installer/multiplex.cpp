@@ -67,6 +67,7 @@ uint16_t multiplex_hooked_entry(uint8_t number, uint8_t vector, FarAddress& entr
 
 void take_multiplex_number(uint8_t number) {
     program_state().MultiplexNumber = number;
+    place_multiplex_entry();
     MultiplexAnswer answer{};
     const FarAddress entries[HookedVectors] = {timer_entry_address(), video_entry_address(),
                                                multiplex_entry_address()};

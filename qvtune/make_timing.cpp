@@ -3,6 +3,7 @@
 #include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
 #include "qvtune/copy_out_resident_block.h"
+#include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
@@ -16,6 +17,28 @@ MonitorRange range;
 Modeline modeline;
 TimingRecord timing;
 
+// /P or /I: the monitor's lines of the other scan are taken away. True, with the
+// reason printed, when the picture's height has no lines of the scan asked for.
+bool refuse_forced_scan(const TuneRequest& request, MonitorRange& r) {
+    if (request.Scan == TuneScan::Either) return false;
+    bool progressive = request.Scan == TuneScan::Progressive;
+    int16_t low = progressive ? r.ProgressiveLinesMin : r.InterlacedLinesMin;
+    int16_t high = progressive ? r.ProgressiveLinesMax : r.InterlacedLinesMax;
+    if (progressive)
+        r.InterlacedLinesMin = r.InterlacedLinesMax = 0;
+    else
+        r.ProgressiveLinesMin = r.ProgressiveLinesMax = 0;
+    if (low != 0 && request.Height >= low && request.Height <= high) return false;
+    console_print("QVTUNE: no %s %dx%d on %s: ", progressive ? "progressive" : "interlaced",
+                  request.Width, request.Height, request.Monitor);
+    if (low == 0)
+        console_print("it takes no %s lines.\n", progressive ? "progressive" : "interlaced");
+    else
+        console_print("it takes %d to %d lines %s.\n", low, high,
+                      progressive ? "progressive" : "interlaced");
+    return true;
+}
+
 // Whether a resident QUORVEL sends interlaced timings as the card's own fields.
 uint16_t resident_true_interlace() {
     FarAddress resident_state{0, 0};
@@ -27,11 +50,33 @@ uint16_t resident_true_interlace() {
 
 }  // namespace
 
+int offer_timing(const TimingRecord& t, const TuneRequest& request, const MonitorRange& r,
+                 double asked) {
+    uint16_t inside = print_timing_against_range(t, request.Monitor, r);
+    if (asked > 0) print_rate_note(t, asked, request.Monitor, r);
+    if (inside == 0) return TuneRefused;
+    print_interlace_kind(t, resident_true_interlace());
+    print_quorvel_line(t);
+    return request.AddToResident ? add_to_resident(t) : TuneDone;
+}
+
 int make_timing(const TuneRequest& request) {
     if (const char* problem = monitor_range_of(request.Monitor, range)) {
-        console_print("QVTUNE: monitor %s: %s.\n", request.Monitor, problem);
+        console_print("QVTUNE: monitor %s: %s. QVTUNE /L lists the presets and the order of "
+                      "the 16 fields.\n",
+                      request.Monitor, problem);
         return TuneBadInput;
     }
+    if (request.Action == TuneAction::ModelineFile) return make_file_timings(request, range);
+    if (request.Action == TuneAction::Modeline) {
+        if (const char* problem = read_modeline(request.Modeline, modeline)) {
+            console_print("QVTUNE: %s. QVTUNE /? shows the usage.\n", problem);
+            return TuneBadInput;
+        }
+        modeline_to_timing(modeline, timing);
+        return offer_timing(timing, request, range, 0);
+    }
+    if (refuse_forced_scan(request, range)) return TuneRefused;
     if (const char* problem =
             generate_modeline(request.Width, request.Height, request.Refresh, range, modeline)) {
         console_print("QVTUNE: no %dx%d timing for %s: %s.\n", request.Width, request.Height,
@@ -39,8 +84,5 @@ int make_timing(const TuneRequest& request) {
         return TuneRefused;
     }
     modeline_to_timing(modeline, timing);
-    if (print_timing_against_range(timing, request.Monitor, range) == 0) return TuneRefused;
-    print_interlace_kind(timing, resident_true_interlace());
-    print_quorvel_line(timing);
-    return request.AddToResident ? add_to_resident(timing) : TuneDone;
+    return offer_timing(timing, request, range, request.Refresh);
 }

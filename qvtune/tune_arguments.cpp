@@ -6,6 +6,13 @@
 
 namespace {
 
+// A DOS command line holds at most 126 characters, so its modeline does too.
+constexpr uint16_t MaxModelineText = 128;
+char modeline_text[MaxModelineText];
+
+constexpr uint16_t MaxPictureWords = 3;  // W H REFRESH
+constexpr char SizeSeparator = 'x';      // 320x240
+
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = char(c & ~0x20);
@@ -13,7 +20,20 @@ int hex_digit(char c) {
     return -1;
 }
 
-bool is_option(const char* word) { return word[0] == '/' || word[0] == '-'; }
+// The word is text, letters in either case.
+bool same_word(const char* word, const char* text) {
+    while (*text != '\0' && fold_case(*word) == *text) {
+        ++word;
+        ++text;
+    }
+    return *word == '\0' && *text == '\0';
+}
+
+// A modeline's negative sync flags begin with '-' as options do.
+bool is_option(const char* word) {
+    if (same_word(word, "-hsync") || same_word(word, "-vsync")) return false;
+    return word[0] == '/' || word[0] == '-';
+}
 
 // The whole word is a number: nothing may follow it.
 bool whole_integer(const char* word, int16_t& value) {
@@ -24,6 +44,12 @@ bool whole_integer(const char* word, int16_t& value) {
 bool whole_decimal(const char* word, double& value) {
     const char* end = read_decimal(word, value);
     return end && *end == '\0';
+}
+
+// "320x240" stands for the two words "320 240"; false when the word is no such pair.
+bool read_size_pair(const char* word, TuneRequest& request) {
+    const char* end = read_integer(word, request.Width);
+    return end && fold_case(*end) == SizeSeparator && whole_integer(end + 1, request.Height);
 }
 
 // The mode of /T, in hexadecimal as the mode list shows it; nothing may follow it.
@@ -43,43 +69,91 @@ const char* read_pattern_mode(uint16_t count, const char* const* words, TuneRequ
     return nullptr;
 }
 
+// The option word; null when it is one, else what is wrong (request.Word set).
+const char* read_option(const char* word, TuneRequest& request) {
+    char letter = fold_case(word[1]);
+    bool alone = letter != '\0' && word[2] == '\0';
+    if (alone && (letter == '?' || letter == 'h')) request.Action = TuneAction::Usage;
+    else if (alone && letter == 'l') request.Action = TuneAction::ListPresets;
+    else if (alone && letter == 'a') request.AddToResident = 1;
+    else if (alone && letter == 'p') request.Scan = TuneScan::Progressive;
+    else if (alone && letter == 'i') request.Scan = TuneScan::Interlaced;
+    else if (letter == 'm' && word[2] == ':' && word[3] != '\0') request.Monitor = word + 3;
+    else if (letter == 'f' && word[2] == ':' && word[3] != '\0') {
+        request.Action = TuneAction::ModelineFile;
+        request.File = word + 3;
+    } else {
+        request.Word = word;
+        return "unknown option";
+    }
+    return nullptr;
+}
+
+// Words that are not W H [REFRESH]: more than three, the word Modeline, or a name.
+bool modeline_words(uint16_t count, const char* const* words) {
+    return count > MaxPictureWords || same_word(words[0], "modeline") || words[0][0] == '"';
+}
+
+const char* join_modeline(uint16_t count, const char* const* words, TuneRequest& request) {
+    uint16_t length = 0;
+    auto put = [&](char c) {
+        if (length + 1 >= MaxModelineText) return false;
+        modeline_text[length++] = c;
+        return true;
+    };
+    for (uint16_t i = 0; i < count; ++i) {
+        bool fits = i == 0 || put(' ');
+        for (const char* c = words[i]; fits && *c != '\0'; ++c) fits = put(*c);
+        if (!fits) return "the modeline is longer than a command line";
+    }
+    modeline_text[length] = '\0';
+    request.Action = TuneAction::Modeline;
+    request.Modeline = modeline_text;
+    return nullptr;
+}
+
 }  // namespace
 
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request) {
-    request = TuneRequest{TuneAction::Make, 0, 0, DefaultRefresh, DefaultMonitor, 0, NoMode};
+    request = TuneRequest{TuneAction::Make, 0,        0,       DefaultRefresh,
+                          DefaultMonitor,   0,        NoMode,  TuneScan::Either,
+                          nullptr,          nullptr,  nullptr};
+    if (count == 0) {
+        request.Action = TuneAction::Usage;
+        return nullptr;
+    }
+    const char* picture[MaxModelineText / 2];
     uint16_t numbers = 0;
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
-        if (is_option(word)) {
-            char letter = fold_case(word[1]);
-            if (letter == '?' && word[2] == '\0') {
-                request.Action = TuneAction::Usage;
-                return nullptr;
-            }
-            if (letter == 'l' && word[2] == '\0') {
-                request.Action = TuneAction::ListPresets;
-                return nullptr;
-            }
-            if (letter == 't' && word[2] == '\0')
-                return read_pattern_mode(count - i - 1, words + i + 1, request);
-            if (letter == 'a' && word[2] == '\0') {
-                request.AddToResident = 1;
-                continue;
-            }
-            if (letter == 'm' && word[2] == ':' && word[3] != '\0') {
-                request.Monitor = word + 3;
-                continue;
-            }
-            return "unknown option";
+        if (!is_option(word)) {
+            if (numbers == sizeof picture / sizeof picture[0]) return "too many words";
+            picture[numbers++] = word;
+            continue;
         }
-        if (numbers == 0 && !whole_integer(word, request.Width)) return "the width is not a number";
-        if (numbers == 1 && !whole_integer(word, request.Height))
-            return "the height is not a number";
-        if (numbers == 2 && !whole_decimal(word, request.Refresh))
-            return "the refresh rate is not a number";
-        if (numbers > 2) return "too many numbers";
-        ++numbers;
+        if (fold_case(word[1]) == 't' && word[2] == '\0')
+            return read_pattern_mode(uint16_t(count - i - 1), words + i + 1, request);
+        if (const char* problem = read_option(word, request)) return problem;
+        if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets)
+            return nullptr;
     }
-    if (numbers < 2) return "a width and a height are needed";
+    bool modelines = request.Action == TuneAction::ModelineFile ||
+                     (numbers != 0 && modeline_words(numbers, picture));
+    if (modelines && request.Scan != TuneScan::Either)
+        return "/P and /I choose the scan of W H: a modeline states its own";
+    if (request.Action == TuneAction::ModelineFile)
+        return numbers == 0 ? nullptr : "a file of modelines takes no other timing";
+    if (numbers == 0) return "a width and a height are needed";
+    if (modelines) return join_modeline(numbers, picture, request);
+    uint16_t next = 1;
+    if (!read_size_pair(picture[0], request)) {
+        if (!whole_integer(picture[0], request.Width)) return "the width is not a number";
+        if (numbers < 2) return "a width and a height are needed";
+        if (!whole_integer(picture[1], request.Height)) return "the height is not a number";
+        next = 2;
+    }
+    if (numbers > next + 1) return "too many numbers";
+    if (numbers == next + 1 && !whole_decimal(picture[next], request.Refresh))
+        return "the refresh rate is not a number";
     return picture_request_problem(request.Width, request.Height, request.Refresh);
 }

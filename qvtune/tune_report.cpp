@@ -28,6 +28,40 @@ uint16_t print_timing_against_range(const TimingRecord& timing, const char* moni
     return inside;
 }
 
+void print_rate_note(const TimingRecord& timing, double asked, const char* monitor,
+                     const MonitorRange& range) {
+    double made = timing_rates(timing).FrameHz;
+    double apart = made > asked ? made - asked : asked - made;
+    if (apart <= asked * RangeTolerance) return;
+    const char* kind = timing.Interlace ? "field" : "frame";
+    console_print("The %s rate is ", kind);
+    print_hundredths(made);
+    console_print(" Hz, not the ");
+    print_hundredths(asked);
+    console_print(" Hz asked for: ");
+    bool outside = asked < range.VFreqMin || asked > range.VFreqMax;
+    double fastest = asked > range.VFreqMax ? range.VFreqMax : asked;
+    if (outside) {
+        console_print("%s takes ", monitor);
+        print_hundredths(range.VFreqMin);
+        console_print("-");
+        print_hundredths(range.VFreqMax);
+        console_print(" Hz");
+    }
+    if (made < fastest * (1 - RangeTolerance)) {
+        console_print("%s%d lines with their blanking fit no faster %s at ",
+                      outside ? ", and " : "", timing.Height, kind);
+        if (outside)
+            console_print("its");
+        else
+            console_print("%s's", monitor);
+        console_print(" highest line rate, ");
+        print_tenths(range.HFreqMax);
+        console_print(" Hz");
+    }
+    console_print(".\n");
+}
+
 void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
     if (timing.Interlace == 0) return;
     TimingRecord sent = timing;

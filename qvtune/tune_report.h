@@ -10,6 +10,11 @@
 // 1 when they are inside it.
 uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
                                     const MonitorRange& range);
+// When the frame (or field) rate made is not the one asked for, one line that says so
+// and why: the monitor's frame rates, or the lines that fit no faster frame at its
+// highest line rate.
+void print_rate_note(const TimingRecord& timing, double asked, const char* monitor,
+                     const MonitorRange& range);
 // For an interlaced timing, what the monitor gets of it: with card_fields (QUORVEL's
 // -t on a Voodoo3) both fields of the frame at the field rate, otherwise the same
 // field of every second line at the rate of its whole lines.

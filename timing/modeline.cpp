@@ -22,10 +22,19 @@ const char* take_word(const char* text, const char* word) {
     return text;
 }
 
+// A name in quotes, or a word that no number starts (an unquoted "320x240" is a name:
+// the clock comes first among the numbers).
 const char* skip_name(const char* text) {
     text = skip_blanks(text);
     if (const char* after = take_word(text, "modeline")) text = skip_blanks(after);
-    if (*text != '"') return text;
+    double clock = 0;
+    if (*text != '"') {
+        const char* after_number = read_decimal(text, clock);
+        bool number = after_number && (*after_number == '\0' || *after_number == ' ' ||
+                                       *after_number == '\t');
+        while (!number && *text && *text != ' ' && *text != '\t') ++text;
+        return text;
+    }
     ++text;
     while (*text && *text != '"') ++text;
     return *text == '"' ? text + 1 : nullptr;

@@ -22,9 +22,9 @@ constexpr double HzPerMHz = 1000000;
 
 // "[\"name\"] clock hdisp hsyncstart hsyncend htotal vdisp vsyncstart vsyncend vtotal
 // [+hsync|-hsync] [+vsync|-vsync] [interlace] [doublescan]", clock in MHz, the words
-// in any case, an optional "Modeline" first; a negative sync unless "+". Null when
-// the text is such a modeline and the record it becomes is one the CRTC counts
-// (timing_shape_fault), else what is wrong.
+// in any case, an optional "Modeline" first, the name in quotes or a word without
+// them; a negative sync unless "+". Null when the text is such a modeline and the
+// record it becomes is one the CRTC counts (timing_shape_fault), else what is wrong.
 const char* read_modeline(const char* text, Modeline& modeline);
 
 // The record laid out as the built-in timings are, its horizontal values in the whole

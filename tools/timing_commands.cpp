@@ -1,8 +1,9 @@
 // The commands that make timings as QVTUNE.COM makes them, from the same core:
 //   timing W H [REFRESH] [PRESET | "16 fields"]   a generated timing (60 Hz and
 //                                                  generic_15 unless given)
-//   modeline TEXT...                               an imported XFree86 modeline,
-//                                                  checked against generic_15
+//   modeline TEXT... [PRESET | 16,fields]          an imported XFree86 modeline,
+//                                                  checked against the monitor
+//                                                  (generic_15 unless given)
 // Each prints "<command> clock=<achieved Hz> hfreq=<Hz> vfreq=<Hz> interlace=<yes|no>
 // range=<ok|out> record=-# <the 20 numbers of the user timing>".
 #include "timing/decimal_text.h"
@@ -14,7 +15,7 @@ namespace tool {
 namespace {
 
 constexpr char TimingUsage[] = "timing W H [REFRESH] [PRESET | \"16 fields\"]";
-constexpr char ModelineUsage[] = "modeline TEXT...";
+constexpr char ModelineUsage[] = "modeline TEXT... [PRESET | 16,fields,without,blanks]";
 
 // A plain decimal number, nothing after it.
 bool is_number(const std::string& word, double& value) {
@@ -52,16 +53,23 @@ std::string timing(sim::Pc&, const std::vector<std::string>& args) {
     return line_of("timing", record, range);
 }
 
+// The last word names the monitor when it is a preset or holds the 16 fields: no word
+// of a modeline is either.
+bool names_monitor(const std::string& word) {
+    return find_monitor_preset(word.c_str()) != nullptr || word.find(',') != std::string::npos;
+}
+
 std::string modeline(sim::Pc&, const std::vector<std::string>& args) {
     if (args.empty()) throw InputError(std::string("usage: ") + ModelineUsage);
+    size_t words = args.size() > 1 && names_monitor(args.back()) ? args.size() - 1 : args.size();
     std::string text;
-    for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+    for (size_t i = 0; i < words; ++i) text += (text.empty() ? "" : " ") + args[i];
     Modeline imported{};
     if (const char* problem = read_modeline(text.c_str(), imported)) throw InputError(problem);
     TimingRecord record{};
     modeline_to_timing(imported, record);
     std::string monitor = DefaultMonitor;
-    return line_of("modeline", record, monitor_argument({}, 0, monitor));
+    return line_of("modeline", record, monitor_argument(args, words, monitor));
 }
 
 CommandEntry timing_entry("timing", TimingUsage, timing);

@@ -29,6 +29,13 @@
 #define ENTRY_BOOKKEEPING 0x5C
 #define ENTRY_BOOKKEEPING_END 0x80
 
+// The INT 2Dh entry runs in the rest of the PSP's command tail, after the answer
+// (resident/multiplex_answer.h) that the installer writes there: the installer copies
+// its image in when the copy takes a multiplex number, so it too takes no room in the
+// resident part.
+#define MULTIPLEX_ENTRY 0xC0
+#define MULTIPLEX_ENTRY_END 0x100
+
 // Byte written over every stack area at load, so that the deepest use can be read
 // back later as the lowest byte that no longer holds it.
 #define STACK_PAINT 0xA5

@@ -18,7 +18,7 @@ static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is what the entry 
 extern "C" {
 extern char video_service_entry[];
 extern char timer_entry[];
-extern char multiplex_entry[];
+extern char multiplex_entry_image[];
 extern volatile uint8_t NestingDepth;
 extern volatile uint8_t PassedOnCalls;
 }
@@ -31,8 +31,11 @@ FarAddress timer_entry_address() {
     return FarAddress{uint16_t(uintptr_t(timer_entry)), program_segment()};
 }
 
-FarAddress multiplex_entry_address() {
-    return FarAddress{uint16_t(uintptr_t(multiplex_entry)), program_segment()};
+FarAddress multiplex_entry_address() { return FarAddress{MULTIPLEX_ENTRY, program_segment()}; }
+
+void place_multiplex_entry() {
+    copy_to_far(multiplex_entry_address(), multiplex_entry_image,
+                MULTIPLEX_ENTRY_END - MULTIPLEX_ENTRY);
 }
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }

@@ -24,6 +24,8 @@ static_assert(MultiplexAnswerOffset + offsetof(MultiplexAnswer, Hooks) == MULTIP
                   MultiplexAnswerOffset + offsetof(MultiplexAnswer, Signature) ==
                       MULTIPLEX_SIGNATURE,
               "entries.S hands out the answer's parts by these offsets");
+static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY,
+              "the INT 2Dh entry follows the answer in the PSP");
 
 // In the installer's part of the image: nothing of the resident copy refers to it.
 VbeInfoBlock vbe_info_buffer_data;

@@ -1,5 +1,9 @@
 // The DOS calls the system uses: the DBCS lead-byte table, keep resident, free a
-// memory block; and the console and keyboard behind standard output and input.
+// memory block; and the console and keyboard behind standard output and input, the
+// output written to the screen through the video BIOS as DOS's console driver does.
+#include "hw/register_frame.h"
+#include "platform/sim/bios_addresses.h"
+#include "platform/sim/bios_teletype.h"
 #include "platform/sim/dos_layout.h"
 #include "platform/sim/dos_memory.h"
 #include "platform/sim/pc.h"
@@ -34,6 +38,30 @@ void Pc::set_umb_link(uint8_t linked) { impl_->umb_linked = linked ? 1 : 0; }
 uint16_t Pc::largest_free_block() const { return arena_largest_free(*this); }
 
 std::string& Pc::console() { return impl_->console; }
+
+constexpr uint16_t TabColumns = 8;
+
+void Pc::dos_write(const char* text, uint16_t length) {
+    impl_->console.append(text, length);
+    auto teletype = [this](char character) {
+        RegisterFrame regs{};
+        frame_set(regs, Reg::AX, uint16_t(VideoTeletype << 8 | uint8_t(character)));
+        int10(regs);
+    };
+    // DOS expands a tab to the next multiple of eight columns; the BIOS would draw it.
+    auto column = [this]() { return read8(BdaCursors + 2u * (read8(BdaActivePage) % BdaCursorPages)); };
+    for (uint16_t i = 0; i < length; ++i) {
+        if (text[i] == '\t') {
+            for (uint16_t n = 0; n < TabColumns; ++n) {
+                teletype(' ');
+                if (column() % TabColumns == 0) break;
+            }
+            continue;
+        }
+        if (text[i] == '\n') teletype('\r');
+        teletype(text[i]);
+    }
+}
 
 void Pc::push_keys(const std::string& keys) {
     impl_->keys.insert(impl_->keys.end(), keys.begin(), keys.end());

@@ -171,6 +171,10 @@ public:
 
     // DOS.
     std::string& console();  // everything written to the standard output
+    // DOS's standard output: the text into console(), and on the screen through the
+    // video BIOS's teletype (INT 10h AH=0Eh through the current vector), each "\n" as
+    // carriage return and line feed, a tab as blanks to the next eighth column.
+    void dos_write(const char* text, uint16_t length);
     void push_keys(const std::string& keys);
     size_t keys_waiting() const;
     void wait_key();  // takes one key press; with none left, counts the wait

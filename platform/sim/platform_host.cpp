@@ -78,6 +78,8 @@ FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, runn
 FarAddress multiplex_entry_address() {
     return FarAddress{sim::MultiplexEntryOffset, running().psp};
 }
+// The simulated copy's entry and its header are there from its load.
+void place_multiplex_entry() {}
 
 void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
 
@@ -168,7 +170,7 @@ void copy_to_far(FarAddress destination, const void* source, uint16_t count) {
 }
 
 void console_write(const char* text, uint16_t length) {
-    sim::current_pc().console().append(text, length);
+    sim::current_pc().dos_write(text, length);
 }
 
 void wait_key() { sim::current_pc().wait_key(); }

@@ -1,5 +1,6 @@
-// The card's INT 10h handler at C000:xxxx: the standard mode set, the current mode,
-// the ROM 8x8 font, and VBE functions 4F00h to 4F03h, 4F05h, 4F09h and 4F0Ah. The
+// The card's INT 10h handler at C000:xxxx: the standard mode set, the teletype
+// output, the current mode, the ROM 8x8 font, and VBE functions 4F00h to 4F03h,
+// 4F05h, 4F09h and 4F0Ah. The
 // mode set returns in AL the VGA BIOS's byte for the mode's kind; VBE answers 0x004F
 // on success and 0x014F for a mode it does not have or whose picture does not fit
 // its video memory, and reports failure in the carry flag too, as some BIOSes do
@@ -10,6 +11,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
+#include "platform/sim/bios_teletype.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
 #include "platform/sim/rom_font.h"
@@ -93,6 +95,8 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
         bios_set_vga_mode(pc, mode, !(ax & VideoModeKeepMemory));
         pc.impl().vbe_mode = mode;
         regs.AL = mode_set_result(mode);
+    } else if (regs.AH == VideoTeletype) {
+        bios_teletype(pc, regs.AL);
     } else if (regs.AH == GetMode) {
         report_mode(pc, regs);
     } else if (ax == VideoLoadRomFont8x8) {

@@ -46,6 +46,7 @@ TEST_P(VoodooMultiplex, ACopyUnderAnotherVideoHookIsFoundAndUnloadedOnceItIsOnTo
     auto found = client_readings(c, "multiplex");
     EXPECT_EQ(found["multiplex"], QuorvelEntry);
     EXPECT_EQ(found["multiplex.00.hooks"], "08 10 2D");
+    EXPECT_EQ(found["multiplex.00.shared"], "08 10 2D");
     expect_in(c, "> QUORVEL.COM -u\nUnable to unload: another program has hooked the interrupt "
                  "vectors.\nINT 10h is taken over by a program loaded later: unload that "
                  "program first.\n");
@@ -65,8 +66,9 @@ TEST_P(VoodooMultiplex, AnotherMultiplexProgramKeepsItsNumberBeforeAndAfter) {
     const std::string quorvel = "0100 Quorvel QUORVEL  15 kHz modes for Voodoo3/Banshee";
     auto before = run("multiplex_before", {"AMISPEER", "QUORVEL", "QCLIENT multiplex"}, others());
     expect_in(before.Console, "[multiplex]\nmultiplex=00 " + peer +
-                                  "\nmultiplex.00.hooks=2D\nmultiplex=01 " + quorvel +
-                                  "\nmultiplex.01.hooks=08 10 2D\n");
+                                  "\nmultiplex.00.hooks=2D\nmultiplex.00.shared=2D\nmultiplex=01 " +
+                                  quorvel +
+                                  "\nmultiplex.01.hooks=08 10 2D\nmultiplex.01.shared=08 10 2D\n");
 
     // Loaded after QUORVEL, the other program takes the next number and chains 00 on.
     auto after = run("multiplex_after",
@@ -75,8 +77,8 @@ TEST_P(VoodooMultiplex, AnotherMultiplexProgramKeepsItsNumberBeforeAndAfter) {
                      others());
     expect_in(after.Console, "> AMISPEER.COM\nmultiplex program already installed\n");
     expect_in(after.Console, "[multiplex]\nmultiplex=00 " + quorvel +
-                                 "\nmultiplex.00.hooks=08 10 2D\nmultiplex=01 " + peer +
-                                 "\nmultiplex.01.hooks=2D\n");
+                                 "\nmultiplex.00.hooks=08 10 2D\nmultiplex.00.shared=08 10 2D\nmultiplex=01 " +
+                                 peer + "\nmultiplex.01.hooks=2D\nmultiplex.01.shared=2D\n");
     expect_in(after.Console, "> QUORVEL.COM -x4\nStatus:-\n");
     EXPECT_EQ(quorvel_blocks(after.Console, 0), 1);
 }

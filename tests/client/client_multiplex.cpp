@@ -1,6 +1,7 @@
 // The programs resident on the multiplex interrupt INT 2Dh, as a memory lister finds
 // them: every number that answers the installation check, with its version and
-// signature (maker, product, description), and the interrupts its hook list names.
+// signature (maker, product, description), the interrupts its hook list names, and
+// which of those entries start with an interrupt sharing header.
 #include "hw/platform.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
@@ -16,6 +17,10 @@ constexpr uint16_t SignatureBytes = 16;
 constexpr uint16_t DescriptionMax = 64;
 constexpr uint16_t HookEntryBytes = 3;
 constexpr uint16_t MultiplexNumbers = 256;
+// The sharing header: a short jump over its 18 bytes, and the signature at offset 6.
+constexpr uint16_t SharingJump = 0x10EB;
+constexpr uint16_t SharingSignatureOffset = 6;
+constexpr uint16_t SharingSignature = 0x424B;
 
 BiosRegs ask(uint16_t number, uint8_t function) {
     BiosRegs r = bios_regs();
@@ -34,7 +39,8 @@ void out_chars(FarAddress at, uint16_t count, bool stop_at_nul) {
 }
 
 // "multiplex=NN VVVV MAKER...PRODUCT. description", then "multiplex.NN.hooks=" with
-// the vectors of the hook list, 2Dh last.
+// the vectors of the hook list, 2Dh last, and "multiplex.NN.shared=" with those whose
+// entry starts with a sharing header.
 void list_one(uint16_t number) {
     BiosRegs check = ask(number, InstallationCheck);
     if (uint8_t(check.EAX) != InUse) return;
@@ -50,18 +56,29 @@ void list_one(uint16_t number) {
     out_end_line();
     BiosRegs list = ask(number, ChainedInterrupts);
     if (uint8_t(list.EAX) != HookList) return;
-    out_text("multiplex.");
-    out_hex(number, 2);
-    out_text(".hooks=");
-    FarAddress hook{uint16_t(list.EBX), uint16_t(list.EDX)};
-    for (uint16_t i = 0; i < MultiplexNumbers; ++i) {
-        uint8_t vector = far_read8(hook);
-        out_hex(vector, 2);
-        if (vector == MultiplexInterrupt) break;
-        out_text(" ");
-        hook = far_advance(hook, HookEntryBytes);
+    FarAddress list_start{uint16_t(list.EBX), uint16_t(list.EDX)};
+    for (uint8_t pass = 0; pass < 2; ++pass) {
+        bool headers = pass == 1;
+        out_text("multiplex.");
+        out_hex(number, 2);
+        out_text(headers ? ".shared=" : ".hooks=");
+        FarAddress hook = list_start;
+        const char* separator = "";
+        for (uint16_t i = 0; i < MultiplexNumbers; ++i) {
+            uint8_t vector = far_read8(hook);
+            FarAddress entry{far_read16(far_advance(hook, 1)), hook.Segment};
+            bool shared = far_read16(entry) == SharingJump &&
+                          far_read16(far_advance(entry, SharingSignatureOffset)) == SharingSignature;
+            if (!headers || shared) {
+                out_text(separator);
+                out_hex(vector, 2);
+                separator = " ";
+            }
+            if (vector == MultiplexInterrupt) break;
+            hook = far_advance(hook, HookEntryBytes);
+        }
+        out_end_line();
     }
-    out_end_line();
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ expect_line LIST2.TXT "Quorvel mode 12c [320 x 240 8]"
 expect_line LIST2.TXT "Horz HZ...... 15658"
 expect_line FOUND.TXT "multiplex=00 0100 $quorvel_entry"
 expect_line FOUND.TXT "multiplex.00.hooks=08 10 2D"
+expect_line FOUND.TXT "multiplex.00.shared=08 10 2D"
 expect_text REFUSED.TXT refused
 copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
 [ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
@@ -66,6 +67,7 @@ session_begin
 session_run "PCISHIM > NUL" "AMISPEER > NUL" "QUORVEL > NUL" "QCLIENT multiplex > BEFORE.TXT"
 expect_line BEFORE.TXT "multiplex=00 0100 $peer_entry"
 expect_line BEFORE.TXT "multiplex.00.hooks=2D"
+expect_line BEFORE.TXT "multiplex.00.shared=2D"
 expect_line BEFORE.TXT "multiplex=01 0100 $quorvel_entry"
 
 session_begin

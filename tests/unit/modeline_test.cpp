@@ -26,6 +26,13 @@ TEST(ModelineText, ReadsTheClockTheValuesAndTheFlags) {
          {13054080, 640, 664, 728, 832, 480, 483, 489, 523, 1, 1, 1, 0}},
         {"12.5875 320 336 384 400 200 206 207 224 doublescan -hsync +vsync",
          {12587500, 320, 336, 384, 400, 200, 206, 207, 224, 0, 1, 0, 1}},
+        // The name without quotes, the word Modeline in any case.
+        {"modeline 320x240_60 6.639840 320 336 368 424 240 242 245 261",
+         {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
+        {"MODELINE arcade 6.639840 320 336 368 424 240 242 245 261 +hsync",
+         {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 1, 0, 0, 0}},
+        {"x320 6.639840 320 336 368 424 240 242 245 261",
+         {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
         // The clock rounds to the nearest Hz.
         {"6.6398404 320 336 368 424 240 242 245 261",
          {6639840, 320, 336, 368, 424, 240, 242, 245, 261, 0, 0, 0, 0}},
@@ -58,6 +65,8 @@ TEST(ModelineText, RefusesMalformedModelinesAndTimingsTheCardCannotCount) {
         "6.639840 320 336 368 424 240 242 245 1025 doublescan",
         "6.639840 320 336 368 424 240 242 245 261 interlace doublescan",
         "6.639840 320 336 368 424 240 250 245 261",
+        "name other 6.639840 320 336 368 424 240 242 245 261",  // a name of two words, unquoted
+        "modeline",
     };
     for (const char* text : bad) {
         Modeline m{};

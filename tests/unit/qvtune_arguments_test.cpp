@@ -39,6 +39,11 @@ TEST(QvtuneArguments, FormsThatMakeARequest) {
         {{"/?"}, TuneAction::Usage, 0, 0, 60, "generic_15", 0},
         {{"320", "/L"}, TuneAction::ListPresets, 320, 0, 60, "generic_15", 0},
         {{"-l"}, TuneAction::ListPresets, 0, 0, 60, "generic_15", 0},
+        {{}, TuneAction::Usage, 0, 0, 60, "generic_15", 0},
+        {{"/h"}, TuneAction::Usage, 0, 0, 60, "generic_15", 0},
+        {{"-?"}, TuneAction::Usage, 0, 0, 60, "generic_15", 0},
+        {{"320x240"}, TuneAction::Make, 320, 240, 60, "generic_15", 0},
+        {{"640X480", "50", "/A"}, TuneAction::Make, 640, 480, 50, "generic_15", 1},
     };
     for (const GoodCase& c : cases) {
         TuneRequest request{};
@@ -57,7 +62,6 @@ TEST(QvtuneArguments, FormsThatMakeARequest) {
 
 TEST(QvtuneArguments, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {},
         {"320"},
         {"0", "240"},
         {"320", "0"},
@@ -67,17 +71,58 @@ TEST(QvtuneArguments, BadInputIsRefusedWithAReason) {
         {"320", "240", "60Hz"},
         {"320", "240", "0"},
         {"320", "240", "201"},
-        {"320", "240", "60", "1"},
         {"99999", "240"},
         {"320", "240", "/M:"},
         {"320", "240", "/Mpal"},
         {"320", "240", "/X"},
         {"320", "240", "/AB"},
+        {"320x", "60"},
+        {"x240"},
+        {"320x240", "240", "60"},
+        {"320", "240", "/P", "/F:MODES.TXT"},
+        {"6.64", "320", "336", "368", "424", "240", "242", "245", "261", "/I"},
+        {"/F:MODES.TXT", "/P"},
     };
     for (const std::vector<std::string>& words : cases) {
         TuneRequest request{};
         EXPECT_NE(read(words, request), nullptr) << ::testing::PrintToString(words);
     }
+}
+
+// The scan of /P and /I, a modeline's words joined again as the command line had them
+// (its negative flags are no options), a file of modelines.
+TEST(QvtuneArguments, ScansModelinesAndFiles) {
+    TuneRequest request{};
+    ASSERT_EQ(read({"320", "240", "/p"}, request), nullptr);
+    EXPECT_EQ(request.Scan, TuneScan::Progressive);
+    ASSERT_EQ(read({"-I", "640", "480"}, request), nullptr);
+    EXPECT_EQ(request.Scan, TuneScan::Interlaced);
+    ASSERT_EQ(read({"Modeline", "\"320x240\"", "6.64", "320", "336", "368", "424", "240", "242",
+                    "245", "261", "-hsync", "-VSync", "/M:arcade_15", "/A"},
+                   request),
+              nullptr);
+    EXPECT_EQ(request.Action, TuneAction::Modeline);
+    EXPECT_STREQ(request.Modeline,
+                 "Modeline \"320x240\" 6.64 320 336 368 424 240 242 245 261 -hsync -VSync");
+    EXPECT_STREQ(request.Monitor, "arcade_15");
+    EXPECT_EQ(request.AddToResident, 1);
+    ASSERT_EQ(read({"\"a\"", "6.64"}, request), nullptr);
+    EXPECT_EQ(request.Action, TuneAction::Modeline);
+    ASSERT_EQ(read({"/F:modes.txt", "/a"}, request), nullptr);
+    EXPECT_EQ(request.Action, TuneAction::ModelineFile);
+    EXPECT_STREQ(request.File, "modes.txt");
+    EXPECT_EQ(request.AddToResident, 1);
+}
+
+// A refusal that is about one word names it.
+TEST(QvtuneArguments, AnUnknownOptionIsNamed) {
+    TuneRequest request{};
+    EXPECT_STREQ(read({"320", "240", "/X"}, request), "unknown option");
+    EXPECT_STREQ(request.Word, "/X");
+    EXPECT_STREQ(read({"320", "240", "-ab"}, request), "unknown option");
+    EXPECT_STREQ(request.Word, "-ab");
+    EXPECT_STREQ(read({"320", "240", "60Hz"}, request), "the refresh rate is not a number");
+    EXPECT_EQ(request.Word, nullptr);
 }
 
 // A size or a refresh rate out of range is refused with the range the user may give.

@@ -181,6 +181,34 @@ TEST(SimDos, ConsoleCapturesAndWaitingWithoutKeysDoesNotHang) {
     EXPECT_EQ(pc.keys_waiting(), 1u);
 }
 
+// DOS writes a program's output through the video BIOS's teletype, as its console
+// driver does: into the text screen at the cursor, a new line as CR LF, the screen
+// scrolled at its last row; a graphics screen is left as it is.
+TEST(SimDos, OutputReachesTheTextScreenThroughTheBiosTeletype) {
+    sim::Pc pc;
+    auto cell = [&](int column, int row) { return char(pc.read8(0xB8000 + 2 * (row * 80 + column))); };
+    console_write("ab\ncd\bX", 7);
+    EXPECT_EQ(cell(0, 0), 'a');
+    EXPECT_EQ(cell(1, 0), 'b');
+    EXPECT_EQ(cell(0, 1), 'c');
+    EXPECT_EQ(cell(1, 1), 'X');  // the backspace went back over the d
+    EXPECT_EQ(pc.read8(0x450), 2);
+    EXPECT_EQ(pc.read8(0x451), 1);
+    console_write("\n\tz", 3);  // a tab to the next eighth column
+    EXPECT_EQ(cell(7, 2), ' ');
+    EXPECT_EQ(cell(8, 2), 'z');
+    for (int line = 0; line < 23; ++line) console_write("\n", 1);
+    EXPECT_EQ(cell(0, 0), 'c');  // two lines scrolled off the top
+    EXPECT_EQ(cell(0, 1), ' ');
+    EXPECT_EQ(pc.read8(0x451), 24);
+    RegisterFrame regs{};
+    frame_set(regs, Reg::AX, 0x0013);
+    pc.int10(regs);
+    console_write("graphics", 8);
+    for (uint32_t at = 0; at < 320; ++at) EXPECT_EQ(pc.read8(0xA0000 + at), 0) << at;
+    EXPECT_EQ(pc.console(), "ab\ncd\bX\n\tz" + std::string(23, '\n') + "graphics");
+}
+
 TEST(SimDos, WithoutARunningCopyThereIsNoProgramData) {
     sim::Pc pc;
     EXPECT_THROW(program_state(), sim::Fault);

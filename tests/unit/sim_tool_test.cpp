@@ -107,7 +107,10 @@ TEST(SimTool, TimingsFromPresetsAndModelinesWithTheirRangeCheck) {
                      "qvtune 320 240 /A\n"
                      "vbe-set 412c\n"
                      "monitor generic_15\n"
-                     "monitor pal\n");
+                     "monitor pal\n"
+                     "modeline 320x240 6.639840 320 336 368 424 240 242 245 261 pal\n"
+                     "modeline 25.175 640 656 752 800 480 490 492 525 "
+                     "15625-31500,49.5-65,2,4.7,8,0.064,0.192,1.024,0,0,192,480,0,0\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::vector<std::string> kept;
@@ -115,7 +118,10 @@ TEST(SimTool, TimingsFromPresetsAndModelinesWithTheirRangeCheck) {
         if (line.rfind("timing ", 0) == 0 || line.rfind("modeline ", 0) == 0 ||
             line.rfind("monitor ", 0) == 0)
             kept.push_back(line);
-    ASSERT_EQ(kept.size(), 6u) << r.out;
+    ASSERT_EQ(kept.size(), 8u) << r.out;
+    // The monitor as the modeline's last word.
+    EXPECT_NE(kept[6].find(" range=out record=-# 424 320 "), std::string::npos) << kept[6];
+    EXPECT_NE(kept[7].find(" range=ok record=-# 800 640 "), std::string::npos) << kept[7];
     EXPECT_EQ(kept[0], "timing clock=6639395 hfreq=15659.0 vfreq=60.00 interlace=no range=ok "
                        "record=-# 424 320 320 "
                        "336 368 416 261 240 240 242 245 260 1 1 0 0 0 6639395 15658 5999");

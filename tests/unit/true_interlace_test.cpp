@@ -6,6 +6,7 @@
 #include "platform/sim/display_analyser.h"
 #include "platform/sim/pc.h"
 #include "qvtune/qvtune.h"
+#include "tests/unit/register_writes.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -158,6 +159,28 @@ TEST(TrueInterlace, EveryOtherModeSetClearsTheFields) {
     ASSERT_EQ(call(pc, 0x4F02, 0x412A), 0x004F);
     EXPECT_EQ(call(pc, 0x4F02, 0x1FF), 0x014F);
     EXPECT_TRUE(interlace_bit(pc));
+}
+
+// Without the option the fields are never on, and a mode set writes the video
+// processor exactly as it did before the option existed: an added mode for its half
+// mode and the restart, a VGA graphics mode for its half mode, text not at all.
+TEST(TrueInterlace, WithoutTheOptionAModeSetWritesTheVideoProcessorAsBefore) {
+    struct Set {
+        uint16_t ax, bx;
+        size_t writes;  // of vidProcCfg
+    };
+    const Set sets[] = {{0x4F02, 0x4122, 3}, {0x4F02, 0x412A, 3}, {0x0012, 0, 1}, {0x0003, 0, 0}};
+    sim::Pc pc;
+    install(pc, {});
+    for (const Set& set : sets) {
+        SCOPED_TRACE(set.ax == 0x4F02 ? set.bx : set.ax);
+        pc.clear_port_log();
+        call(pc, set.ax, set.bx);
+        size_t writes = 0;
+        for (const RegWrite& w : register_writes(pc.port_log(), pc.config().io_base))
+            writes += w.group == RegGroup::Card && w.index == VidProcCfg;
+        EXPECT_EQ(writes, set.writes);
+    }
 }
 
 // Only the devices whose video processor makes fields take the option; the others
