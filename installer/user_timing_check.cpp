@@ -7,10 +7,11 @@ namespace {
 
 constexpr double HzPerKHz = 1000;
 
-void print_rates(const TimingCheck& check) {
+// The rate of the fields, as QVTUNE names it, for an interlaced timing.
+void print_rates(const TimingCheck& check, const TimingRecord& timing) {
     console_print("line rate ");
     print_tenths(check.Rates.LineHz);
-    console_print(" Hz, frame rate ");
+    console_print(" Hz, %s rate ", timing.Interlace ? "field" : "frame");
     print_hundredths(check.Rates.FrameHz);
     console_print(" Hz");
 }
@@ -23,7 +24,7 @@ void print_reason(const TimingCheck& check, const TimingRecord& timing,
         console_print("the card makes no clock near %lu Hz (the nearest is %lu Hz)",
                       uint32_t(timing.DotClockHZ), uint32_t(check.ClockHz));
     } else {
-        print_rates(check);
+        print_rates(check, timing);
         console_print(", outside the monitor's ");
         print_range_rates(*monitor);
         console_print(" (0.5% either way)");

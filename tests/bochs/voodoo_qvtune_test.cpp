@@ -124,7 +124,7 @@ TEST_P(VoodooQvtune, UserTimingsAreCheckedBeforeTheyGoIntoTheTable) {
                   "13633920 15780 6000",
                   "QVTUNE 320 240 /A", "QUORVEL -u", "QUORVEL", "QVTUNE 8 240 /A",
                   "QCLIENT set 4132 vga"});
-    EXPECT_NE(r.Console.find("Invalid -# record 640x480: line rate 15778.4 Hz, frame rate 59.88 "
+    EXPECT_NE(r.Console.find("Invalid -# record 640x480: line rate 15778.4 Hz, field rate 59.88 "
                              "Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz "
                              "(0.5% either way)\n"),
               std::string::npos)

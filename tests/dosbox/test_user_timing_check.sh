@@ -25,7 +25,7 @@ session_run "PCISHIM > NUL" \
     "QUORVEL -u > NUL" \
     "QUORVEL $vga > VGA.TXT"
 expect_text PAL.TXT pal_refusal
-expect_line PAL.TXT "Invalid -# record 640x480: line rate 15778.4 Hz, frame rate 59.88 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% either way)"
+expect_line PAL.TXT "Invalid -# record 640x480: line rate 15778.4 Hz, field rate 59.88 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% either way)"
 expect_text QVTUNE.TXT qvtune_refusal
 expect_line QVTUNE.TXT "The resident QUORVEL takes no 320x240: line rate 15659.0 Hz, frame rate 60.00 Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz (0.5% either way). Nothing was added."
 expect_text VGA.TXT warning

@@ -229,7 +229,7 @@ TEST_F(UserTiming, WithAMonitorARecordOutsideItsRangeIsRefused) {
          "Invalid -# record 640x480: line rate 31469.8 Hz, frame rate 59.94 Hz, outside the "
          "monitor's 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way)\n"},
         {changed({{18, "13900000"}}),
-         "Invalid -# record 640x480: line rate 16088.4 Hz, frame rate 61.06 Hz, outside the "
+         "Invalid -# record 640x480: line rate 16088.4 Hz, field rate 61.06 Hz, outside the "
          "monitor's 15625.0-15750.0 Hz and 49.50-65.00 Hz (0.5% either way)\n"},
     };
     for (const Case& c : cases) {
