@@ -10,7 +10,8 @@
 namespace {
 
 constexpr char MonitorSeparator = ':';  // as in QVTUNE's /M:
-constexpr double Hundredths = 100;
+constexpr uint32_t HundredthsPerHertz = 100;  // the record's unit of a rate
+constexpr uint32_t TenthsPerHertz = 10;
 
 // The installer runs once and alone: its records live in its data rather than on its
 // stack, which interrupt handlers share.
@@ -44,11 +45,20 @@ void remember_monitor(const MonitorPreset* preset) {
     monitor.FrameRateMax = uint16_t(rate_hundredths(range.VFreqMax));
 }
 
-double rate_of(uint32_t hundredths) { return double_div(hundredths, Hundredths); }
+double rate_of(uint32_t hundredths) { return double_div(hundredths, HundredthsPerHertz); }
+
+// A rate in hundredths of a hertz, in hertz with two decimals.
+void print_rate(uint32_t hundredths) {
+    console_print("%lu.%d%d", hundredths / HundredthsPerHertz,
+                  int(hundredths / TenthsPerHertz % TenthsPerHertz),
+                  int(hundredths % TenthsPerHertz));
+}
 
 void print_rates(uint32_t low, uint32_t high) {
-    console_print("%lu.%d%d-", low / 100, int(low / 10 % 10), int(low % 10));
-    console_print("%lu.%d%d Hz", high / 100, int(high / 10 % 10), int(high % 10));
+    print_rate(low);
+    console_print("-");
+    print_rate(high);
+    console_print(" Hz");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // How a companion program finds a resident copy's block. The resident image carries
-// this record immediately before its INT 10h entry, so the INT 10h vector leads to
-// it; QUORVEL.COM itself recognises its copy by its own entry offset and does not use
-// it. The block size lets a companion refuse a copy whose block layout differs from
-// the one it was built with.
+// this record immediately before its INT 10h entry, which the INT 10h vector or the
+// copy's multiplex hook list leads to; QUORVEL.COM itself reaches its copy's block by
+// its own offsets and does not use it. The block size lets a companion refuse a copy
+// whose block layout differs from the one it was built with.
 #pragma once
 #include "resident/program_state.h"
 #include <cstdint>

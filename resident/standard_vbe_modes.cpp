@@ -29,7 +29,7 @@ constexpr StandardMode StandardModes[] = {
     standard(0x111, 640, 480),  standard(0x114, 800, 600),   standard(0x117, 1024, 768),
     standard(0x11A, 1280, 1024),
 };
-// The direct colour numbers start at 10Dh; those before are the 8-bit ones.
+// VBE 1.2's direct colour numbers start at 10Dh: the table's numbers below it are 8-bit.
 constexpr uint8_t FirstDirectColour = 0x0D;
 
 }  // namespace

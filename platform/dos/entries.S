@@ -1,5 +1,6 @@
-// The two interrupt entries of the resident copy (INT 10h and INT 08h) and the calls
-// that chain to the handlers that owned those vectors before.
+// The interrupt entries of the resident copy (INT 10h and INT 08h, and the image of the
+// INT 2Dh entry that runs from the PSP) and the calls that chain to the handlers that
+// owned those vectors before.
 //
 // On entry only CS can be trusted: the bookkeeping lies in the program's one segment
 // and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes

@@ -1,4 +1,4 @@
-// Unloading on the emulated card: both vectors go back to the handlers found at
+// Unloading on the emulated card: the vectors go back to the handlers found at
 // installation, the resident copy's memory is freed, and the card's BIOS leaves the
 // card in its own 80x25 text mode.
 #include "voodoo_fixture.h"

@@ -1,6 +1,6 @@
 # The resident copy found wherever it is: with HOOK10 loaded after it on top of INT 10h,
-# a reconfiguring run, -i, -l and QVTUNE /A reach the copy through the multiplex
-# interrupt and no second copy is installed; -u is refused while HOOK10 holds INT 10h,
+# QVTUNE /T, a reconfiguring run, -i, -l and QVTUNE /A reach the copy through the
+# multiplex interrupt and no second copy is installed; -u is refused while HOOK10 holds INT 10h,
 # and once HOOK10 is unloaded it succeeds and every block and vector comes back. A
 # second multiplex program of the tests' own, loaded before and after QUORVEL, keeps
 # its own number and answers, and the client's listing finds both signatures. A copy
@@ -12,9 +12,9 @@ source "$here/expected.sh"
 
 captured() {
     modex_text 640 200 800 640 640 672 768 784 449 400 406 412 414 441 0 0 25175000 31468 7008
-    status_text cx=4
+    status_text cx=4 cy=2
 }
-list_and_status() { mode_list_text; status_text cx=4; }
+list_and_status() { mode_list_text; status_text cx=4 cy=2; }
 refused() {
     printf 'Unable to unload: another program has hooked the interrupt vectors.\n'
     printf 'INT 10h is taken over by a program loaded later: unload that program first.\n'
@@ -23,10 +23,14 @@ quorvel_entry="Quorvel QUORVEL  15 kHz modes for Voodoo3/Banshee"
 peer_entry="Tests   AMISPEER a second multiplex program of the tests"
 
 session_begin
+# Three steps right and two up in QVTUNE's test pattern, then Enter (as test_pattern.sh).
+printf '\0M\0M\0M\0H\0H\r' > "$drive/MOVE.KEY"
 session_run "PCISHIM > NUL" \
     "QCLIENT mem > BEFORE.TXT" \
     "QUORVEL > NUL" \
     "HOOK10 > NUL" \
+    "QVTUNE /T < MOVE.KEY > NUL" \
+    "QUORVEL > TUNED.TXT" \
     "QUORVEL -x4 > MOVED.TXT" \
     "QCLIENT set 13 ticks 8 > NUL" \
     "QUORVEL -i < KEYS.TXT > MODEX.TXT" \
@@ -40,7 +44,8 @@ session_run "PCISHIM > NUL" \
     "HOOK10 U > NUL" \
     "QUORVEL -u > UNLOAD.TXT" \
     "QCLIENT mem > AFTER.TXT"
-expect_text MOVED.TXT status_text cx=4
+expect_text TUNED.TXT status_text cx=-9 cy=2
+expect_text MOVED.TXT status_text cx=4 cy=2
 expect_text MODEX.TXT captured
 expect_text LIST.TXT list_and_status
 expect_line ADD_RC.TXT "found"

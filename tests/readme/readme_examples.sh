@@ -2,7 +2,8 @@
 # The README's examples run as printed, on the simulated PC (the same code as the DOS
 # programs): every simulator session followed by "prints" or "which ends with" gives
 # that output, with "..." standing for lines left out; every C:\> transcript of
-# QUORVEL and QVTUNE gives the lines shown under each command; every block of QUORVEL
+# QUORVEL and QVTUNE gives the lines shown under each command, and a block introduced
+# by "(`QVTUNE /L`):" that command's output; every block of QUORVEL
 # command lines (AUTOEXEC.BAT lines, the option and user timing examples) is taken
 # without a refusal; every other block of simulator commands runs without an error.
 # Arguments: the README and the simulator.
@@ -76,6 +77,12 @@ for block in "$work"/block*; do
             [ -s "$work/want" ] || continue
             why=$(expect_lines "$work/got" "$work/want") || fail "block $n (${session[$i]}): $why"
         done
+        checked=$((checked + 1))
+    elif [[ $before =~ \(\`(QVTUNE|QUORVEL)([^\`]*)\`\):$'\n'*$ ]]; then
+        # "(`QVTUNE /L`):" before a block: that command's output.
+        case ${BASH_REMATCH[1]} in QUORVEL) command="run${BASH_REMATCH[2]}" ;; *) command="qvtune${BASH_REMATCH[2]}" ;; esac
+        echo "$command" | run_sim | sed '$d' > "$work/got"
+        why=$(expect_lines "$work/got" "$block") || fail "block $n ($command): $why"
         checked=$((checked + 1))
     elif [[ $before =~ (^|$'\n')(prints|which\ ends\ with)[^$'\n']*$'\n'*$ ]]; then
         # The output of the block before this one.

@@ -35,8 +35,8 @@ protected:
         return modes;
     }
 
-    // Sets each mode and checks what the monitor receives: every added mode, then the
-    // VGA modes 03h, 12h and 13h, mode 13h both at its set and after the Mode X wait.
+    // Sets each mode and checks what the monitor receives: every added mode, then every
+    // VGA mode the hook re-times, mode 13h both at its set and after the Mode X wait.
     void expect_every_mode_in_range(const sim::ProgramCopy& copy, const MonitorRange& range) {
         for (const ModeEntry* mode : added_modes(copy)) {
             SCOPED_TRACE(mode->ModeNumber);
@@ -45,7 +45,8 @@ protected:
             EXPECT_TRUE(monitor_in_range(range));
             EXPECT_EQ(pc.monitor().active_width, mode->Width);
         }
-        for (uint16_t vga : {0x03, 0x12, 0x13}) {
+        for (uint16_t vga : {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x0D, 0x0E, 0x0F,
+                             0x10, 0x11, 0x12, 0x13}) {
             SCOPED_TRACE(vga);
             int10(vga);
             EXPECT_TRUE(monitor_in_range(range)) << "at the mode set";

@@ -130,7 +130,7 @@ TEST_F(ModesThroughVbe, ASavedModeIsRestored) {
 
 // On a 2 MB card the BIOS has no room for 1280x1024 at 16 bits per pixel: its refusal
 // of an added mode on that real mode leaves mode 13h in place, and the countdown that
-// mode 13h started still re-times it.
+// mode 13h started still captures and re-times what the program made of it.
 class TwoMegabyteCard : public ModesThroughVbe {
 protected:
     static sim::PcConfig two_megabytes() {
@@ -152,7 +152,10 @@ TEST_F(TwoMegabyteCard, ABiosRefusalLeavesTheModeXCountdownRunning) {
     for (int i = 0; i < 4; ++i) pc.tick();
     EXPECT_EQ(block().ModeXCountdown, 0);
     EXPECT_TRUE(on_15_khz());
-    EXPECT_EQ(pc.crtc(0x00), 896 / 8 - 5);  // the 640x200 timing's total
+    // The countdown ran out with the capture that QUORVEL -i reports.
+    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    EXPECT_EQ(captured.Width, 640);
+    EXPECT_EQ(captured.Height, 200);
 }
 
 }  // namespace
