@@ -1,5 +1,5 @@
 // The multiplex interrupt INT 2Dh, by which resident programs find each other (the
-// Alternate Multiplex Interrupt Specification, version 3.6), and the interrupt sharing
+// alternate multiplex interrupt convention, AMIS 3.6), and the interrupt sharing
 // header that every hooked entry starts with. The #defines are read by the real-mode
 // entries' assembly too.
 #pragma once

@@ -5,7 +5,7 @@
 #include "hw/far_address.h"
 #include <cstdint>
 
-// 1 with the address of the copy's state (its block first) when the vector leads to
-// a locator of this build's block layout and the copy's block was copied out into
+// 1 with the address of the copy's state (its block first) when the copy found
+// carries a locator of this build's block layout and the copy's block was copied out into
 // this program's state, as a reconfiguration takes it; 0 when it was not.
 uint16_t copy_out_resident_block(FarAddress& resident_state);

@@ -36,7 +36,7 @@ step() {
 }
 
 echo
-echo "Part 1: the simulated PC (build/quorvel-sim), a PC with a Voodoo3 and a 15 kHz monitor"
+echo "Step 1: the simulated PC (build/quorvel-sim), a PC with a Voodoo3 and a 15 kHz monitor"
 step "The 640x200 arcade timing asks for a 14138880 Hz pixel clock; the Voodoo3's synthesiser makes this:" \
     "pll 14138880"
 step "Without QUORVEL the card's BIOS sets text mode 3 for a 31 kHz PC monitor, and the monitor receives this:" \
@@ -57,7 +57,7 @@ step "QUORVEL unloads and gives its memory back:" \
     "run -u"
 
 echo
-echo "Part 2: the real QUORVEL.COM and QVTUNE.COM in DOSBox (DOSBox has no Voodoo3: a small PCI BIOS stand-in reports one)"
+echo "Step 2: the real QUORVEL.COM and QVTUNE.COM in DOSBox (DOSBox has no Voodoo3: a small PCI BIOS stand-in reports one)"
 bash "$here/scripts/demo_dosbox.sh" "$here/build"
 
 echo

@@ -38,30 +38,30 @@ constexpr Text<decimal_digits(Value) + 1> decimal() {
 }
 
 template <size_t... N>
-constexpr Text<(N + ... + 1) - sizeof...(N)> joined(const Text<N>&... parts) {
+constexpr Text<(N + ... + 1) - sizeof...(N)> joined(const Text<N>&... pieces) {
     Text<(N + ... + 1) - sizeof...(N)> text;
     size_t at = 0;
     (([&] {
-         for (size_t i = 0; i + 1 < N; i++) text.Chars[at++] = parts.Chars[i];
+         for (size_t i = 0; i + 1 < N; i++) text.Chars[at++] = pieces.Chars[i];
      }()),
      ...);
     return text;
 }
 
 // A Text as it is, an integer as its decimal digits.
-template <auto Part>
+template <auto Piece>
 constexpr auto text_of() {
-    if constexpr (requires { Part.Chars; })
-        return Part;
+    if constexpr (requires { Piece.Chars; })
+        return Piece;
     else
-        return decimal<int32_t(Part)>();
+        return decimal<int32_t(Piece)>();
 }
 
-template <auto... Parts>
-inline constexpr auto Stored = joined(text_of<Parts>()...);
+template <auto... Pieces>
+inline constexpr auto Stored = joined(text_of<Pieces>()...);
 
 }  // namespace limit_text
 
-// The texts and the whole numbers of Parts one after the other, as one C string.
-template <auto... Parts>
-inline constexpr const char* LimitText = limit_text::Stored<Parts...>.Chars;
+// The texts and the whole numbers of Pieces one after the other, as one C string.
+template <auto... Pieces>
+inline constexpr const char* LimitText = limit_text::Stored<Pieces...>.Chars;

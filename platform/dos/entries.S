@@ -1,6 +1,6 @@
-// The interrupt entries of the resident copy (INT 10h and INT 08h, and the image of the
-// INT 2Dh entry that runs from the PSP) and the calls that chain to the handlers that
-// owned those vectors before.
+// The interrupt entries of the resident copy, INT 10h and INT 08h, and the calls that
+// chain to the handlers that owned those vectors before (the INT 2Dh entry, which runs
+// from the PSP, is in multiplex_entry.S).
 //
 // On entry only CS can be trusted: the bookkeeping lies in the program's one segment
 // and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
@@ -10,14 +10,12 @@
 // general registers in full, as PUSHAL stores them, and its DS and ES; the handlers
 // answer in it and POPAL gives it all back.
 
-#include "hw/multiplex_interrupt.h"
 #include "platform/dos/entry_layout.h"
-#include "resident/multiplex_answer.h"
+#include "platform/dos/sharing_header.inc"
 #include "resident/taken_calls.h"
 
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
-#define MULTIPLEX_NUMBER (program_state_data + MULTIPLEX_NUMBER_OFFSET)
 #define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
 
     .code16
@@ -124,24 +122,12 @@ PrivateStackArea:
     retl
 .endm
 
-// The interrupt sharing header (hw/multiplex_interrupt.h) that each entry starts with,
-// so that other programs can follow the chain through it: the vector points at the
-// header, whose first field jumps over it, and the handler chains through `next`, the
-// handler the vector held before. Its reset jump leads to a far return within reach.
-.macro SHARING_HEADER next, reset
-    .byte SHARING_JUMP_OPCODE, SHARING_HEADER_SIZE - 2
-\next: .long 0
-    .word SHARING_SIGNATURE
-    .byte 0
-    .byte SHARING_JUMP_OPCODE, \reset - . - 1
-    .fill 7, 1, 0
-.endm
-
 .Lvideo_reset:
     lret
 
-// Companion programs reach the block through the INT 10h vector: the record that
-// tells where it lies sits immediately before the entry.
+// Companion programs reach the block from the INT 10h entry, which the INT 10h vector
+// or the copy's INT 2Dh hook list leads to: the record that tells where it lies sits
+// immediately before the entry.
     .globl ResidentLocatorRecord
 ResidentLocatorRecord:
     .ascii RESIDENT_LOCATOR_MAGIC
@@ -303,44 +289,3 @@ call_previous_timer:
     pushfw
     lcallw *%cs:TimerChainTarget
     RETURN_AFTER_CHAIN
-
-// INT 2Dh, the multiplex interrupt: a call for this copy's multiplex number is
-// answered here, every other one goes on down the chain. The installation check gives
-// the version and DX:DI at the signature, function 04h DX:BX at the hook list, and
-// every other function says it is not implemented. The entry runs in the PSP's command
-// tail beside that answer (platform/dos/entry_layout.h): this is its image in the
-// installer, which the installer copies there, so it refers to its own chaining
-// address by where that lies in the PSP and reaches everything else by relative jumps
-// or fixed addresses.
-#if MULTIPLEX_INSTALLATION_CHECK != 0 || MULTIPLEX_HOOK_LIST != MULTIPLEX_CHAINED_INTERRUPTS
-#error "the multiplex entry tests AL for 0 and answers function 04h with AL as it came"
-#endif
-    .section .text.multiplex_entry_image, "ax"
-    .globl multiplex_entry_image
-multiplex_entry_image:
-    SHARING_HEADER .Lmultiplex_next_in_image, .Lmultiplex_reset
-    cmpb %cs:MULTIPLEX_NUMBER, %ah
-    jne .Lmultiplex_chain
-    testb %al, %al
-    jz .Lmultiplex_check
-    cmpb $MULTIPLEX_CHAINED_INTERRUPTS, %al
-    jne .Lmultiplex_none
-    movw $MULTIPLEX_HOOKS, %bx
-    jmp .Lmultiplex_segment
-.Lmultiplex_check:
-    movb $MULTIPLEX_IN_USE, %al
-    movw $PROGRAM_VERSION, %cx
-    movw $MULTIPLEX_SIGNATURE, %di
-.Lmultiplex_segment:
-    movw %cs, %dx
-    iret
-.Lmultiplex_none:
-    movb $MULTIPLEX_NOT_IMPLEMENTED, %al
-    iret
-.Lmultiplex_chain:
-    ljmp *%cs:MULTIPLEX_ENTRY + SHARING_NEXT_HANDLER
-.Lmultiplex_reset:
-    lret
-    // The image fills its room in the PSP; one that outgrew it fails the assembly here.
-    .skip MULTIPLEX_ENTRY_END - MULTIPLEX_ENTRY - (. - multiplex_entry_image)
-    .text

@@ -1,5 +1,5 @@
-// The C++ side of the interrupt entries (entries.S): where they are, and whether a
-// video-service call is being served.
+// The C++ side of the interrupt entries (entries.S and multiplex_entry.S): where they
+// are, and whether a video-service call is being served.
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"

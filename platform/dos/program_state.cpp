@@ -11,7 +11,7 @@ extern "C" ProgramState program_state_data;
 ProgramState program_state_data;
 
 static_assert(offsetof(ProgramState, MultiplexNumber) == MULTIPLEX_NUMBER_OFFSET,
-              "entries.S compares AH with this offset");
+              "multiplex_entry.S compares AH with this offset");
 static_assert(offsetof(ProgramState, Block.Options.Enabled) == SERVICE_ENABLED_OFFSET &&
                   offsetof(ProgramState, Block.Options.OwnProtectedModeInterface) ==
                       OWN_PM_INTERFACE_OFFSET,
@@ -23,7 +23,7 @@ static_assert(sizeof(ResidentLocator) == RESIDENT_LOCATOR_SIZE, "entries.S lays 
 static_assert(MultiplexAnswerOffset + offsetof(MultiplexAnswer, Hooks) == MULTIPLEX_HOOKS &&
                   MultiplexAnswerOffset + offsetof(MultiplexAnswer, Signature) ==
                       MULTIPLEX_SIGNATURE,
-              "entries.S hands out the answer's parts by these offsets");
+              "multiplex_entry.S hands out the answer's parts by these offsets");
 static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY,
               "the INT 2Dh entry follows the answer in the PSP");
 
