@@ -37,9 +37,10 @@ std::string any_range(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    std::string monitor = in.ConsumeBool()
-                              ? MonitorPresets[in.ConsumeIntegralInRange(0, 7)].Range
-                              : any_range(in);
+    std::string monitor =
+        in.ConsumeBool()
+            ? MonitorPresets[in.ConsumeIntegralInRange(0, fuzz::preset_count() - 1)].Range
+            : any_range(in);
     int16_t width = in.ConsumeIntegralInRange<int16_t>(0, 2049);
     int16_t height = in.ConsumeIntegralInRange<int16_t>(0, 2049);
     double refresh = in.ConsumeBool() ? in.PickValueInArray({50.0, 59.94, 60.0, 30.0, 120.0})

@@ -3,8 +3,6 @@
 // one of its exit codes; unless it is done the resident block is as it was; and every
 // mode it adds is one the CRTC sends as it stands, the record of the QUORVEL line it
 // printed, and what the monitor receives once the mode is set.
-#include "hw/register_frame.h"
-#include "hw/vbe.h"
 #include "platform/sim/sim_fault.h"
 #include "qvtune/qvtune.h"
 #include "resident/program_state.h"
@@ -28,7 +26,9 @@ std::string any_word(FuzzedDataProvider& in) {
     case 0: return std::to_string(in.ConsumeIntegralInRange(-5, 2100));
     case 1: return std::to_string(in.ConsumeFloatingPointInRange(-1.0, 250.0)).substr(0, 7);
     case 2: return in.PickValueInArray(Words);
-    case 3: return std::string("/M:") + MonitorPresets[in.ConsumeIntegralInRange(0, 7)].Range;
+    case 3:
+        return std::string("/M:") +
+               MonitorPresets[in.ConsumeIntegralInRange(0, fuzz::preset_count() - 1)].Range;
     default: return in.ConsumeRandomLengthString(24);
     }
 }
@@ -69,11 +69,8 @@ void check_added(sim::Pc& pc, sim::ProgramCopy& copy, const std::vector<uint8_t>
         if (!has_line || fuzz::record_words(printed) != fuzz::record_words(timing))
             fuzz::report("an added mode is not the printed QUORVEL line's record", input);
         if (entry.BitsPerPixel != 8) continue;
-        RegisterFrame regs{};
-        frame_set(regs, Reg::AX, 0x4F02);
-        frame_set(regs, Reg::BX, uint16_t(entry.ModeNumber | 0x4000));
-        pc.int10(regs);
-        if (frame_get(regs, Reg::AX) != VbeSuccess) fuzz::report("4F02h refused an added mode", input);
+        if (!fuzz::set_linear_mode(pc, entry.ModeNumber))
+            fuzz::report("4F02h refused an added mode", input);
         if (std::string mismatch = fuzz::view_mismatch(pc.monitor(), timing); !mismatch.empty())
             fuzz::report(mismatch, input);
     }

@@ -3,6 +3,7 @@
 #include "hw/register_frame.h"
 #include "hw/vbe.h"
 #include "resident/program_state.h"
+#include "timing/monitor_range.h"
 #include "platform/sim/sim_fault.h"
 #include <cmath>
 #include <cstdio>
@@ -112,12 +113,22 @@ std::string signal_mismatch(const TimingRecord& timing) {
     if (!run.resident) return "QUORVEL did not install with the record";
     uint16_t mode = mode_of(*run.copy, timing);
     if (mode == NoMode) return "QUORVEL refused the record: " + pc.console();
-    RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x4F02);
-    frame_set(regs, Reg::BX, uint16_t(mode | 0x4000));
-    pc.int10(regs);
-    if (frame_get(regs, Reg::AX) != VbeSuccess) return "4F02h refused the record's mode";
+    if (!set_linear_mode(pc, mode)) return "4F02h refused the record's mode";
     return view_mismatch(pc.monitor(), timing);
+}
+
+int preset_count() {
+    int count = 0;
+    while (MonitorPresets[count].Name != nullptr) ++count;
+    return count;
+}
+
+bool set_linear_mode(sim::Pc& pc, uint16_t mode) {
+    RegisterFrame regs{};
+    regs.AX = VbeSetMode;
+    regs.BX = uint16_t(mode | VbeLinearFrameBuffer);
+    pc.int10(regs);
+    return regs.AX == VbeSuccess;
 }
 
 void report(const std::string& finding, const std::string& input) {

@@ -17,10 +17,15 @@ std::string view_mismatch(const sim::MonitorView& view, const TimingRecord& timi
 // On a fresh simulated PC: QUORVEL installed with the record as its -# words, the
 // record's 8-bit mode set through 4F02h, and the signal compared; "" when it matches.
 std::string signal_mismatch(const TimingRecord& timing);
+// The mode set through 4F02h with its linear frame buffer, as a program sets an added
+// mode; true when the service answers success.
+bool set_linear_mode(sim::Pc& pc, uint16_t mode);
 // The mode number that the copy's table gives the record's 8-bit mode; NoMode if none.
 uint16_t mode_of(sim::ProgramCopy& copy, const TimingRecord& timing);
 // The 20 numbers of the record, as the -# words after "-#".
 std::vector<std::string> record_words(const TimingRecord& timing);
+// How many presets MonitorPresets holds.
+int preset_count();
 // Prints the finding with the input and stops the run, so that libFuzzer saves it.
 [[noreturn]] void report(const std::string& finding, const std::string& input);
 

@@ -48,12 +48,12 @@ void port_pair(uint16_t port, uint8_t index, uint8_t value) {
 
 uint16_t call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
     RegisterFrame frame{};
-    frame_set(frame, Reg::AX, ax);
-    frame_set(frame, Reg::BX, bx);
-    frame_set(frame, Reg::CX, cx);
-    frame_set(frame, Reg::DX, dx);
+    frame.AX = ax;
+    frame.BX = bx;
+    frame.CX = cx;
+    frame.DX = dx;
     video_call(frame);
-    return frame_get(frame, Reg::AX);
+    return frame.AX;
 }
 
 uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode) {
@@ -61,13 +61,13 @@ uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode) {
     ModeInfoBlock& info = program_state().ModeInfoBuffer;
     FarAddress at = far_address_of(&info);
     RegisterFrame frame{};
-    frame_set(frame, Reg::AX, VbeModeInfo);
-    frame_set(frame, Reg::CX, mode);
-    frame_set(frame, Reg::ES, at.Segment);
-    frame_set(frame, Reg::DI, at.Offset);
+    frame.AX = VbeModeInfo;
+    frame.CX = mode;
+    frame.ES = at.Segment;
+    frame.DI = at.Offset;
     video_call(frame);
     uint8_t window = WindowSupported | WindowWritable;
-    if (frame_get(frame, Reg::AX) != VbeSuccess || (info.WinAAttributes & window) != window ||
+    if (frame.AX != VbeSuccess || (info.WinAAttributes & window) != window ||
         info.WinGranularity == 0 || info.XResolution > uint16_t(MaxLine))
         return 0;
     if (info.BitsPerPixel == 8)

@@ -18,6 +18,8 @@ constexpr uint32_t BdaColumns = 0x44A;
 constexpr uint32_t BdaPageStart = 0x44E;  // offset of the active page in the window
 constexpr uint32_t BdaCursors = 0x450;    // column and row of each of the eight pages
 constexpr uint16_t BdaCursorPages = 8;
+// Where a page's cursor lies: its column, then its row.
+constexpr uint32_t bda_cursor(uint8_t page) { return BdaCursors + 2u * (page % BdaCursorPages); }
 constexpr uint32_t BdaActivePage = 0x462;
 constexpr uint32_t BdaCrtcBase = 0x463;
 constexpr uint32_t BdaTimerTicks = 0x46C;     // dword, 18.2 per second

@@ -34,11 +34,10 @@ void scroll_up(Pc& pc, const TextScreen& s) {
 void bios_teletype(Pc& pc, uint8_t character) {
     uint8_t mode = pc.read8(BdaVideoMode);
     if (mode > LastColourTextMode && mode != MonoTextMode) return;
-    uint8_t page = pc.read8(BdaActivePage) % BdaCursorPages;
     TextScreen s{(mode == MonoTextMode ? MonoTextWindow : ColourTextWindow) +
                      pc.read16(BdaPageStart),
                  pc.read16(BdaColumns), uint16_t(pc.read8(BdaRows) + 1)};
-    uint32_t cursor = BdaCursors + 2u * page;
+    uint32_t cursor = bda_cursor(pc.read8(BdaActivePage));
     uint16_t column = pc.read8(cursor), row = pc.read8(cursor + 1);
     switch (character) {
     case Bell: return;

@@ -45,11 +45,12 @@ void Pc::dos_write(const char* text, uint16_t length) {
     impl_->console.append(text, length);
     auto teletype = [this](char character) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, uint16_t(VideoTeletype << 8 | uint8_t(character)));
+        regs.AH = VideoTeletype;
+        regs.AL = uint8_t(character);
         int10(regs);
     };
     // DOS expands a tab to the next multiple of eight columns; the BIOS would draw it.
-    auto column = [this]() { return read8(BdaCursors + 2u * (read8(BdaActivePage) % BdaCursorPages)); };
+    auto column = [this]() { return read8(bda_cursor(read8(BdaActivePage))); };
     for (uint16_t i = 0; i < length; ++i) {
         if (text[i] == '\t') {
             for (uint16_t n = 0; n < TabColumns; ++n) {

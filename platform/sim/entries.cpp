@@ -17,6 +17,11 @@ namespace {
 
 constexpr uint8_t FarReturnOpcode = 0xCB;
 
+// Where the sharing header of the copy's entry holds the handler it chains to.
+uint32_t next_handler_at(const ProgramCopy& copy, uint16_t entry_offset) {
+    return far_linear(FarAddress{entry_offset, copy.psp}) + offsetof(SharingHeader, NextHandler);
+}
+
 void push_word(Pc& pc, FarAddress& sp, uint16_t value) {
     sp.Offset = uint16_t(sp.Offset - 2);
     pc.write16(far_linear(sp), value);
@@ -174,7 +179,8 @@ void write_sharing_headers(Pc& pc, const ProgramCopy& copy) {
         header.Jump[1] = SHARING_HEADER_SIZE - 2;
         header.Signature = SHARING_SIGNATURE;
         header.ResetJump[0] = SHARING_JUMP_OPCODE;
-        header.ResetJump[1] = uint8_t(ResetRoutineOffset - (entry + offsetof(SharingHeader, Reserved)));
+        header.ResetJump[1] =
+            uint8_t(ResetRoutineOffset - (entry + offsetof(SharingHeader, Reserved)));
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&header);
         uint32_t at = far_linear(FarAddress{entry, copy.psp});
         for (uint16_t i = 0; i < sizeof header; ++i) pc.write8(at + i, bytes[i]);
@@ -183,14 +189,15 @@ void write_sharing_headers(Pc& pc, const ProgramCopy& copy) {
 }
 
 FarAddress chain_target(const Pc& pc, const ProgramCopy& copy, uint16_t entry_offset) {
-    uint32_t at = far_linear(FarAddress{entry_offset, copy.psp}) + offsetof(SharingHeader, NextHandler);
-    return FarAddress{pc.read16(at), pc.read16(at + 2)};
+    uint32_t at = next_handler_at(copy, entry_offset);
+    return FarAddress{pc.read16(at + offsetof(FarAddress, Offset)),
+                      pc.read16(at + offsetof(FarAddress, Segment))};
 }
 
 void set_chain_target(Pc& pc, const ProgramCopy& copy, uint16_t entry_offset, FarAddress next) {
-    uint32_t at = far_linear(FarAddress{entry_offset, copy.psp}) + offsetof(SharingHeader, NextHandler);
-    pc.write16(at, next.Offset);
-    pc.write16(at + 2, next.Segment);
+    uint32_t at = next_handler_at(copy, entry_offset);
+    pc.write16(at + offsetof(FarAddress, Offset), next.Offset);
+    pc.write16(at + offsetof(FarAddress, Segment), next.Segment);
 }
 
 }  // namespace sim

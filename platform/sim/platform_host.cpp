@@ -72,7 +72,6 @@ void call_previous_timer() {
     pc.call_handler(sim::chain_target(pc, running(), sim::TimerEntryOffset), regs, flags);
 }
 
-
 FarAddress video_entry_address() { return FarAddress{sim::VideoEntryOffset, running().psp}; }
 FarAddress timer_entry_address() { return FarAddress{sim::TimerEntryOffset, running().psp}; }
 FarAddress multiplex_entry_address() {
@@ -99,11 +98,11 @@ void video_set_mode(uint8_t mode) {
 uint16_t vbe_controller_info(VbeInfoBlock& block) {
     FarAddress at = far_address_of(&block);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, VbeControllerInfo);
-    frame_set(regs, Reg::ES, at.Segment);
-    frame_set(regs, Reg::DI, at.Offset);
+    regs.AX = VbeControllerInfo;
+    regs.ES = at.Segment;
+    regs.DI = at.Offset;
     sim::current_pc().int10(regs);
-    return frame_get(regs, Reg::AX);
+    return regs.AX;
 }
 
 uint32_t pci_bios_present() { return sim::current_pc().pci_bios_present(); }

@@ -1,12 +1,11 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the teletype
 // output, the current mode, the ROM 8x8 font, and VBE functions 4F00h to 4F03h,
-// 4F05h, 4F09h and 4F0Ah. The
-// mode set returns in AL the VGA BIOS's byte for the mode's kind; VBE answers 0x004F
-// on success and 0x014F for a mode it does not have or whose picture does not fit
-// its video memory, and reports failure in the carry flag too, as some BIOSes do
-// with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX unchanged. Other calls return
-// the registers as they came. The BIOS programs the register models directly, so
-// the port log holds only the program's own accesses.
+// 4F05h, 4F09h and 4F0Ah. The mode set returns in AL the VGA BIOS's byte for the
+// mode's kind; VBE answers 0x004F on success and 0x014F for a mode it does not have
+// or whose picture does not fit its video memory, and reports failure in the carry
+// flag too, as some BIOSes do with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX
+// unchanged. Other calls return the registers as they came. The BIOS programs the
+// register models directly, so the port log holds only the program's own accesses.
 #include "hw/video_bios.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
@@ -56,11 +55,11 @@ bool fits_video_memory(const Pc& pc, const VesaMode& mode) {
 }
 
 uint16_t vbe_call(Pc& pc, RegisterFrame& regs) {
-    FarAddress buffer{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
-    switch (frame_get(regs, Reg::AX)) {
+    FarAddress buffer{regs.DI, regs.ES};
+    switch (regs.AX) {
     case VbeControllerInfo: bios_write_controller_info(pc, buffer); return VbeSuccess;
     case VbeModeInfo: {
-        const VesaMode* mode = find_vesa_mode(frame_get(regs, Reg::CX) & VbeModeNumberMask);
+        const VesaMode* mode = find_vesa_mode(regs.CX & VbeModeNumberMask);
         if (mode == nullptr) return VbeFailure;
         bios_write_mode_info(pc, *mode, buffer);
         return VbeSuccess;
@@ -102,12 +101,12 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
     } else if (ax == VideoLoadRomFont8x8) {
         // Loads the character patterns only: the CRTC's character height and the
         // BIOS's row count stay as they are (AX=1112h would recalculate them).
-        uint8_t block = frame_get(regs, Reg::BX) & FontBlockMask;
+        uint8_t block = regs.BL & FontBlockMask;
         load_font(pc.impl().video_memory, block, Font8x8Height);
         pc.impl().font_height[block] = Font8x8Height;
     } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
-        frame_set(regs, Reg::AX, status);
+        regs.AX = status;
         flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);
     }
 }
