@@ -1,5 +1,6 @@
 #include "installer/monitor_option.h"
 #include "installer/console_print.h"
+#include "installer/rate_text.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/builtin_timings.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr char MonitorSeparator = ':';  // as in QVTUNE's /M:
 constexpr uint32_t HundredthsPerHertz = 100;  // the record's unit of a rate
-constexpr uint32_t TenthsPerHertz = 10;
 
 // The installer runs once and alone: its records live in its data rather than on its
 // stack, which interrupt handlers share.
@@ -47,17 +47,11 @@ void remember_monitor(const MonitorPreset* preset) {
 
 double rate_of(uint32_t hundredths) { return double_div(hundredths, HundredthsPerHertz); }
 
-// A rate in hundredths of a hertz, in hertz with two decimals.
-void print_rate(uint32_t hundredths) {
-    console_print("%lu.%d%d", hundredths / HundredthsPerHertz,
-                  int(hundredths / TenthsPerHertz % TenthsPerHertz),
-                  int(hundredths % TenthsPerHertz));
-}
-
+// Rates kept in hundredths of a hertz, in hertz with two decimals.
 void print_rates(uint32_t low, uint32_t high) {
-    print_rate(low);
+    print_hundredths(rate_of(low));
     console_print("-");
-    print_rate(high);
+    print_hundredths(rate_of(high));
     console_print(" Hz");
 }
 

@@ -1,10 +1,12 @@
 #include "qvtune/centring_steps.h"
 #include "timing/crtc_timing.h"
+#include "timing/timing_check.h"
 
 namespace {
 
-// Far enough to take any pulse of a record to the edge of its blanking.
-constexpr int16_t FarOffset = 4096;
+// Far enough to take any pulse of a record to the edge of its blanking: a whole line
+// of the longest the CRTC counts.
+constexpr int16_t FarOffset = MaxRecordHTotal;
 
 bool moved(SyncPlace before, SyncPlace after, SyncMove move) {
     if (move.Horizontal != 0) return (after.HSync - before.HSync) * move.Horizontal > 0;

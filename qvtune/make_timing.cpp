@@ -29,13 +29,13 @@ bool refuse_forced_scan(const TuneRequest& request, MonitorRange& r) {
     else
         r.ProgressiveLinesMin = r.ProgressiveLinesMax = 0;
     if (low != 0 && request.Height >= low && request.Height <= high) return false;
-    console_print("QVTUNE: no %s %dx%d on %s: ", progressive ? "progressive" : "interlaced",
-                  request.Width, request.Height, request.Monitor);
+    const char* scan = progressive ? "progressive" : "interlaced";
+    console_print("QVTUNE: no %s %dx%d on %s: ", scan, request.Width, request.Height,
+                  request.Monitor);
     if (low == 0)
-        console_print("it takes no %s lines.\n", progressive ? "progressive" : "interlaced");
+        console_print("it takes no %s lines.\n", scan);
     else
-        console_print("it takes %d to %d lines %s.\n", low, high,
-                      progressive ? "progressive" : "interlaced");
+        console_print("it takes %d to %d lines %s.\n", low, high, scan);
     return true;
 }
 

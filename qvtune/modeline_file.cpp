@@ -4,6 +4,7 @@
 #include "qvtune/make_timing.h"
 #include "qvtune/qvtune.h"
 #include "timing/decimal_text.h"
+#include "timing/limit_text.h"
 #include "timing/modeline.h"
 
 namespace {
@@ -67,8 +68,10 @@ uint16_t check_lines(const char* name) {
     uint16_t bad = 0;
     while (next_line()) {
         if (passed_over(reader.Line)) continue;
-        const char* problem = reader.TooLong ? "the line is longer than 255 characters"
-                                             : read_modeline(reader.Line, modeline);
+        const char* problem =
+            reader.TooLong
+                ? LimitText<Text("the line is longer than "), MaxLine - 1, Text(" characters")>
+                : read_modeline(reader.Line, modeline);
         if (!problem) continue;
         console_print("QVTUNE: %s line %d: %s.\n", name, reader.Number, problem);
         ++bad;

@@ -1,5 +1,6 @@
 #include "qvtune/pattern_session.h"
 #include "hw/platform.h"
+#include "hw/vbe.h"
 #include "installer/console_print.h"
 #include "installer/residency.h"
 #include "qvtune/centring_steps.h"
@@ -19,7 +20,6 @@ constexpr char Bell[] = "\a";
 constexpr uint8_t EightBits = 8;
 constexpr int16_t NoPosition = -1;
 constexpr uint16_t MaxTimings = ModeSlots / 2;  // each timing is a pair of modes
-constexpr uint16_t FirstVesaMode = 0x100;        // the VGA's own modes lie below
 
 struct Session {
     FarAddress ResidentState;
@@ -35,8 +35,8 @@ struct Session {
     uint16_t OriginalCount;
     PatternScreen Screen;
     TestPattern Pattern;
-    char Caption[MaxCaption];
-    char Status[MaxCaption];
+    char Caption[MaxPatternText];
+    char Status[MaxPatternText];
 };
 
 Session session;
@@ -184,7 +184,7 @@ void print_autoexec_lines() {
 
 // Why a mode cannot carry the pattern.
 int refuse_mode(uint16_t requested) {
-    if (requested >= FirstVesaMode && requested < FirstAddedMode)
+    if (requested >= VbeFirstMode && requested < FirstAddedMode)
         console_print("QVTUNE: mode %x is one of the card's own VESA modes, which QUORVEL "
                       "passes on with the card's timing: the pattern places the picture of "
                       "QUORVEL's own modes (QUORVEL -l) and of 03h, 12h, 13h.\n",

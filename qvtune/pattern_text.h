@@ -3,7 +3,7 @@
 // pulses. Both use only characters of the pattern's own font.
 #pragma once
 #include "qvtune/centring_steps.h"
-#include "qvtune/tune_keys.h"
+#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 

@@ -1,8 +1,9 @@
 // Everything is laid out on the crosshatch's cells, so the pattern keeps its shape at
 // every picture size: the circle's radius is four cells (a quarter of the width, a
 // third of the height), the bars fill row 7 and the grey steps row 8 from column 2 to
-// column 14, the caption sits in row 1 and the status line in row 10. The circle's outline is found a line at a time
-// from its half widths on the line and on its two neighbours, in integers.
+// column 14, the caption sits in row 1 and the status line in row 10. The circle's
+// outline is found a line at a time from its half widths on the line and on its two
+// neighbours, in integers.
 #include "qvtune/test_pattern.h"
 #include "qvtune/pattern_font.h"
 
@@ -82,7 +83,7 @@ void draw_text(const TestPattern& p, const PatternText& t, int16_t y, uint8_t* c
 void place_text(const TestPattern& p, PatternText& t, const char* text, uint8_t draw,
                 uint8_t cell_row) {
     t.Length = 0;
-    while (draw && text[t.Length] != '\0' && t.Length < MaxCaption) {
+    while (draw && text[t.Length] != '\0' && t.Length < MaxPatternText) {
         t.Text[t.Length] = text[t.Length];
         ++t.Length;
     }

@@ -27,13 +27,13 @@ constexpr uint8_t GridColour = FirstGrey + 11;
 constexpr uint8_t GridColumns = 16;
 constexpr uint8_t GridRows = 12;
 constexpr uint8_t ColourBars = 8;
-constexpr uint8_t MaxCaption = 48;
+constexpr uint8_t MaxPatternText = 48;  // characters of the caption or the status line
 
 // A line of the pattern's text, centred in its row of cells.
 struct PatternText {
     int16_t X, Y;
     uint8_t Length;  // 0: not drawn into the picture
-    char Text[MaxCaption];
+    char Text[MaxPatternText];
 };
 
 struct TestPattern {
@@ -51,9 +51,9 @@ constexpr uint8_t CaptionRow = 1;
 constexpr uint8_t StatusRow = 10;
 
 // A pattern for a width x height picture; the caption and the status line are drawn
-// into the picture unless draw_text is 0 (a text screen writes them as characters).
+// into the picture unless draw is 0 (a text screen writes them as characters).
 void test_pattern_layout(TestPattern& pattern, int16_t width, int16_t height, const char* caption,
-                         const char* status, uint8_t draw_text);
+                         const char* status, uint8_t draw);
 
 // The colours of line y, Width of them.
 void test_pattern_line(const TestPattern& pattern, int16_t y, uint8_t* colours);

@@ -1,8 +1,8 @@
 // What QVTUNE prints of a timing: its rates against the monitor's ranges, and the
 // QUORVEL -# line that gives the same timing from AUTOEXEC.BAT.
 #pragma once
-#include "qvtune/tune_keys.h"
 #include "timing/monitor_range.h"
+#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 

@@ -15,8 +15,8 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     options.OriginalVesa1024x768 = 1;
     options.DbcsTextMode = 0;
     options.StandardVbeNumbers = 0;
-    block.Monitor = MonitorInForce{};  // the built-in timings
     options.TrueInterlace = 0;
+    block.Monitor = MonitorInForce{};  // the built-in timings
 }
 
 uint16_t pm_interface_available() { return 0; }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint16_t ModeXBase = 0x13;
-static_assert(ModeXBase == LastVgaMode, "mode 13h is the last VGA mode");
+// Mode 13h, the last of the VGA's modes, is what programs make Mode X of.
+constexpr uint16_t ModeXBase = LastVgaMode;
 
 // DOS reports a DBCS system by a lead-byte table that holds at least one range. A
 // table pointer DOS never filled in is no table.
