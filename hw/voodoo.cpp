@@ -66,8 +66,8 @@ void voodoo_set_screen_size(int16_t width, int16_t height, int16_t double_scan) 
 
 void voodoo_set_half_mode(uint16_t on) { voodoo_write_bit(VidProcCfg, VidProcHalfModeBit, on); }
 
-// Written only when the bit changes, so that a mode set on a card whose fields were
-// never turned on writes the video processor exactly as before the option existed.
+// Written only when the bit changes: while the fields stay off, a mode set leaves the
+// video processor's configuration as the card's BIOS wrote it.
 void voodoo_set_interlace(uint16_t on) {
     uint32_t config = voodoo_read(VidProcCfg);
     if ((config >> VidProcInterlaceBit & 1) != (on != 0))

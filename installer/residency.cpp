@@ -9,6 +9,7 @@
 #include "installer/console_print.h"
 #include "installer/multiplex.h"
 #include "installer/reports.h"
+#include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
 #include <cstddef>
 
@@ -32,13 +33,13 @@ struct HookedVector {
     const char* Name;
     FarAddress Entry;
 };
-// INT 10h, INT 08h and, when the copy took a multiplex number, INT 2Dh.
-constexpr uint8_t HookedVectorCount = 3;
-constexpr uint8_t MultiplexHookIndex = 2;
+// INT 10h, INT 08h and, when the copy took a multiplex number, INT 2Dh last.
+constexpr uint8_t HookedVectorCount = HookedVectors;
+constexpr uint8_t VideoHookIndex = 0, TimerHookIndex = 1, MultiplexHookIndex = 2;
 
 void own_hooks(HookedVector (&hooks)[HookedVectorCount]) {
-    hooks[0] = HookedVector{VideoVector, "10h", video_entry_address()};
-    hooks[1] = HookedVector{TimerVector, "08h", timer_entry_address()};
+    hooks[VideoHookIndex] = HookedVector{VideoVector, "10h", video_entry_address()};
+    hooks[TimerHookIndex] = HookedVector{TimerVector, "08h", timer_entry_address()};
     hooks[MultiplexHookIndex] = HookedVector{MultiplexVector, "2Dh", multiplex_entry_address()};
 }
 
@@ -201,8 +202,8 @@ void unload_resident_copy() {
         if (!far_is_null(next[i])) set_vector(hooks[i].Vector, next[i]);
     interrupts_on();
     video_set_mode(TextMode80x25);
-    console_print("Restored old Int 0x10 at (%p)\n", next[0]);
-    console_print("Restored old Int  0x8 at (%p)\n", next[1]);
+    console_print("Restored old Int 0x10 at (%p)\n", next[VideoHookIndex]);
+    console_print("Restored old Int  0x8 at (%p)\n", next[TimerHookIndex]);
     if (count == HookedVectorCount)
         console_print("Restored old Int 0x2D at (%p)\n", next[MultiplexHookIndex]);
     free_resident_memory(state.Block.ResidentPsp);
