@@ -54,12 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TimingRecord timing{};
     modeline_to_timing(modeline, timing);
     try {
-        if (std::string fault = fuzz::record_fault(timing); !fault.empty())
-            fuzz::report(fault, input);
         if (timing.Width != modeline.HDisplay || timing.Height != height)
             fuzz::report("the picture made is not the size asked", input);
-        if (std::string mismatch = fuzz::signal_mismatch(timing); !mismatch.empty())
-            fuzz::report(mismatch, input);
+        fuzz::check_accepted(timing, input);
     } catch (const sim::Fault& fault) {
         fuzz::report(fault.what(), input);
     }

@@ -17,10 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TimingRecord timing{};
     modeline_to_timing(modeline, timing);
     try {
-        if (std::string fault = fuzz::record_fault(timing); !fault.empty())
-            fuzz::report(fault, text);
-        if (std::string mismatch = fuzz::signal_mismatch(timing); !mismatch.empty())
-            fuzz::report(mismatch, text);
+        fuzz::check_accepted(timing, text);
     } catch (const sim::Fault& fault) {
         fuzz::report(fault.what(), text);
     }

@@ -33,9 +33,7 @@ void check_generated(int16_t width, int16_t height, const MonitorRange& range,
         return;
     TimingRecord timing{};
     modeline_to_timing(modeline, timing);
-    if (std::string fault = fuzz::record_fault(timing); !fault.empty()) fuzz::report(fault, text);
-    if (std::string mismatch = fuzz::signal_mismatch(timing); !mismatch.empty())
-        fuzz::report(mismatch, text);
+    fuzz::check_accepted(timing, text);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ std::string signal_mismatch(const TimingRecord& timing) {
     return view_mismatch(pc.monitor(), timing);
 }
 
+void check_accepted(const TimingRecord& timing, const std::string& input) {
+    if (std::string fault = record_fault(timing); !fault.empty()) report(fault, input);
+    if (std::string mismatch = signal_mismatch(timing); !mismatch.empty()) report(mismatch, input);
+}
+
 int preset_count() {
     int count = 0;
     while (MonitorPresets[count].Name != nullptr) ++count;

@@ -17,6 +17,8 @@ std::string view_mismatch(const sim::MonitorView& view, const TimingRecord& timi
 // On a fresh simulated PC: QUORVEL installed with the record as its -# words, the
 // record's 8-bit mode set through 4F02h, and the signal compared; "" when it matches.
 std::string signal_mismatch(const TimingRecord& timing);
+// Reports the record's fault, or else a signal_mismatch, as the finding of input.
+void check_accepted(const TimingRecord& timing, const std::string& input);
 // The mode set through 4F02h with its linear frame buffer, as a program sets an added
 // mode; true when the service answers success.
 bool set_linear_mode(sim::Pc& pc, uint16_t mode);
