@@ -27,8 +27,8 @@ const char* take_word(const char* text, const char* word) {
 const char* skip_name(const char* text) {
     text = skip_blanks(text);
     if (const char* after = take_word(text, "modeline")) text = skip_blanks(after);
-    double clock = 0;
     if (*text != '"') {
+        double clock = 0;
         const char* after_number = read_decimal(text, clock);
         bool number = after_number && (*after_number == '\0' || *after_number == ' ' ||
                                        *after_number == '\t');

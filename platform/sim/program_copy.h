@@ -1,8 +1,8 @@
 // A loaded copy of the program on the simulated PC. As on DOS, the copy is a .COM
 // image: its PSP segment is also its code and data segment, its state lies at a fixed
 // offset in that segment, and its interrupt entries at fixed offsets, each starting with
-// its sharing header, so that a later copy recognises a resident one by the INT 10h
-// vector and reaches its data and the handlers its entries chain to.
+// its sharing header, so that a later copy that finds a resident one (through INT 2Dh,
+// or by the INT 10h vector) reaches its data and the handlers its entries chain to.
 #pragma once
 #include "hw/far_address.h"
 #include "platform/dos/entry_layout.h"

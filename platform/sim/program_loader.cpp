@@ -1,6 +1,7 @@
 // Loading and running copies of the program as DOS runs a .COM: an environment
 // block and a 64 KB program block owned by the new PSP, the image zeroed, the stack
-// at the end of the image, and the copy's interrupt entries as code at its segment. A run that does not stay resident gives its blocks back at exit.
+// at the end of the image, and the copy's interrupt entries as code at its segment.
+// A run that does not stay resident gives its blocks back at exit.
 #include "installer/installer_main.h"
 #include "platform/sim/dos_layout.h"
 #include "platform/sim/dos_memory.h"

@@ -39,11 +39,11 @@ uint16_t bios_window_control(Pc& pc, RegisterFrame& regs) {
     if (regs.BL != WindowA) return VbeFailure;
     uint32_t init1 = pc.card_reg(VgaInit1);
     if (regs.BH == GetWindow) {
-        frame_set(regs, Reg::DX, uint16_t((init1 & WriteBankMask) / BanksPerGranule));
+        regs.DX = uint16_t((init1 & WriteBankMask) / BanksPerGranule);
         return VbeSuccess;
     }
     if (regs.BH != SetWindow) return VbeFailure;
-    uint32_t bank = uint32_t(frame_get(regs, Reg::DX)) * BanksPerGranule;
+    uint32_t bank = uint32_t(regs.DX) * BanksPerGranule;
     if (bank > WriteBankMask || bank * BankBytes >= pc.video_memory_size()) return VbeFailure;
     uint32_t both = bank | bank << ReadBankShift;
     uint32_t mask = WriteBankMask | WriteBankMask << ReadBankShift;
@@ -53,12 +53,12 @@ uint16_t bios_window_control(Pc& pc, RegisterFrame& regs) {
 
 uint16_t bios_palette_data(Pc& pc, const RegisterFrame& regs) {
     uint8_t sub = regs.BL;
-    uint16_t count = frame_get(regs, Reg::CX);
-    uint16_t first = frame_get(regs, Reg::DX);
+    uint16_t count = regs.CX;
+    uint16_t first = regs.DX;
     if ((sub != SetPalette && sub != GetPalette && sub != SetPaletteAtRetrace) ||
         first + count > DacColours)
         return VbeFailure;
-    FarAddress table{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)};
+    FarAddress table{regs.DI, regs.ES};
     VgaRegisters& vga = pc.impl().vga;
     for (uint16_t i = 0; i < count; ++i) {
         uint8_t* colour = vga.dac[first + i];
@@ -87,9 +87,9 @@ void write_pm_interface(Pc& pc) {
 
 uint16_t bios_pm_interface(RegisterFrame& regs) {
     if (regs.BL != ReturnPmTable) return VbeFailure;
-    frame_set(regs, Reg::ES, VideoBiosSegment);
-    frame_set(regs, Reg::DI, RomPmInterfaceOffset);
-    frame_set(regs, Reg::CX, PmTableBytes);
+    regs.ES = VideoBiosSegment;
+    regs.DI = RomPmInterfaceOffset;
+    regs.CX = PmTableBytes;
     return VbeSuccess;
 }
 

@@ -71,7 +71,7 @@ bool bios_set_vga_mode(Pc& pc, uint8_t mode, bool clear_memory) {
     pc.write16(BdaCrtcBase, (table->misc & MiscColour) ? CrtcColourPort : CrtcMonoPort);
     pc.write8(BdaActivePage, 0);
     pc.write16(BdaPageStart, 0);
-    for (uint16_t page = 0; page < BdaCursorPages; ++page) pc.write16(BdaCursors + 2u * page, 0);
+    for (uint8_t page = 0; page < BdaCursorPages; ++page) pc.write16(bda_cursor(page), 0);
     pc.write8(BdaRows, uint8_t(table->rows - 1));
     pc.write16(BdaCharHeight, table->char_height);
     card_set_vga_mode(pc);
