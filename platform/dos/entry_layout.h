@@ -7,10 +7,10 @@
 // more call is passed straight to the previous handler on the caller's stack). A slot
 // holds the frame with the caller's full registers, the x87 area, FS and GS (148
 // bytes), then the dispatcher and the deepest re-timing with its frequency arithmetic
-// or clock search: painted stacks show at most 482 bytes in all on DOSBox and on Bochs
+// or clock search: painted stacks show at most 490 bytes in all on DOSBox and on Bochs
 // (a timing whose clock lies exactly between two pixel clocks), the same on both, so
 // our own chain is the deepest, not the emulators' BIOS code. 640 bytes leave at least
-// 158 for what a real card's BIOS pushes beyond the emulators' while it runs a call
+// 150 for what a real card's BIOS pushes beyond the emulators' while it runs a call
 // handed down from a slot, with the interrupt handlers it lets in: every call the
 // system does not take goes to the BIOS on the caller's stack instead, and the calls
 // handed down (mode sets, mode information, the font) are made from well below the

@@ -259,7 +259,9 @@ TEST_F(TimerHook, AnotherModeSetEndsAPendingCountdown) {
         std::vector<uint8_t> after;
         for (uint8_t i = 0; i < 0x19; ++i) after.push_back(pc.crtc(i));
         EXPECT_EQ(retimed(), !c.ends_countdown) << "re-timed by the timer";
-        if (c.ends_countdown) EXPECT_EQ(after, crtc) << "the new mode kept its timing";
+        if (c.ends_countdown) {
+            EXPECT_EQ(after, crtc) << "the new mode kept its timing";
+        }
         EXPECT_EQ(block().ModeXCountdown, 0);
     }
 }

@@ -142,7 +142,9 @@ TEST(SimDos, TheProgramGetsTheWordsOfACommandTailCutAt126Characters) {
         sim::RunResult result = pc.run_program(words);
         // A copy that stays resident keeps its multiplex answer in the tail instead.
         uint32_t tail = (uint32_t(result.copy->psp) << 4) + 0x80;
-        if (!c.taken) EXPECT_EQ(pc.read8(tail), 126);
+        if (!c.taken) {
+            EXPECT_EQ(pc.read8(tail), 126);
+        }
         EXPECT_EQ(result.resident, c.taken);
         EXPECT_EQ(pc.console().find("Invalid command line option") == std::string::npos, c.taken);
     }
