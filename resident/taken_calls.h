@@ -3,8 +3,8 @@
 // real-mode entry's assembly reads the same values as the dispatcher.
 #pragma once
 
-// AH = 00h, the mode set, with any AL: the modes 00h to 13h are re-timed, and every
-// mode but 13h ends a pending Mode X countdown.
+// AH = 00h, the mode set, with any AL: the modes 00h to 13h are re-timed, memory kept
+// (AL bit 7) or not, and every mode but 13h ends a pending Mode X countdown.
 #define MODE_SET_FUNCTION 0x00
 // AH of the VBE functions, and the AL values taken whatever the options say, one bit
 // each: 00h, 01h, 02h, 03h, 06h and 07h.

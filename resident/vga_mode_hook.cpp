@@ -70,18 +70,19 @@ void end_mode_x_countdown() { program_state().Block.ModeXCountdown = 0; }
 
 uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     ProgramState& state = program_state();
-    uint16_t mode = frame.AX;
+    // AL bit 7 keeps the display memory: the BIOS gets it, the re-timing ignores it.
+    uint16_t mode = frame.AL & VideoModeNumberMask;
     // A Mode X re-timing still due would re-time the new mode from its registers; the
     // hook off or not, it is cancelled before the BIOS starts on the new mode. A mode
-    // 13h set restarts it below, or leaves it running when it keeps the memory.
-    if ((mode & VideoModeNumberMask) != ModeXBase) end_mode_x_countdown();
+    // 13h set restarts it below.
+    if (mode != ModeXBase) end_mode_x_countdown();
     state.VbeModeInEffect = NoVbeModeInEffect;
     // The VGA core and the BIOS's own modes scan whole frames: the card's interlaced
     // fields of a VBE mode before would scan this one.
     voodoo_set_interlace(0);
     call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
-    // Modes past 13h and the sets that keep the display memory are the BIOS's alone.
+    // Modes past 13h are the BIOS's alone.
     if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
     if (mode == ModeXBase) {
         // The BIOS's mode 13h runs at 31.5 kHz: it gets its 15 kHz timing at once.

@@ -33,13 +33,20 @@ TEST_P(VoodooVbeNumbers, LeavingWithVbeModeThreeGivesTheRetimedTextScreen) {
     EXPECT_EQ(hex(text, "text.memory"), TextCheckCell);
 }
 
-// BX bit 15 reaches the card's BIOS as AL bit 7: the text stays; without it the
-// screen is cleared.
-TEST_P(VoodooVbeNumbers, TheKeepMemoryBitKeepsTheText) {
-    auto r = run("vbe_keep", {"QUORVEL", "QCLIENT set 3 text vbeset 8003 vbeset 3"});
+// BX bit 15 reaches the card's BIOS as AL bit 7, as AH = 00h gives it: the text stays,
+// on the text screen re-timed as without the bit; without it the screen is cleared.
+TEST_P(VoodooVbeNumbers, TheKeepMemoryBitKeepsTheTextOnTheRetimedScreen) {
+    auto r = run("vbe_keep",
+                 {"QUORVEL", "QCLIENT set 3 text set 83 vga vbeset 8003 vga vbeset 3"});
     auto kept = client_readings(r.Console, "vbeset 8003");
     EXPECT_EQ(hex(kept, "vbeset.ax"), 0x004Fu);
     EXPECT_EQ(hex(kept, "vbeset.memory"), TextCheckCell);
+    for (int set = 0; set < 2; ++set) {
+        SCOPED_TRACE(set == 0 ? "AH = 00h, AL = 83h" : "4F02h, BX = 8003h");
+        auto vga = client_readings(r.Console, "vga", set);
+        expect_crtc(vga, {{0x00, 0x6B}, {0x01, 0x4F}, {0x06, 0x05}, {0x12, 0xC7}});
+        EXPECT_EQ(hex(vga, crtc(0x09)) & CharacterHeightBits, 7u);
+    }
     EXPECT_EQ(hex(client_readings(r.Console, "vbeset 3"), "vbeset.memory"), BlankCell);
 }
 

@@ -1,6 +1,7 @@
 # Programs that set, save and restore modes through VBE alone, with DOSBox's VESA BIOS
 # under the resident copy: 4F02h BX=0003h leaves a graphics mode for the re-timed text
-# screen, BX bit 15 keeps the text in video memory, a mode saved with 4F03h comes back
+# screen, BX bit 15 keeps the text in video memory as AH = 00h AL bit 7 does, both on
+# the re-timed screen, a mode saved with 4F03h comes back
 # on its 15 kHz timing after mode 13h, and the standard numbers 101h and 111h stand for
 # the 640x480 interlaced modes only with -n. A 4F02h that the BIOS refuses leaves a
 # Mode X countdown running; -e during one ends it, so the status report's text screen
@@ -15,7 +16,7 @@ large_timing="-# 1688 1280 1280 1328 1440 1680 1066 1024 1024 1025 1028 1065 1 1
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT set 4122 vbeset 3 vga text > LEAVE.TXT" \
-    "QCLIENT set 3 text vbeset 8003 vbeset 3 > KEEP.TXT" \
+    "QCLIENT set 3 text set 83 vga vbeset 8003 vga vbeset 3 > KEEP.TXT" \
     "QCLIENT set 4122 restore 13 vga > RESTORE.TXT" \
     "QCLIENT info 101 set 4101 > OFF.TXT" \
     "QUORVEL -n > NUL" \
@@ -33,8 +34,10 @@ expect_reading LEAVE.TXT "vbeset 3" vbeset.ax 004F
 expect_reading LEAVE.TXT "vbeset 3" vbeset.current 0003
 expect_crtc LEAVE.TXT 1 $text80
 expect_reading LEAVE.TXT text text.memory 1F51
+expect_crtc KEEP.TXT 1 $text80
 expect_reading KEEP.TXT "vbeset 8003" vbeset.ax 004F
 expect_reading KEEP.TXT "vbeset 8003" vbeset.memory 1F51
+expect_crtc KEEP.TXT 2 $text80
 expect_reading KEEP.TXT "vbeset 3" vbeset.memory 0720
 expect_reading RESTORE.TXT "restore 13" restore.saved 4122
 expect_reading RESTORE.TXT "restore 13" restore.ax 004F

@@ -32,7 +32,7 @@ protected:
 TEST_F(VideoDispatch, CallsTheServiceDoesNotTakeOverReachThePreviousHandlerUntouched) {
     chain_to_recorder();
     const uint16_t calls[] = {0x4F04, 0x4F05, 0x4F08, 0x4F09, 0x4F0A, 0x4F0B,
-                              0x4F15, 0x0014, 0x0080, 0x0083, 0x0093, 0x0100,
+                              0x4F15, 0x0014, 0x0094, 0x00FF, 0x0100,
                               0x1102, 0x0E41, 0x1A00, 0xFFFF};
     for (uint16_t ax : calls) expect_passed_through(ax);
     EXPECT_EQ(block().ModeXCountdown, 0);
@@ -78,12 +78,14 @@ TEST_F(VideoDispatch, TakesTheCallsOfTheTableThatTheRealEntryIsCheckedAgainst) {
     }
 }
 
-TEST_F(VideoDispatch, ModeSetWithoutClearingMemoryIsNotHooked) {
+// A mode set keeping the memory is hooked as the mode without AL bit 7: 93h starts the
+// Mode X countdown as 13h does; past 13h the bit makes no VGA mode of it.
+TEST_F(VideoDispatch, ModeSetKeepingTheMemoryIsHookedAsTheModeWithoutTheBit) {
     chain_to_recorder();
     int10(0x0093);
-    EXPECT_EQ(block().ModeXCountdown, 0);
-    int10(0x0013);
     EXPECT_EQ(block().ModeXCountdown, 1);
+    int10(0x0094);
+    EXPECT_EQ(block().ModeXCountdown, 0);
 }
 
 TEST_F(VideoDispatch, OwnProtectedModeInterfaceIsOffAndCannotAnswer) {

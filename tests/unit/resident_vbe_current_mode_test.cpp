@@ -28,7 +28,7 @@ protected:
 
 // A program that leaves its graphics mode with 4F02h of a VGA number gets the mode set
 // as AH = 00h makes it, re-timing and all; keep-memory becomes AL bit 7, which the
-// BIOS alone serves, and the other flag bits are dropped.
+// BIOS keeps the text for, and the other flag bits are dropped.
 TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
     struct Case {
         uint16_t bx;
@@ -39,7 +39,7 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
     };
     const Case cases[] = {
         {0x0003, 0x0003, 0x03, true, false}, {0x4003, 0x0003, 0x03, true, false},
-        {0x8003, 0x0083, 0x03, false, true}, {0x0012, 0x0012, 0x12, true, false},
+        {0x8003, 0x0083, 0x03, true, true}, {0x0012, 0x0012, 0x12, true, false},
         {0x0001, 0x0001, 0x01, true, false},
     };
     chain_through_spy();

@@ -131,6 +131,44 @@ TEST_F(VgaHook, Mode13hWithoutAWaitIsRetimedAtOnce) {
     EXPECT_EQ(view.active_height, 200);
 }
 
+// AL bit 7 (or 4F02h's BX bit 15) keeps the display memory: the BIOS gets the bit and
+// the hook re-times the mode as without it, so a 15 kHz monitor never gets the BIOS's
+// 31 kHz timing and what the program drew before the set stays on the screen.
+TEST_F(VgaHook, ASetKeepingTheMemoryIsRetimedAsTheModeWithoutTheBit) {
+    struct Case {
+        uint16_t ax, bx;    // the call that keeps the memory
+        uint8_t plain;      // the same mode without the bit
+        uint8_t bios_al;    // what the card's BIOS receives
+        uint32_t cell;      // a character or pixel the program wrote before
+        uint8_t countdown;  // the Mode X countdown afterwards
+    };
+    const Case cases[] = {
+        {0x0083, 0, 0x03, 0x83, 0xB8000, 0}, {0x0092, 0, 0x12, 0x92, 0xA0000, 0},
+        {0x0093, 0, 0x13, 0x93, 0xA0000, 1}, {VbeSetMode, 0x8003, 0x03, 0x83, 0xB8000, 0},
+        {VbeSetMode, 0x8012, 0x12, 0x92, 0xA0000, 0}, {VbeSetMode, 0x8013, 0x13, 0x93, 0xA0000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.ax << " " << c.bx);
+        set_mode(c.plain);
+        std::vector<uint8_t> plain_crtc;
+        for (uint8_t i = 0; i < 0x19; ++i) plain_crtc.push_back(pc.crtc(i));
+        size_t plain_calls = bios_calls.size();
+        set_mode(c.plain);
+        pc.write8(c.cell, 0x5A);
+        block().ModeXCountdown = 3;
+        bios_calls.clear();
+        int10(c.ax, c.bx);
+        ASSERT_EQ(bios_calls.size(), plain_calls);
+        EXPECT_EQ(frame_get(bios_calls[0].in, Reg::AX), c.bios_al);
+        std::vector<uint8_t> kept_crtc;
+        for (uint8_t i = 0; i < 0x19; ++i) kept_crtc.push_back(pc.crtc(i));
+        EXPECT_EQ(kept_crtc, plain_crtc);
+        EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40);
+        EXPECT_EQ(pc.read8(c.cell), 0x5A);
+        EXPECT_EQ(block().ModeXCountdown, c.countdown);
+    }
+}
+
 TEST_F(VgaHook, SwitchedOffTheHookLeavesEveryModeToTheBios) {
     options().VgaHookEnabled = 0;
     for (uint8_t mode : {0x00, 0x03, 0x04, 0x12, 0x13}) {
