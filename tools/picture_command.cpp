@@ -2,7 +2,7 @@
 // pixel clock and a row per line of the whole raster, written as a PNG file; the frame
 // of the card's interlaced fields is both fields woven, and the line says so. With
 // --aspect the image is stretched to the tube's 4:3 shape.
-#include "tools/picture_aspect.h"
+#include "tools/tube_shape.h"
 #include "tools/png_file.h"
 #include "tools/sim_tool.h"
 

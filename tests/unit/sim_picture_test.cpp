@@ -7,7 +7,7 @@
 #include "platform/sim/rom_font.h"
 #include "qvtune/qvtune.h"
 #include "tests/unit/video_bios_fixture.h"
-#include "tools/picture_aspect.h"
+#include "tools/tube_shape.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>

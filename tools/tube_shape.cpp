@@ -1,4 +1,4 @@
-#include "tools/picture_aspect.h"
+#include "tools/tube_shape.h"
 #include <algorithm>
 #include <cmath>
 
