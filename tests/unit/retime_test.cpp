@@ -32,8 +32,8 @@ protected:
     // A mode set by the card's BIOS alone, as it would be without the resident copy.
     void bios_mode(uint16_t ax, uint16_t bx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
+        regs.AX = ax;
+        regs.BX = bx;
         uint16_t flags = sim::FlagInterrupt;
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         pc.clear_port_log();

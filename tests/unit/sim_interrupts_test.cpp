@@ -38,7 +38,7 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
     pc.install_handler(Handler, [&](RegisterFrame& regs, uint16_t& flags) {
         inside = pc.stack();
         enabled_inside = pc.interrupts_enabled();
-        frame_set(regs, Reg::AX, 0x004F);
+        regs.AX = 0x004F;
         flags |= sim::FlagCarry;  // returned with RETF 2
     });
     pc.set_vector(0x10, Handler);
@@ -51,7 +51,7 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
     EXPECT_FALSE(enabled_inside);
     EXPECT_TRUE(pc.interrupts_enabled());  // IF comes back from the returned flags
     EXPECT_TRUE(flags & sim::FlagCarry);
-    EXPECT_EQ(frame_get(regs, Reg::AX), 0x004F);
+    EXPECT_EQ(regs.AX, 0x004F);
     EXPECT_EQ(far_linear(pc.stack()), far_linear(caller));
 }
 
