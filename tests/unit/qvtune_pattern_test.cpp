@@ -197,6 +197,30 @@ TEST_F(QvtunePattern, ItSaysWhyItCannotShowThePattern) {
               "(QUORVEL -l) and of 03h, 12h, 13h.\n");
 }
 
+// Pictures narrower than the status line: the text is clipped to the picture, whose
+// right border stays where the layout puts it.
+TEST_F(QvtunePattern, APictureNarrowerThanItsTextIsDrawnWithinIt) {
+    install_with({});
+    struct Case {
+        const char* width;
+        const char* mode;
+        int pixels;
+    };
+    for (const Case& c : {Case{"192", "132", 192}, Case{"200", "134", 200}, Case{"208", "136", 208}}) {
+        SCOPED_TRACE(c.width);
+        ASSERT_EQ(run({c.width, "240", "/A"}).exit_code, TuneDone);
+        bool looked = false;
+        qvtune({"/T", c.mode}, Escape, [&]() {
+            looked = true;
+            const uint8_t* memory = pc.video_memory();
+            EXPECT_EQ(memory[size_t(120 * c.pixels)], 7);
+            EXPECT_EQ(memory[size_t(120 * c.pixels + c.pixels - 1)], 7);
+        });
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(pc.console(), "");
+    }
+}
+
 TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds) {
     install_with({});
     std::vector<uint32_t> formats;
