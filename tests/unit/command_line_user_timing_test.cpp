@@ -121,6 +121,24 @@ TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
     EXPECT_EQ(take_console(), "");
 }
 
+// A replacement needs no free slot: a full table takes a record of a size it offers.
+TEST_F(UserTiming, AFullTableTakesARecordOfAnOfferedSize) {
+    for (int n = 0; n < 22; ++n) {
+        std::string width = std::to_string(400 + 8 * n);
+        ASSERT_EQ(parse(record({"760", width, width, "600",      "640",   "750", "263",
+                                "240", "240", "241", "243",      "262",   "1",   "1",
+                                "0",   "0",   "0",   "11400000", "15000", "5700"})),
+                  1);
+    }
+    ASSERT_EQ(used_slots(), ModeSlots);
+    std::vector<std::string> words = record(Interlaced640x480);
+    words[1] = "880";  // HTotal
+    ASSERT_EQ(parse(words), 1);
+    ASSERT_EQ(slots_of(640, 480), (std::vector<uint16_t>{10, 11}));
+    for (uint16_t slot : {10, 11}) EXPECT_EQ(state().Block.Modes.Slot[slot].HTotal, 880);
+    EXPECT_EQ(take_console(), "");
+}
+
 // The 640x480 record with the values at the given positions (1 to 20) replaced.
 std::vector<std::string> changed(std::vector<std::pair<int, std::string>> values) {
     std::vector<std::string> words = record(Interlaced640x480);
