@@ -88,6 +88,9 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
         frame.AL = uint8_t(mode | (frame.BH & VideoModeKeepMemory));
         frame.AH = VideoModeSet;
         handle_vga_mode_set(frame);
+        // The card's BIOS saw a plain mode set: its 4F03h would drop the kept memory.
+        if (request & VbeKeepMemory)
+            program_state().VbeModeInEffect = uint16_t(request & (VbeModeNumberMask | VbeKeepMemory));
         frame.AX = VbeSuccess;
         return 1;
     }

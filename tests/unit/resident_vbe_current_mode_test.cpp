@@ -40,7 +40,8 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
     const Case cases[] = {
         {0x0003, 0x0003, 0x03, true, false}, {0x4003, 0x0003, 0x03, true, false},
         {0x8003, 0x0083, 0x03, true, true}, {0x0012, 0x0012, 0x12, true, false},
-        {0x0001, 0x0001, 0x01, true, false},
+        {0x0001, 0x0001, 0x01, true, false}, {0x8012, 0x0092, 0x12, true, true},
+        {0x8000, 0x0080, 0x00, true, true},
     };
     chain_through_spy();
     for (const Case& c : cases) {
@@ -58,7 +59,12 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
         if (c.mode_byte == 0x03) {
             EXPECT_EQ(pc.read16(TextCell) == MarkedCell, c.memory_kept);
         }
-        EXPECT_TRUE(current_mode().asked_bios);
+        // The card's BIOS would answer the kept memory's mode without bit 15.
+        Current current = current_mode();
+        EXPECT_EQ(current.asked_bios, !c.memory_kept);
+        if (c.memory_kept) {
+            EXPECT_EQ(current.bx, c.bx);
+        }
     }
 }
 
