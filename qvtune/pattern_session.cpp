@@ -250,6 +250,15 @@ int run_test_pattern(uint16_t requested) {
     list_added_modes();
     session.Mode = starting_mode(requested);
     if (session.Mode == NoMode) return refuse_mode(requested);
+    // Without the hook the card's BIOS sets a VGA mode at its own 31 kHz timing, which
+    // nothing QVTUNE moves would change.
+    if (vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
+        console_print("QVTUNE: mode %x is a VGA mode, and the resident QUORVEL's VGA hook is "
+                      "off (QUORVEL -v turned it off), so the card sends it with its own 31 kHz "
+                      "timing and there is nothing to place. Run QUORVEL -v to turn it on.\n",
+                      session.Mode);
+        return TuneRefused;
+    }
     session.Saved = program_state().Block.Options.Picture;
     session.Settings = session.Saved;
     session.OneMode = false;
