@@ -22,7 +22,7 @@ protected:
     // asking 4F01h about one of them, which fills the service's mode information buffer.
     std::vector<uint16_t> listed_modes() {
         RegisterFrame regs = int10_with_buffer(VbeControllerInfo);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(regs.AX, VbeSuccess);
         uint32_t at = far_linear(FarAddress{buffer16(offsetof(VbeInfoBlock, VideoModePtr)),
                                             buffer16(offsetof(VbeInfoBlock, VideoModePtr) + 2)});
         EXPECT_EQ(mode_info(0x122).ax, VbeSuccess);
