@@ -49,6 +49,7 @@ void print_mode_list() {
                           int(entry.Width), int(entry.Height), int(entry.BitsPerPixel));
             console_print("Horz HZ...... %lu\n", uint32_t(entry.HorzHZ));
             console_print("Vert HZ...... %lu\n", uint32_t(entry.VertHZ));
+            if (mode_withheld(entry)) console_print("Withheld..... not offered\n");
         } else {
             console_print("original VESA mode %x [%d x %d]\n", unsigned(entry.ModeNumber),
                           int(entry.Width), int(entry.Height));
