@@ -16,8 +16,12 @@ const char* flag_text(uint8_t flag) { return flag != 0 ? "on" : "off"; }
 }  // namespace
 
 void print_status() {
-    const ResidentOptions& options = program_state().Block.Options;
     video_set_mode(TextMode80x25);
+    print_status_lines();
+}
+
+void print_status_lines() {
+    const ResidentOptions& options = program_state().Block.Options;
     console_print("Status:-\n");
     console_print("\t enabled = %s\n", flag_text(options.Enabled));
     console_print("\t VGA hook enabled = %s\n", flag_text(options.VgaHookEnabled));

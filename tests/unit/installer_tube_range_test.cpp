@@ -145,4 +145,54 @@ TEST_F(TubeRange, TurningTrueInterlaceOnWithholdsTheFrameItCannotCount) {
     expect_offered(0x133, true);
 }
 
+constexpr char KeptTextTiming[] =
+    "The screen keeps its 15 kHz timing until the next mode set, which gets the card's own "
+    "timing.\n";
+
+struct StatusScreen {
+    const char* monitor;
+    const char* option;
+};
+
+class StatusScreenAt15kHz : public TubeRange, public ::testing::WithParamInterface<StatusScreen> {};
+
+TEST_P(StatusScreenAt15kHz, TheScreenARunLeavesStaysInTheMonitorsRange) {
+    const StatusScreen& c = GetParam();
+    install({std::string("-r") + c.monitor});
+    run({c.option});
+    EXPECT_TRUE(monitor_in_range(c.monitor)) << pc.monitor().hfreq_hz;
+    EXPECT_EQ(pc.monitor().active_width, 640);
+    EXPECT_TRUE(console_has(KeptTextTiming)) << pc.console();
+    if (std::string(c.option) != "-u") {
+        EXPECT_EQ(pc.console().find("Status:-\n"), 0u) << "the status comes first";
+        // The next mode set is the card's own.
+        int10(0x0003);
+        EXPECT_FALSE(monitor_in_range(c.monitor));
+        run({c.option});
+        EXPECT_FALSE(console_has(KeptTextTiming)) << "turned on again, the copy re-times";
+        EXPECT_TRUE(monitor_in_range(c.monitor));
+    } else {
+        EXPECT_TRUE(console_has("Restored old Int  0x8 at ("));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, StatusScreenAt15kHz,
+                         ::testing::Values(StatusScreen{"pal", "-e"}, StatusScreen{"pal", "-v"},
+                                           StatusScreen{"pal", "-u"},
+                                           StatusScreen{"generic_15", "-e"},
+                                           StatusScreen{"generic_15", "-v"},
+                                           StatusScreen{"generic_15", "-u"}));
+
+TEST_F(TubeRange, WithoutAMonitorTheStatusScreenIsTheCardsOwn) {
+    install();
+    for (const char* option : {"-e", "-v", "-u"}) {
+        SCOPED_TRACE(option);
+        run({option});
+        EXPECT_FALSE(console_has(KeptTextTiming));
+        EXPECT_GT(pc.monitor().hfreq_hz, 31000) << "a standard PC monitor may be connected";
+        if (std::string(option) == "-e") run({option});
+        if (std::string(option) == "-v") run({option});
+    }
+}
+
 }  // namespace
