@@ -50,6 +50,6 @@ void build_mode_list() {
     const ModeEntry* slots = state.Block.Modes.Slot;
     uint16_t* list = state.ModeNumberList;
     for (uint16_t i = mode_list_base(); i < ModeSlots && slots[i].ModeNumber != NoMode; ++i)
-        *list++ = slots[i].ModeNumber;
+        if (!mode_withheld(slots[i])) *list++ = slots[i].ModeNumber;
     *list_standard_numbers(list) = NoMode;
 }
