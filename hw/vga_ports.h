@@ -38,6 +38,7 @@ constexpr uint16_t MiscVSyncNegativeBit = 7;
 constexpr uint8_t SeqClockingMode = 0x01;
 constexpr uint8_t SeqMapMask = 0x02;  // the planes a CPU write reaches
 constexpr uint8_t AllPlanes = 0x0F;
+constexpr uint8_t SeqMemoryMode = 0x04;
 constexpr uint16_t SeqEightDotBit = 0;      // 1: 8-dot character clock, 0: 9-dot
 constexpr uint16_t SeqHalfDotClockBit = 3;  // 1: dot clock divided by 2
 

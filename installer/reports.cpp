@@ -6,6 +6,7 @@
 #include "installer/monitor_option.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/frequency.h"
 #include <cstdint>
 
 namespace {
@@ -86,8 +87,11 @@ void print_last_modex() {
     console_print("DoubleScan... %d\n", int(last.DoubleScan));
     console_print("Interlace.... %d\n", int(last.Interlace));
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
-    console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
-    console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
+    // What the monitor received, reckoned here from the captured clock and totals so
+    // that the resident copy does no frequency arithmetic; a captured frame is whole.
+    console_print("Horz HZ...... %lu\n", uint32_t(horizontal_frequency(last.DotClockHZ, last.HTotal)));
+    console_print("Vert HZ...... %lu\n",
+                  uint32_t(vertical_frequency(last.DotClockHZ, last.HTotal, last.VTotal, 0)));
     wait_key();
 }
 

@@ -14,9 +14,10 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placeme
                          uint16_t card_fields);
 // A standard VGA graphics mode (or the DBCS text variant) shown as width x height.
 void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement);
-// 40- and 80-column text with the 8x8 font: the 320x200 and 640x200 timings.
-void retime_text40(const Placement& placement);
-void retime_text80(const Placement& placement);
+// Text on the timing of the text picture of that width (320 for 40 columns, 640 for
+// 80), in rows of row_height scan lines; the picture ends after `lines` lines when they
+// are fewer than the timing's.
+void retime_text(int16_t width, uint16_t row_height, int16_t lines, const Placement& placement);
 // Mode 13h at its set: the 640x200 timing at once, every row scanned once; set keeps
 // the registers as the BIOS set them and as the re-timing left them.
 void retime_mode_13h(Mode13hSet& set, const Placement& placement);

@@ -149,7 +149,7 @@ const Sequence Sequences[] = {
     {"text80",
      0x0003,
      0,
-     [] { retime_text80(Placement{}); },
+     [] { retime_text(640, 8, 200, Placement{}); },
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
@@ -162,7 +162,7 @@ const Sequence Sequences[] = {
     {"text40",
      0x0001,
      0,
-     [] { retime_text40(Placement{}); },
+     [] { retime_text(320, 8, 200, Placement{}); },
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320,
      200,
@@ -304,7 +304,7 @@ TEST_F(Retime, DoubleScanTiming) {
 // The text modes run from the card's fixed crystal clock.
 TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
-    retime_text80(Placement{});
+    retime_text(640, 8, 200, Placement{});
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.clock_hz, 14161000, 1);
     EXPECT_EQ(m.char_width, 8);
@@ -320,7 +320,7 @@ TEST_F(Retime, Text80ClockWindow) {
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
-        retime_text80(Placement{});
+        retime_text(640, 8, 200, Placement{});
         expect_timing_write_order(writes());
         EXPECT_EQ(written(writes(), RegGroup::Card, PllCtrl0), !c.fixed) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
