@@ -1,7 +1,7 @@
-#include "installer/user_timing_check.h"
-#include "installer/console_print.h"
-#include "installer/rate_text.h"
+#include "transient/user_timing_check.h"
 #include "timing/timing_check.h"
+#include "transient/console_print.h"
+#include "transient/rate_text.h"
 
 namespace {
 
