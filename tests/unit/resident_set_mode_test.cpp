@@ -32,6 +32,32 @@ TEST_F(VbeModeSet, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
     EXPECT_GT(view.hfreq_hz, 30000);
 }
 
+// After the interlaced 640x480 mode, whose stride register holds two lines, every kind
+// of mode set counts the stride as the BIOS wrote it: 4F06h and the next interlaced
+// mode start from one line.
+TEST_F(VbeModeSet, EveryModeSetAfterAnInterlacedModeCountsTheStrideUndoubled) {
+    struct Next {
+        const char* name;
+        uint16_t ax, bx;
+        uint32_t stride;  // the register's, 0 for a VGA mode
+    };
+    const Next next[] = {{"added 640x200", VbeSetMode, 0x122, 640},
+                         {"the card's 1024x768", VbeSetMode, 0x105, 1024},
+                         {"VGA mode 12h", 0x0012, 0, 0},
+                         {"VGA text", 0x0003, 0, 0},
+                         {"mode 13h", 0x0013, 0, 0}};
+    for (const Next& n : next) {
+        SCOPED_TRACE(n.name);
+        ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
+        ASSERT_EQ(voodoo_stride_doubled(), 1);
+        int10(n.ax, n.bx);
+        EXPECT_EQ(voodoo_stride_doubled(), 0);
+        if (n.stride != 0) {
+            EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), n.stride);
+        }
+    }
+}
+
 TEST_F(VbeModeSet, ModesOutsideTheTableFailWithoutTouchingTheCard) {
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x122), Reg::AX), VbeSuccess);
     DisplayState before = display();
@@ -99,27 +125,43 @@ TEST_F(VbeModeSet, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
     }
 }
 
-// On a card of 1 MB the card's BIOS has no room for 1024x768 at 16 bits per pixel:
-// the original mode 0x117 and an added 1024x768 mode on it (0x133) come back with the
-// BIOS's refusal, nothing re-timed and the line geometry as it was.
-class SmallCardModeSet : public ResidentFixture {
-protected:
-    static sim::PcConfig one_megabyte() {
-        sim::PcConfig config;
-        config.video_memory_mb = 1;
-        return config;
-    }
-    SmallCardModeSet() : ResidentFixture(one_megabyte()) {}
+// On a card of little memory the card's BIOS has no room for its largest modes at 16
+// bits per pixel. The card's own mode and the added mode on it come back with the BIOS's
+// refusal, and the mode before stays as it was: an added mode's line geometry and
+// timing, or mode 13h's Mode X countdown, which still captures and re-times what the
+// program made of it. The added mode of the size at 8 bits per pixel fits.
+struct SmallCard {
+    const char* name;
+    uint32_t megabytes;
+    std::vector<std::string> timing;  // a user timing of the size, modes 132h and 133h
+    uint16_t real16;                  // the card's own mode of the size at 16 bits
+    uint16_t width;
 };
 
-TEST_F(SmallCardModeSet, TheBiosRefusalOfARealModeReachesTheCaller) {
-    run({"-#",  "1344", "1024", "1024", "1048", "1184", "1344", "806",      "768",   "768", "771",
-         "777", "805",  "0",    "0",    "0",    "0",    "0",    "65000000", "48363", "6000"});
-    ASSERT_EQ(block().Modes.Slot[19].RealMode, 0x117);
+void PrintTo(const SmallCard& c, std::ostream* os) { *os << c.name; }
+
+class SmallCardModeSet : public ResidentFixture, public ::testing::WithParamInterface<SmallCard> {
+protected:
+    static sim::PcConfig memory_of(uint32_t megabytes) {
+        sim::PcConfig config;
+        config.video_memory_mb = megabytes;
+        return config;
+    }
+    SmallCardModeSet() : ResidentFixture(memory_of(GetParam().megabytes)) {}
+};
+
+TEST_P(SmallCardModeSet, TheBiosRefusalReachesTheCallerAndLeavesTheModeBefore) {
+    const SmallCard& c = GetParam();
+    std::vector<std::string> args = {"-#"};
+    args.insert(args.end(), c.timing.begin(), c.timing.end());
+    run(args);
+    ASSERT_EQ(block().Modes.Slot[19].ModeNumber, 0x133);
+    ASSERT_EQ(block().Modes.Slot[19].RealMode, c.real16);
+
     ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
     DisplayState before = display();
     sim::MonitorView view = pc.monitor();
-    for (uint16_t mode : {0x4117, 0x4133}) {
+    for (uint16_t mode : {uint16_t(0x4000 | c.real16), uint16_t(0x4133)}) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeFailure);
         EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
@@ -127,8 +169,41 @@ TEST_F(SmallCardModeSet, TheBiosRefusalOfARealModeReachesTheCaller) {
         EXPECT_EQ(pc.monitor().htotal, view.htotal);
         EXPECT_EQ(pc.monitor().active_height, view.active_height);
     }
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);  // 8 bits per pixel fit
-    EXPECT_EQ(pc.monitor().active_width, 1024);
+
+    int10(0x0013);
+    pc.tick();
+    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4133), Reg::AX), VbeFailure);
+    EXPECT_EQ(block().ModeXCountdown, 2);
+    for (int i = 0; i < 4; ++i) pc.tick();
+    EXPECT_EQ(block().ModeXCountdown, 0);
+    EXPECT_LT(pc.monitor().hfreq_hz, 20000);
+    // The countdown ran out with the capture that QUORVEL -i reports.
+    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
+    EXPECT_EQ(captured.Width, 640);
+    EXPECT_EQ(captured.Height, 200);
+
+    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
+    EXPECT_EQ(pc.monitor().active_width, c.width);
 }
+
+const SmallCard SmallCards[] = {
+    {"one_megabyte_1024x768",
+     1,
+     {"1344", "1024", "1024", "1048", "1184", "1344", "806", "768", "768", "771", "777", "805",
+      "0", "0", "0", "0", "0", "65000000", "48363", "6000"},
+     0x117,
+     1024},
+    {"two_megabytes_1280x1024",
+     2,
+     {"1688", "1280", "1280", "1328", "1440", "1680", "1066", "1024", "1024", "1025", "1028",
+      "1065", "1", "1", "0", "0", "0", "108000000", "63981", "6002"},
+     0x11A,
+     1280},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cards, SmallCardModeSet, ::testing::ValuesIn(SmallCards),
+                         [](const ::testing::TestParamInfo<SmallCard>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -11,8 +11,6 @@ constexpr uint32_t BiosModeByte = 0x449;
 
 class ModesThroughVbe : public ResidentFixture {
 protected:
-    explicit ModesThroughVbe(const sim::PcConfig& config = {}) : ResidentFixture(config) {}
-
     // What 4F03h answers, and whether the card's BIOS was asked for it.
     struct Current {
         uint16_t ax, bx;
@@ -40,7 +38,8 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
     const Case cases[] = {
         {0x0003, 0x0003, 0x03, true, false}, {0x4003, 0x0003, 0x03, true, false},
         {0x8003, 0x0083, 0x03, true, true}, {0x0012, 0x0012, 0x12, true, false},
-        {0x0001, 0x0001, 0x01, true, false},
+        {0x0001, 0x0001, 0x01, true, false}, {0x8012, 0x0092, 0x12, true, true},
+        {0x8000, 0x0080, 0x00, true, true},
     };
     chain_through_spy();
     for (const Case& c : cases) {
@@ -58,7 +57,12 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
         if (c.mode_byte == 0x03) {
             EXPECT_EQ(pc.read16(TextCell) == MarkedCell, c.memory_kept);
         }
-        EXPECT_TRUE(current_mode().asked_bios);
+        // The card's BIOS would answer the kept memory's mode without bit 15.
+        Current current = current_mode();
+        EXPECT_EQ(current.asked_bios, !c.memory_kept);
+        if (c.memory_kept) {
+            EXPECT_EQ(current.bx, c.bx);
+        }
     }
 }
 
@@ -126,36 +130,6 @@ TEST_F(ModesThroughVbe, ASavedModeIsRestored) {
     EXPECT_TRUE(on_15_khz());
     EXPECT_EQ(display().BytesPerScanLine, 640);
     EXPECT_EQ(current_mode().bx, 0x4122);
-}
-
-// On a 2 MB card the BIOS has no room for 1280x1024 at 16 bits per pixel: its refusal
-// of an added mode on that real mode leaves mode 13h in place, and the countdown that
-// mode 13h started still captures and re-times what the program made of it.
-class TwoMegabyteCard : public ModesThroughVbe {
-protected:
-    static sim::PcConfig two_megabytes() {
-        sim::PcConfig config;
-        config.video_memory_mb = 2;
-        return config;
-    }
-    TwoMegabyteCard() : ModesThroughVbe(two_megabytes()) {}
-};
-
-TEST_F(TwoMegabyteCard, ABiosRefusalLeavesTheModeXCountdownRunning) {
-    run({"-#",  "1688", "1280", "1280", "1328", "1440", "1680", "1066",      "1024",  "1024", "1025",
-         "1028", "1065", "1",    "1",    "0",    "0",    "0",    "108000000", "63981", "6002"});
-    ASSERT_EQ(block().Modes.Slot[19].ModeNumber, 0x133);
-    int10(0x0013);
-    pc.tick();
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4133), Reg::AX), VbeFailure);
-    EXPECT_EQ(block().ModeXCountdown, 2);
-    for (int i = 0; i < 4; ++i) pc.tick();
-    EXPECT_EQ(block().ModeXCountdown, 0);
-    EXPECT_TRUE(on_15_khz());
-    // The countdown ran out with the capture that QUORVEL -i reports.
-    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
-    EXPECT_EQ(captured.Width, 640);
-    EXPECT_EQ(captured.Height, 200);
 }
 
 }  // namespace

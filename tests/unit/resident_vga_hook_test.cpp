@@ -123,7 +123,7 @@ TEST_F(VgaHook, Mode13hWithoutAWaitIsRetimedAtOnce) {
     block().ModeXCountdown = 3;
     set_mode(0x13);
     EXPECT_EQ(bios_calls.size(), 1u);
-    EXPECT_EQ(block().ModeXCountdown, 3);
+    EXPECT_EQ(block().ModeXCountdown, 0);
     EXPECT_EQ(character_height(), 1);
     sim::MonitorView view = pc.monitor();
     EXPECT_NEAR(view.hfreq_hz, 15780, 40);

@@ -235,8 +235,8 @@ TEST_F(SimPicturePixels, TheCardsModesScanTheDesktopInTheirFormat) {
     uint8_t* memory = pc.video_memory();
     memory[(7 * 640 + 9) * 2] = 0x1F;       // pure blue in 5:6:5
     memory[(7 * 640 + 10) * 2 + 1] = 0x07;  // green's top three bits
-    EXPECT_EQ(shown(9, 7), sim::Rgb(0, 0, 255));
-    EXPECT_EQ(shown(10, 7), sim::Rgb(0, 227, 0));  // 56 of 63
+    EXPECT_EQ(shown(9, 7), (sim::Rgb{0, 0, 255}));
+    EXPECT_EQ(shown(10, 7), (sim::Rgb{0, 227, 0}));  // 56 of 63
     call(0x4F02, 0x4126);                          // 320x200, 8 bits, through the DAC
     pc.out8(0x3C8, 77);
     for (uint8_t component : {10, 20, 30}) pc.out8(0x3C9, component);
