@@ -8,9 +8,14 @@
 
 namespace {
 
-// The address of the copy's state, when a locator of this build's block layout lies
-// right before the copy's INT 10h entry.
-uint16_t locate_block(FarAddress entry, FarAddress& resident_state) {
+void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
+    FarAddress own = far_address_of(&program_state().Block);
+    copy_far(far_advance(resident_state, from), far_advance(own, from), uint16_t(to - from));
+}
+
+}  // namespace
+
+uint16_t locate_resident_block(FarAddress entry, FarAddress& resident_state) {
     if (entry.Offset < sizeof(ResidentLocator)) return 0;
     FarAddress locator{uint16_t(entry.Offset - sizeof(ResidentLocator)), entry.Segment};
     FarAddress magic = FAR_FIELD(locator, ResidentLocator, Magic).At;
@@ -23,21 +28,14 @@ uint16_t locate_block(FarAddress entry, FarAddress& resident_state) {
     return 1;
 }
 
-void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
-    FarAddress own = far_address_of(&program_state().Block);
-    copy_far(far_advance(resident_state, from), far_advance(own, from), uint16_t(to - from));
-}
-
-}  // namespace
-
 // The copy that answers on the multiplex interrupt names its INT 10h entry in its hook
 // list, wherever it is in the INT 10h chain; a copy that does not answer is found while
 // the INT 10h vector leads to it.
 uint16_t find_resident_copy(const MultiplexScan& scan, FarAddress& resident_state) {
     FarAddress entry;
     if (scan.CopySegment != 0 && multiplex_hooked_entry(scan.CopyNumber, VideoVector, entry) != 0)
-        return locate_block(entry, resident_state);
-    return locate_block(get_vector(VideoVector), resident_state);
+        return locate_resident_block(entry, resident_state);
+    return locate_resident_block(get_vector(VideoVector), resident_state);
 }
 
 uint16_t copy_block_out(FarAddress resident_state) {

@@ -7,6 +7,9 @@
 #include "transient/multiplex_client.h"
 #include <cstdint>
 
+// 1 with the address of the copy's state (its block first) when a locator of this
+// build's block layout lies right before entry, the copy's INT 10h entry.
+uint16_t locate_resident_block(FarAddress entry, FarAddress& resident_state);
 // 1 with the address of the copy's state (its block first) when the copy that scan
 // found, or else the one the INT 10h vector leads to, carries a locator of this build's
 // block layout; 0 when there is none.
