@@ -56,3 +56,17 @@ void make_status(char* status, bool one_mode, const Placement& s, SyncPlace plac
     at = append_signed(at, place.VSync);
     *at = '\0';
 }
+
+void make_geometry(char* geometry, int16_t width_percent, PorchRoom room) {
+    char* at = append(geometry, "WIDTH ");
+    at = append_signed(at, width_percent);
+    at = append(at, "% +- ROOM L");
+    at = append_signed(at, room.Left);
+    at = append(at, " R");
+    at = append_signed(at, room.Right);
+    at = append(at, " U");
+    at = append_signed(at, room.Up);
+    at = append(at, " D");
+    at = append_signed(at, room.Down);
+    *at = '\0';
+}
