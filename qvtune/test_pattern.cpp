@@ -103,8 +103,8 @@ void place_text(const TestPattern& p, PatternText& t, const char* text, uint8_t 
 
 }  // namespace
 
-void test_pattern_layout(TestPattern& p, int16_t width, int16_t height,
-                         const PatternLines& lines, uint8_t draw) {
+void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const PatternLines& lines,
+                         uint8_t draw) {
     p.Width = width;
     p.Height = height;
     p.CentreX = int16_t(width / 2);

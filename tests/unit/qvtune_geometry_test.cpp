@@ -108,8 +108,9 @@ TEST_F(QvtuneGeometry, WidthBeepsAtTheEndsOfWhatTheCrtcSends) {
     EXPECT_EQ(views[8].hsync_end, 376 - 16);
     EXPECT_EQ(views[9].htotal, views[8].htotal);
     EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
-    install_with({"-#", "4080", "640", "640", "768", "848", "4072", "263", "200", "200", "221",
-                  "223", "262", "1", "1", "0", "0", "0", "64382400", "15780", "6000"});
+    install_with({"-#",  "4080", "640", "640", "768",      "848",   "4072",
+                  "263", "200",  "200", "221", "223",      "262",   "1",
+                  "1",   "0",    "0",   "0",   "64382400", "15780", "6000"});
     EXPECT_EQ(tune({"/T", "122"}, "m---" + Enter).exit_code, TuneDone);
     EXPECT_EQ(pc.console().substr(0, 2), "\aQ");
     ASSERT_EQ(views.size(), 5u);
@@ -181,15 +182,7 @@ TEST_F(QvtuneGeometry, TheScreenShowsTheWidthAndTheRoomToMove) {
     install_with({});
     std::vector<std::string> rows;
     tune({"/T", "3"}, "-" + Escape);  // put back by Esc
-    qvtune({"/T", "3"}, "m-" + Escape, [&]() {
-        const uint8_t* memory = pc.video_memory();
-        std::string row;
-        for (int column = 0; column < 80; ++column)
-            row += char(memory[size_t(22 * 80 + column) * 2 * 4]);
-        size_t first = row.find_first_not_of("\xDB\xC4\xB3 ");
-        size_t last = row.find_last_not_of("\xDB\xC4\xB3 ");
-        rows.push_back(first == std::string::npos ? row : row.substr(first, last - first + 1));
-    });
+    qvtune({"/T", "3"}, "m-" + Escape, [&]() { rows.push_back(text_row(22)); });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "WIDTH 71% +- ROOM L4 R15 U38 D20");
     EXPECT_EQ(rows[2], "WIDTH 71% +- ROOM L4 R16 U38 D20");

@@ -32,4 +32,16 @@ protected:
     }
     const ResidentOptions& options() { return resident->state->Block.Options; }
     uint8_t bios_mode() { return pc.read8(0x449); }
+
+    // A row of the text screen (mode 3, its cells in plane 0 and 1) between the
+    // grid's own characters.
+    std::string text_row(int row) {
+        const uint8_t* memory = pc.video_memory();
+        std::string cells;
+        for (int column = 0; column < 80; ++column)
+            cells += char(memory[size_t(row * 80 + column) * 2 * 4]);
+        size_t first = cells.find_first_not_of("\xDB\xC4\xB3 ");
+        size_t last = cells.find_last_not_of("\xDB\xC4\xB3 ");
+        return first == std::string::npos ? cells : cells.substr(first, last - first + 1);
+    }
 };

@@ -36,8 +36,8 @@ TEST(PatternText, IsClippedToThePictureOnBothSides) {
                 test_pattern_line(pattern, y, exact.data());
                 test_pattern_line(pattern, y, guarded.data() + Guard);
                 for (size_t i = 0; i < Guard; ++i) {
-                    ASSERT_EQ(guarded[i], Untouched) << "line " << y << ", " << Guard - i
-                                                     << " before the picture";
+                    ASSERT_EQ(guarded[i], Untouched)
+                        << "line " << y << ", " << Guard - i << " before the picture";
                     ASSERT_EQ(guarded[Guard + size_t(width) + i], Untouched)
                         << "line " << y << ", " << i << " past the picture";
                 }

@@ -140,16 +140,7 @@ TEST_F(QvtunePattern, TheModeKeyMovesTheModeOnScreenAlone) {
 TEST_F(QvtunePattern, TheScreenShowsTheOffsetsAndTheSyncPlaces) {
     install_with({"-x-1", "-y2"});
     std::vector<std::string> rows;
-    qvtune({"/T", "3"}, "m" + Escape, [&]() {
-        const uint8_t* memory = pc.video_memory();
-        std::string row;
-        for (int column = 0; column < 80; ++column)
-            row += char(memory[size_t(21 * 80 + column) * 2 * 4]);
-        // Between the grid's own characters.
-        size_t first = row.find_first_not_of("\xDB\xC4 ");
-        size_t last = row.find_last_not_of("\xDB\xC4 ");
-        rows.push_back(first == std::string::npos ? row : row.substr(first, last - first + 1));
-    });
+    qvtune({"/T", "3"}, "m" + Escape, [&]() { rows.push_back(text_row(21)); });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223");
     EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223");
