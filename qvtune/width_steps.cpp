@@ -1,5 +1,6 @@
 #include "qvtune/width_steps.h"
 #include "qvtune/centring_steps.h"
+#include "resident/program_state.h"
 #include "timing/frequency.h"
 #include "timing/timing_check.h"
 
@@ -54,7 +55,10 @@ KeyAction step_width(TimingRecord& timing, const TimingRecord& original, int16_t
     next.HSyncEnd = int16_t(next.HSyncEnd + in);
     if (next.HSyncStart < earliest.HSyncStart || next.HSyncEnd > latest.HSyncEnd)
         return KeyAction::Refused;
-    if (check_timing(next, monitor).Fault != TimingFault::None) return KeyAction::Refused;
+    // Interlaced frames counted as the resident copy sends them (its -t).
+    uint16_t card_fields = program_state().Block.Options.TrueInterlace;
+    if (check_timing(next, monitor, card_fields).Fault != TimingFault::None)
+        return KeyAction::Refused;
     timing = next;
     return KeyAction::Changed;
 }

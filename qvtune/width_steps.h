@@ -11,7 +11,8 @@
 
 // One character of the line fewer (wider > 0) or more (wider < 0), as long as the
 // pulse stays where the centring lets a pulse go and the timing passes the checks of
-// a user timing against monitor (null: none in force); refused, and timing left,
+// a user timing against monitor (null: none in force) with the copied-out block's
+// true interlace; refused, and timing left,
 // otherwise. The clock and the pulse are worked out from original, the timing before
 // the first step, so that the steps keep the line rate and the picture's centre
 // without adding up their roundings; a move of the pulse since stays.
