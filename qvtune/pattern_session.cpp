@@ -1,11 +1,7 @@
 #include "qvtune/pattern_session.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
-#include "installer/residency.h"
 #include "qvtune/centring_steps.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
@@ -17,6 +13,9 @@
 #include "resident/program_state.h"
 #include "timing/crtc_timing.h"
 #include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
