@@ -1,5 +1,6 @@
 #include "installer/monitor_option.h"
 #include "installer/console_print.h"
+#include "installer/mode_x_timings.h"
 #include "installer/rate_text.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -79,6 +80,7 @@ uint16_t apply_monitor_option(const char* text) {
         timing_to_mode_entry(entry, made);
         mode_table_add(entry);
     }
+    make_mode_x_timings(range);
     remember_monitor(find_monitor_preset(text));
     return 1;
 }

@@ -83,6 +83,10 @@ void print_last_modex() {
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
     console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
     console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
+    const ResidentBlock& block = program_state().Block;
+    if (block.ModeXShownWith == ShownWithFallback)
+        console_print("Shown with... the %dx%d fallback: no timing holds this size\n",
+                      int(block.FallbackTiming.Width), int(block.FallbackTiming.Height));
     wait_key();
 }
 

@@ -7,6 +7,7 @@
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
 #include "installer/console_print.h"
+#include "installer/mode_x_timings.h"
 #include "installer/multiplex.h"
 #include "installer/reports.h"
 #include "resident/multiplex_answer.h"
@@ -76,6 +77,7 @@ void free_blocks_of(uint16_t owner, uint16_t paragraph) {
 void install(uint16_t count, const char* const* words, const MultiplexScan& scan) {
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
+    make_mode_x_timings_for_default_monitor();
     if (parse_command_line(count, words) == 0) return;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
     // through INT 10h while it is on top there.

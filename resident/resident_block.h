@@ -58,6 +58,9 @@ struct __attribute__((packed)) MonitorInForce {
 };
 static_assert(sizeof(MonitorInForce) == 13, "MonitorInForce layout");
 
+// The Mode X picture sizes that get a timing made for them when the table lacks one.
+constexpr uint16_t ModeXTimingCount = 13;
+
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
     uint16_t Signature;
@@ -70,13 +73,20 @@ struct __attribute__((packed)) ResidentBlock {
     // What the re-timing sequences get for a picture size the table does not hold:
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
+    // The timings the installer made for the monitor in force for the Mode X picture
+    // sizes programs set that the table lacks (installer/mode_x_timings.h); a Width of 0
+    // where the monitor takes no timing of that size.
+    TimingRecord ModeXTimings[ModeXTimingCount];
+    // What the last Mode X re-timing showed its picture with (ModeXShownWith).
+    uint8_t ModeXShownWith;
 };
 static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
               "ResidentBlock layout");
 static_assert(offsetof(ResidentBlock, Monitor) == 3628, "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3628 + 13 + 50, "ResidentBlock layout");
+static_assert(sizeof(ResidentBlock) == 3628 + 13 + 50 + ModeXTimingCount * 50 + 1,
+              "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.
