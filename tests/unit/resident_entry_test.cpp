@@ -7,7 +7,7 @@ namespace {
 
 using sim::TimerStackTop;
 using sim::VideoStackTop;
-constexpr uint16_t FrameBytes = FRAME_SIZE;
+constexpr uint16_t FrameBytes = sizeof(RegisterFrame);
 
 class InterruptEntries : public ResidentFixture {
 protected:
