@@ -22,6 +22,12 @@ struct ModeXTweak {
 
 namespace mode_x_tweak {
 
+constexpr uint8_t SeqResetIndex = 0x00;
+constexpr uint8_t SeqMemoryModeIndex = 0x04;
+constexpr uint8_t SeqHeldInReset = 0x01;  // synchronous reset off, asynchronous on
+constexpr uint8_t SeqRunning = 0x03;
+constexpr uint8_t SeqUnchained = 0x06;  // chain 4 and odd/even off, extended memory
+
 constexpr uint8_t Misc25MHz480 = 0xE3;  // 25.175 MHz, the syncs of 480 lines
 constexpr uint8_t Misc28MHz480 = 0xE7;  // 28.322 MHz, the syncs of 480 lines
 
@@ -83,17 +89,13 @@ constexpr ModeXTweak ModeXTweaks[] = {
 };
 #undef MODE_X_TWEAK
 
-constexpr uint8_t SeqResetIndex = 0x00;
-constexpr uint8_t SeqMemoryModeIndex = 0x04;
-constexpr uint8_t SeqHeldInReset = 0x01;  // synchronous reset off, asynchronous on
-constexpr uint8_t SeqRunning = 0x03;
-constexpr uint8_t SeqUnchained = 0x06;  // chain 4 and odd/even off, extended memory
 
 // Plays the tweak's writes through out(port, value), in the order its programs make
 // them: memory unchained, the clock changed with the sequencer held in reset, then the
 // CRTC.
 template <typename Out>
 void play_mode_x_tweak(const ModeXTweak& tweak, Out out) {
+    using namespace mode_x_tweak;
     out(SeqIndexPort, SeqMemoryModeIndex);
     out(SeqDataPort, SeqUnchained);
     if (tweak.Misc != 0) {
