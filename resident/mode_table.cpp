@@ -123,9 +123,10 @@ uint16_t mode_table_add(const ModeEntry& entry) {
                 slot16 = i;
         }
     }
-    // A new pair must not reach the last Mode X record.
-    if (i >= ModeSlots) return 0;
-    if (slot8 != NoMode) fill_added_entry(slots[slot8], entry, slot8, 8);
+    // A size the table holds keeps its two slots, full table or not; a new pair needs
+    // two free ones, and must not reach the last Mode X record.
+    if (slot8 >= ModeSlots || slot16 >= ModeSlots) return 0;
+    fill_added_entry(slots[slot8], entry, slot8, 8);
     fill_added_entry(slots[slot16], entry, slot16, 16);
     return 1;
 }

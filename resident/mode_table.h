@@ -13,7 +13,8 @@ constexpr uint16_t FirstAddedMode = 0x120;  // added modes are 0x120 plus their 
 constexpr uint16_t OriginalEntries = 2;
 
 void mode_table_init();
-// Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room.
+// Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room for a new
+// size (a replacement needs none).
 uint16_t mode_table_add(const ModeEntry& entry);
 // Takes the pair for width x height out of the table; the pairs after it move down a
 // pair, and their mode numbers with them. Only the installer removes modes.
