@@ -71,8 +71,6 @@ struct __attribute__((packed)) ResidentBlock {
     // sizes programs set that the table lacks (installer/mode_x_timings.h); a Width of 0
     // where the monitor takes no timing of that size.
     TimingRecord ModeXTimings[ModeXTimingCount];
-    // What the last Mode X re-timing showed its picture with (ModeXShownWith).
-    uint8_t ModeXShownWith;
 };
 
 // The block of a first installation, before the command line is applied. Leaves the

@@ -23,5 +23,5 @@ void timer_tick() {
     // that enabled interrupts: re-time on a later tick instead of in between.
     if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
-    block.ModeXShownWith = retime_mode_x(block.Modes.Slot[LastModeXSlot], state.Mode13h, o.Picture);
+    retime_mode_x(block.Modes.Slot[LastModeXSlot], state.Mode13h, o.Picture);
 }

@@ -150,24 +150,17 @@ void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     crtc_protect();
 }
 
-uint8_t retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement) {
+void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement) {
     CapturedSize size = capture_mode_x_timing(last_mode_x, set);
-    return reprogram_mode_x(size.Width, size.Height, placement);
+    reprogram_mode_x(size.Width, size.Height, placement);
 }
 
-uint8_t reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
+void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
-    uint8_t shown = ShownWithTableTiming;
-    if (!find_timing(timing, width, height)) {
-        shown = ShownWithMadeTiming;
-        if (!find_made_timing(timing, width, height)) {
-            shown = ShownWithFallback;
-            find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
-        }
-    }
+    if (!find_timing(timing, width, height) && !find_made_timing(timing, width, height))
+        find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
     retime_vga_timing(timing, placement, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.
     set_character_height(1);
-    return shown;
 }

@@ -9,7 +9,3 @@
 uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height);
 // 1 with the timing made for a Mode X picture of that size, 0 when none was.
 uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height);
-
-// What a Mode X picture was shown with: the table's timing of its size, the one made
-// for its size, or the fallback, which does not hold it whole.
-enum ModeXShownWith : uint8_t { ShownWithTableTiming, ShownWithMadeTiming, ShownWithFallback };

@@ -6,7 +6,6 @@
 #include "installer_run_fixture.h"
 #include "tests/client/mode_x_tweaks.h"
 #include "timing/range_check.h"
-#include "timing/timing_lookup.h"
 #include <cstdio>
 #include <string>
 
@@ -43,7 +42,7 @@ TEST_F(ModeXSizeTiming, EveryTweakGetsATimingOfItsSizeInRangeOnEveryMonitor) {
     for (const char* monitor : Monitors) {
         MonitorRange range{};
         ASSERT_EQ(monitor_range_of(monitor, range), nullptr);
-        sim::ProgramCopy& copy = install({std::string("-r") + monitor});
+        install({std::string("-r") + monitor});
         for (const ModeXTweak& tweak : ModeXTweaks) {
             SCOPED_TRACE(std::string(monitor) + " " + tweak.Name);
             set_tweak(tweak);
@@ -58,7 +57,6 @@ TEST_F(ModeXSizeTiming, EveryTweakGetsATimingOfItsSizeInRangeOnEveryMonitor) {
             EXPECT_EQ(width, 2 * tweak.Width);
             EXPECT_EQ(height, tweak.Height);
             EXPECT_EQ(pc.console().find("Shown with"), std::string::npos);
-            EXPECT_NE(copy.state->Block.ModeXShownWith, ShownWithFallback);
 
             bool in_range = rates_in_range({view.hfreq_hz, view.vfreq_hz}, range) != 0;
             EXPECT_TRUE(in_range);
