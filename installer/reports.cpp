@@ -2,11 +2,11 @@
 #include "installer/reports.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
 #include <cstdint>
 
 namespace {

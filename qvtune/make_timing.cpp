@@ -1,13 +1,13 @@
 #include "qvtune/make_timing.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
+#include "transient/console_print.h"
+#include "transient/resident_copy.h"
 
 namespace {
 

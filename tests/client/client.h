@@ -5,8 +5,8 @@
 // readings, so that a harness can find the readings of one command.
 #pragma once
 #include "hw/far_address.h"
-#include "installer/console_print.h"
 #include "platform/dos/bios_call.h"
+#include "transient/console_print.h"
 #include <cstdint>
 
 // Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its

@@ -1,9 +1,9 @@
 // The client's command loop. The start-up code calls program_main, as in the
 // programs themselves; an unknown command ends the run with exit code FFh.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/program_main.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr int UnknownCommandExit = 0xFF;

@@ -1,4 +1,4 @@
-#include "installer/mode_x_timings.h"
+#include "transient/mode_x_timings.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
 
