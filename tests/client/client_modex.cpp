@@ -3,9 +3,9 @@
 // tweaks of the shared table by name.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
 #include "tests/client/mode_x_tweaks.h"
+#include "transient/console_print.h"
 
 namespace {
 
