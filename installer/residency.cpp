@@ -12,6 +12,7 @@
 #include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
 #include "transient/console_print.h"
+#include "transient/mode_x_timings.h"
 #include "transient/multiplex_client.h"
 #include "transient/resident_copy.h"
 
@@ -59,6 +60,7 @@ void install(uint16_t count, const char* const* words, const MultiplexScan& scan
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
     option_defaults(state.Block.Options);
+    make_mode_x_timings_for_default_monitor();
     if (parse_command_line(count, words) == 0) return;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
     // through INT 10h while it is on top there.

@@ -28,6 +28,7 @@ const Command Commands[] = {
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
     {"modex", 0, command_mode_x_320x240},
+    {"tweak", 1, command_mode_x_tweak},
     {"vbe", 0, command_vbe},
     {"info", 1, command_info},
     {"start", 1, command_display_start},
