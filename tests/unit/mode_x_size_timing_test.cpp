@@ -80,6 +80,21 @@ TEST_F(ModeXSizeTiming, EveryTweakGetsATimingOfItsSizeInRangeOnEveryMonitor) {
     }
 }
 
+// A later -r makes the pictures' timings again for the new monitor: the resident copy
+// then shows them at its rates.
+TEST_F(ModeXSizeTiming, ALaterMonitorOptionMakesThemAgain) {
+    install();
+    const ModeXTweak* tweak = find_mode_x_tweak("360x240");
+    ASSERT_NE(tweak, nullptr);
+    set_tweak(*tweak);
+    EXPECT_EQ(pc.monitor().vtotal, 261);  // generic_15's 60 Hz
+    run({"-rpal"});
+    set_tweak(*tweak);
+    EXPECT_EQ(pc.monitor().active_width, 720);
+    EXPECT_EQ(pc.monitor().vtotal, 312);  // pal's 50 Hz
+    EXPECT_NEAR(pc.monitor().vfreq_hz, 50, 0.1);
+}
+
 // A size nothing was made for keeps the fallback, and -i says which timing it was.
 TEST_F(ModeXSizeTiming, ASizeWithoutATimingSaysItWasShownWithTheFallback) {
     install();
