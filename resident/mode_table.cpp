@@ -215,21 +215,18 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
     return 0;
 }
 
-// Of the made timings that hold the picture, the one of the least area: its own size
-// when there is one.
+// The made timings lie in order of area: the first that holds the picture is the
+// smallest, and one of the picture's own size comes before every other that holds it.
 uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height) {
     // Rows taller than the lines shown leave no picture to hold.
-    if (width <= 0 || height <= 0) return 0;
-    const TimingRecord* best = nullptr;
+    if (height <= 0) return 0;
     for (const TimingRecord& made : program_state().Block.ModeXTimings) {
-        if (made.Width == 0 || made.Width < width || made.Height < height) continue;
-        if (best == nullptr ||
-            int32_t(made.Width) * made.Height < int32_t(best->Width) * best->Height)
-            best = &made;
+        if (made.Width >= width && made.Height >= height) {
+            timing = made;
+            return 1;
+        }
     }
-    if (best == nullptr) return 0;
-    timing = *best;
-    return 1;
+    return 0;
 }
 
 // The card's own VESA mode that the BIOS sets under an added mode: the standard mode
