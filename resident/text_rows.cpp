@@ -1,6 +1,7 @@
 #include "resident/text_rows.h"
 #include "hw/platform.h"
 #include "hw/vga_font.h"
+#include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "hw/video_bios.h"
 #include "resident/program_state.h"
@@ -9,14 +10,10 @@
 
 namespace {
 
-// The BIOS data area's text screen: the columns; the cursor's end and start lines;
-// the rows minus one, followed by the character height, as one word.
+// The BIOS data area's text screen: the columns; the rows minus one, followed by the
+// character height, as one word.
 constexpr FarAddress BdaColumns{0x004A, 0x0040};
-constexpr FarAddress BdaCursorType{0x0060, 0x0040};
 constexpr FarAddress BdaRowsAndHeight{0x0084, 0x0040};
-constexpr FarAddress BdaCharHeight{0x0085, 0x0040};
-constexpr uint8_t CrtcCursorStart = 0x0A;
-constexpr uint8_t CrtcCursorEnd = 0x0B;
 constexpr uint16_t ModeSetFontHeight = 8;
 // AL of the character generator's font loads that set the text screen's rows: 10h to
 // 14h, counted from the first.
@@ -26,7 +23,8 @@ constexpr uint8_t LastTextFontLoad = 0x04;
 // Rows of a font of font_height lines, the font in block; shown in the text picture's
 // lines whole, or as every other scan line of the font when they do not fit. The BIOS
 // data area then says what the screen shows, and the cursor takes the BIOS's place in
-// the rows shown: the underline of their last two lines.
+// the rows shown: the underline of their last two lines (the cursor type the BIOS
+// keeps at 40:60h stays the program's).
 void show_rows(uint16_t rows, uint16_t font_height, uint8_t block) {
     uint16_t height = font_height;
     if (rows * height > uint16_t(TextPictureLines)) {
@@ -34,14 +32,11 @@ void show_rows(uint16_t rows, uint16_t font_height, uint8_t block) {
         font_keep_even_lines(block, height);
     }
     uint16_t columns = far_read16(BdaColumns);
-    retime_text(int16_t(columns * CharacterPixels), height, int16_t(rows * height),
-                program_state().Block.Options.Picture);
+    retime_vga_picture(int16_t(columns * CharacterPixels), int16_t(rows * height),
+                       program_state().Block.Options.Picture, height);
     far_write16(BdaRowsAndHeight, uint16_t(height << 8 | (rows - 1)));
-    uint8_t start = uint8_t(height - 2);
-    uint8_t end = uint8_t(height - 1);
-    far_write16(BdaCursorType, uint16_t(start << 8 | end));
-    crtc_write(CrtcCursorStart, start);
-    crtc_write(CrtcCursorEnd, end);
+    crtc_write(CrtcCursorStart, uint8_t(height - 2));
+    crtc_write(CrtcCursorEnd, uint8_t(height - 1));
 }
 
 // The ROM's 8x8 character set into font block 0, for the caller's mode set.
@@ -73,7 +68,9 @@ uint16_t handle_character_generator(RegisterFrame& frame) {
     call_previous_video(frame);
     // The BIOS counts the rows in the lines it finds programmed, the re-timed ones on
     // some BIOSes: the mode's own lines decide.
-    uint16_t height = far_read8(BdaCharHeight);
-    if (height != 0 && height <= lines) show_rows(uint16_t(lines / height), height, block);
+    uint16_t height = far_read16(BdaRowsAndHeight) >> 8;
+    // A height of 0 (which would divide by 0) or of more lines than the mode has shows
+    // no row: the screen stays as it was.
+    if (uint16_t(height - 1) < lines) show_rows(uint16_t(lines / height), height, block);
     return 1;
 }

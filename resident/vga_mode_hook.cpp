@@ -47,11 +47,12 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     uint8_t retiming = VgaRetimings[mode];
     if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
         retiming = Graphics | Picture640x476;
+    if (retiming == NotRetimed) return 1;
     if (retiming & Graphics) {
         const PictureSize& size = vga_picture_size(retiming);
-        retime_vga_graphics(size.Width, size.Height, o.Picture);
+        retime_vga_picture(size.Width, size.Height, o.Picture, 0);
         set_character_height((retiming & TwoLineRows) ? 2 : 1);
-    } else if (retiming != NotRetimed) {
+    } else {
         // Text modes re-timed for 200 lines need the 8-line character set to fill them.
         show_text_mode(frame);
     }

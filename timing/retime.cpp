@@ -78,11 +78,6 @@ static constexpr uint16_t FixedTextDivisor = 2;
 // without a timing of its own.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
-static void program_synthesiser(const PllSetting& setting) {
-    pll_program(setting);
-    set_dot_clock_divisor(1);
-}
-
 // The standard mode sequences on their private copy of the timing: the clock (for
 // text inside the fixed clock's window the VGA's own, else the synthesiser's), then
 // the CRTC. The card's BIOS keeps its CRTC extensions on in the VGA modes and leaves
@@ -97,10 +92,12 @@ static void retime_vga_timing(TimingRecord& timing, const Placement& placement,
     tune_timing(timing, setting, placement);
     crtc_unprotect();
     if (!graphics && timing.DotClockHZ >= FixedTextClockLow &&
-        timing.DotClockHZ <= FixedTextClockHigh)
+        timing.DotClockHZ <= FixedTextClockHigh) {
         select_fixed_clock(FixedTextClock, FixedTextDivisor);
-    else
-        program_synthesiser(setting);
+    } else {
+        pll_program(setting);
+        set_dot_clock_divisor(1);
+    }
     program_crtc_timing(timing, placement);
     program_extended_crtc(timing);
     if (graphics) voodoo_set_half_mode(timing.DoubleScan);
@@ -113,24 +110,19 @@ static void retime_vga_timing(TimingRecord& timing, const Placement& placement,
     crtc_protect();
 }
 
-void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement) {
+void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
+                        uint16_t text_height) {
     TimingRecord timing;
-    find_timing(timing, width, height);
-    retime_vga_timing(timing, placement, 0);
-}
-
-void retime_text(int16_t width, uint16_t row_height, int16_t lines, const Placement& placement) {
-    TimingRecord timing;
-    find_timing(timing, width, TextPictureLines);
-    // Rows that end above the timing's last line leave the lines below them blank.
-    if (lines < timing.VDispEnd) timing.VDispEnd = lines;
-    retime_vga_timing(timing, placement, row_height);
+    find_timing(timing, width, text_height != 0 ? TextPictureLines : height);
+    // Text rows that end above the timing's last line leave the lines below them blank.
+    if (text_height != 0 && height < timing.VDispEnd) timing.VDispEnd = height;
+    retime_vga_timing(timing, placement, text_height);
 }
 
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_graphics(Mode13hPicture.Width, Mode13hPicture.Height, placement);
+    retime_vga_picture(Mode13hPicture.Width, Mode13hPicture.Height, placement, 0);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.

@@ -14,8 +14,6 @@ constexpr uint8_t Rom8x8 = 0x12;
 constexpr uint8_t Rom8x16 = 0x14;
 constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t CharacterHeightMask = 0x1F;
-constexpr uint8_t CrtcCursorStart = 0x0A;
-constexpr uint8_t CrtcCursorEnd = 0x0B;
 constexpr uint32_t BdaPageSize = 0x44C;
 
 uint8_t rom_height(uint8_t function) {

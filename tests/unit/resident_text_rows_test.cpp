@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint32_t BdaRows = 0x484;  // rows minus 1
 constexpr uint32_t BdaCharHeight = 0x485;
-constexpr uint32_t BdaCursorType = 0x460;  // end line, start line
 constexpr uint32_t TextBuffer = 0xB8000;
 constexpr uint16_t UserFontSegment = 0x8000;
 
@@ -62,7 +61,6 @@ TEST_F(TextRows, EveryRowTheBiosSetIsOnTheScreen) {
         // The BIOS's underline: the rows' last two lines.
         EXPECT_EQ(pc.crtc(0x0A), c.row_height - 2);
         EXPECT_EQ(pc.crtc(0x0B), c.row_height - 1);
-        EXPECT_EQ(pc.read16(BdaCursorType), (c.row_height - 2) << 8 | (c.row_height - 1));
     }
 }
 
