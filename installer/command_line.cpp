@@ -4,6 +4,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
+#include "installer/number_word.h"
 #include "installer/reports.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -53,6 +54,37 @@ void settle_video_memory(ProgramState& state) {
     }
     int16_t units = int16_t(int8_t(block.Options.VideoMemoryMB) * 16);
     block.Display.VideoMemoryBytes = uint32_t(uint16_t(units * 64)) * 1024;
+}
+
+constexpr char UserTimingRefusal[] = "Invalid -# record %dx%d: ";
+
+// The first word of a record that is no number of its field: the field's name, the
+// word, what is wrong and the field's range.
+struct WordRefusal {
+    const char* Field;
+    const char* Word;
+    NumberWord Kind;
+    const char* Range;
+};
+
+template <typename Field>
+constexpr const char* field_range_text() {
+    static_assert(std::numeric_limits<int16_t>::min() == -32768 &&
+                      std::numeric_limits<int32_t>::min() == -2147483647 - 1,
+                  "the ranges as printed");
+    return sizeof(Field) == sizeof(int16_t) ? "-32768 to 32767" : "-2147483648 to 2147483647";
+}
+
+// The word's value for the field when it is a number that fits it; else 0, and the
+// refusal names the first such word.
+template <typename Field>
+Field read_user_field(const char* name, const char* word, WordRefusal& refusal) {
+    int32_t value = 0;
+    NumberWord kind = read_number_word(word, std::numeric_limits<Field>::min(),
+                                       std::numeric_limits<Field>::max(), value);
+    if (kind != NumberWord::Number && refusal.Field == nullptr)
+        refusal = WordRefusal{name, word, kind, field_range_text<Field>()};
+    return kind == NumberWord::Number ? Field(value) : Field(0);
 }
 
 }  // namespace
@@ -133,17 +165,28 @@ uint16_t apply_option(const char* text) {
 
 void add_user_timing(const char* const* values) {
     ModeEntry entry = {};
+    WordRefusal refusal{};
     uint16_t next = 0;
-#define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
+#define READ_USER_FIELD(type, name) entry.name = read_user_field<type>(#name, values[next++], refusal);
     TIMING_FIELDS(READ_USER_FIELD)
 #undef READ_USER_FIELD
     entry.Width = entry.HDispEnd;
     entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
+    if (refusal.Field != nullptr) {
+        console_print(UserTimingRefusal, entry.Width, entry.Height);
+        if (refusal.Kind == NumberWord::NotNumber)
+            console_print("%s \"%s\" is not a number\n", refusal.Field, refusal.Word);
+        else
+            console_print("%s \"%s\" does not fit its field (%s)\n", refusal.Field, refusal.Word,
+                          refusal.Range);
+        return;
+    }
     TimingRecord timing{};
     copy_timing_fields(timing, entry);
-    if (user_timing_accepted(timing, monitor_in_force(), "Invalid -# record %dx%d: ", "\n") == 0)
-        return;
-    mode_table_add(entry);
+    if (user_timing_accepted(timing, monitor_in_force(), UserTimingRefusal, "\n") == 0) return;
+    if (mode_table_add(entry) == 0)
+        console_print("Invalid -# record %dx%d: the mode table is full\n", entry.Width,
+                      entry.Height);
 }
 
 uint16_t parse_command_line(uint16_t count, const char* const* words) {
