@@ -1,6 +1,6 @@
 // The resident copy's configuration and state in one contiguous record, exchanged
 // whole with later runs of the program; its defaults; and the system's own
-// protected-mode interface provider, which the defaults consult.
+// protected-mode interface provider, which the -p option consults.
 #pragma once
 #include "timing/placement.h"
 #include "timing/timing_record.h"
@@ -68,13 +68,13 @@ struct __attribute__((packed)) ResidentBlock {
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
     // The timings the installer made for the monitor in force for the Mode X picture
-    // sizes programs set that the table lacks (transient/mode_x_timings.h); a Width of 0
-    // where the monitor takes no timing of that size.
+    // sizes programs set that the table lacks (transient/mode_x_timings.h), in order of
+    // area; all 0 where the monitor takes no timing of that size.
     TimingRecord ModeXTimings[ModeXTimingCount];
 };
 
-// The block of a first installation, before the command line is applied. Leaves the
-// mode table and the display state as they are.
+// The block of a first installation, before the option defaults and the command line
+// are applied: every option 0. Leaves the mode table and the display state as they are.
 void resident_block_defaults(ResidentBlock& block, uint16_t psp);
 
 // The system's own protected-mode interface table for VBE function 4F0Ah. The system
