@@ -4,13 +4,51 @@
 
 namespace {
 
-// The register that stands for each one's group: CRTC 00h for the horizontal timing,
-// 06h for the vertical one, itself for a register that stands alone.
-constexpr uint8_t H = CrtcHTotal, V = CrtcVTotal;
-constexpr uint8_t GroupOf[CapturedRegisterCount] = {
-    H,    H,    H,    H,    H,    H,    V,    V,    0x08, 0x09, 0x0A, 0x0B, 0x0C,
-    0x0D, 0x0E, 0x0F, V,    V,    V,    0x13, 0x14, V,    V,    CapturedMisc,
-    CapturedClockingMode};
+// How the capture tells a program's writes from what the re-timing at the mode 13h set
+// left, so that what the program left counts as the BIOS set it. Programs write a
+// total with its display end and a start with its end: a register of such a pair that
+// holds a value of its own shows both written, also the one that holds what the
+// re-timing wrote (a 360-pixel line totals 896 dots as the re-timing's line does, a
+// 480-line blanking ends at 06h as its 263-line frame does). Every other register stands
+// alone. A register that no write of its own or of its partner shows is taken bit by
+// bit: a bit the program changed is the program's, the others the BIOS's. So the
+// overflow register, whose bits belong to five values, never shows a write as a whole:
+// a program that writes the display end's low byte alone keeps the BIOS's bit 8 there.
+// And 09h shows a write of its own by the line compare's bit 9 alone, which the
+// re-timing clears and programs leave set: a 09h written whole brings its scan lines
+// per row with it, one whose doubling bits alone were changed keeps the BIOS's.
+constexpr uint8_t PairOf[CapturedRegisterCount] = {CrtcHTotal,
+                                                   CrtcHTotal,
+                                                   CrtcHBlankStart,
+                                                   CrtcHBlankStart,
+                                                   CrtcHSyncStart,
+                                                   CrtcHSyncStart,
+                                                   0x06,
+                                                   0x07,
+                                                   0x08,
+                                                   0x09,
+                                                   0x0A,
+                                                   0x0B,
+                                                   0x0C,
+                                                   0x0D,
+                                                   0x0E,
+                                                   0x0F,
+                                                   CrtcVSyncStart,
+                                                   CrtcVSyncStart,
+                                                   0x12,
+                                                   0x13,
+                                                   0x14,
+                                                   CrtcVBlankStart,
+                                                   CrtcVBlankStart,
+                                                   CapturedMisc,
+                                                   CapturedClockingMode};
+
+// The bits of a register that show it written as a whole.
+uint8_t write_evidence(uint8_t index) {
+    if (index == CrtcOverflow) return 0;
+    if (index == CrtcMaxScanLine) return uint8_t(1 << MaxScanLineCompareBit9);
+    return 0xFF;
+}
 
 }  // namespace
 
@@ -26,7 +64,11 @@ void read_capture_registers(CaptureRegisters& registers) {
 void take_bios_values_left_unwritten(CaptureRegisters& registers, const Mode13hSet& set) {
     uint8_t written[CapturedRegisterCount] = {};
     for (uint8_t i = 0; i < CapturedRegisterCount; ++i)
-        if (registers.Value[i] != set.Retimed.Value[i]) written[GroupOf[i]] = 1;
-    for (uint8_t i = 0; i < CapturedRegisterCount; ++i)
-        if (written[GroupOf[i]] == 0) registers.Value[i] = set.Bios.Value[i];
+        if ((registers.Value[i] ^ set.Retimed.Value[i]) & write_evidence(i)) written[PairOf[i]] = 1;
+    for (uint8_t i = 0; i < CapturedRegisterCount; ++i) {
+        uint8_t value = registers.Value[i];
+        uint8_t left = uint8_t(~(value ^ set.Retimed.Value[i]));
+        if (written[PairOf[i]] == 0)
+            registers.Value[i] = uint8_t(value ^ ((value ^ set.Bios.Value[i]) & left));
+    }
 }
