@@ -153,6 +153,12 @@ void mode_table_remove(int16_t width, int16_t height) {
     }
 }
 
+void mode_table_withhold(uint16_t slot, uint16_t withheld) {
+    ModeEntry& entry = program_state().Block.Modes.Slot[slot];
+    entry.RealMode =
+        withheld != 0 ? NoMode : choose_real_mode(entry.Width, entry.Height, entry.BitsPerPixel);
+}
+
 uint16_t mode_list_base() {
     const ResidentBlock& block = program_state().Block;
     return block.Options.OriginalVesa1024x768 != 0 ? 0 : block.OriginalModeCount;
@@ -196,7 +202,10 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
         if (slot.ModeNumber == NoMode) break;
         // The original entries carry no timing, and a user timing of no width or
         // height names no picture a mode set asks for; the entries after them count.
-        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0) continue;
+        // A withheld one is for no picture.
+        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0 ||
+            mode_withheld(slot))
+            continue;
         if (slot.Width == width && slot.Height == height) {
             mode_entry_to_timing(timing, slot);
             return 1;

@@ -35,15 +35,26 @@ constexpr uint8_t Text80 = Text | Picture640x200;
 // Mode 13h is re-timed at its set as the 640x200 picture its 320 pixels double into,
 // and again by the Mode X capture a few ticks later.
 constexpr uint8_t VgaRetimings[LastVgaMode + 1] = {
-    Text40, Text40, Text80, Text80,                                        // 00h to 03h
-    Graphics | Picture320x200 | TwoLineRows,                               // 04h
-    Graphics | Picture320x200 | TwoLineRows,                               // 05h
-    Graphics | Picture640x200 | TwoLineRows, Text80,                       // 06h, 07h
-    NotRetimed, NotRetimed, NotRetimed, NotRetimed, NotRetimed,            // 08h to 0Ch
-    Graphics | Picture320x200, Graphics | Picture640x200,                  // 0Dh, 0Eh
-    Graphics | Picture640x480, Graphics | Picture640x480,                  // 0Fh, 10h
-    Graphics | Picture640x480, Graphics | Picture640x480,                  // 11h, 12h
-    Graphics | Picture640x200,                                             // 13h
+    Text40,
+    Text40,
+    Text80,
+    Text80,                                   // 00h to 03h
+    Graphics | Picture320x200 | TwoLineRows,  // 04h
+    Graphics | Picture320x200 | TwoLineRows,  // 05h
+    Graphics | Picture640x200 | TwoLineRows,
+    Text80,  // 06h, 07h
+    NotRetimed,
+    NotRetimed,
+    NotRetimed,
+    NotRetimed,
+    NotRetimed,  // 08h to 0Ch
+    Graphics | Picture320x200,
+    Graphics | Picture640x200,  // 0Dh, 0Eh
+    Graphics | Picture640x480,
+    Graphics | Picture640x480,  // 0Fh, 10h
+    Graphics | Picture640x480,
+    Graphics | Picture640x480,  // 11h, 12h
+    Graphics | Picture640x200,  // 13h
 };
 
 constexpr const PictureSize& vga_picture_size(uint8_t retiming) {

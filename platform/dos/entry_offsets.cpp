@@ -1,9 +1,9 @@
-// The positions and sizes of the C++ records that the real-mode entries' assembly
-// reads, taken from the declarations themselves. This file is only compiled to
-// assembly, never linked: each DEFINE leaves a line "->NAME value" in that output,
-// which entry_offsets.awk turns into a #define of the generated header entry_offsets.h
-// that the .S files include. A record that grows or moves a field so moves the
-// entries' references with it.
+// The positions and sizes of the C++ records that the real-mode entries' assembly and
+// the installer's interrupt call read, taken from the declarations themselves. This
+// file is only compiled to assembly, never linked: each DEFINE leaves a line
+// "->NAME value" in that output, which entry_offsets.awk turns into a #define of the
+// generated header entry_offsets.h that the .S files include. A record that grows or
+// moves a field so moves the assembly's references with it.
 #include "hw/multiplex_interrupt.h"
 #include "hw/register_frame.h"
 #include "resident/multiplex_answer.h"
@@ -34,6 +34,13 @@ void entry_offsets() {
     OFFSET(FRAME_EAX, RegisterFrame, EAX);
     OFFSET(FRAME_DS, RegisterFrame, DS);
     OFFSET(FRAME_ES, RegisterFrame, ES);
+    DEFINE(FRAME_SIZE, sizeof(RegisterFrame));
+    // The flags after the frame in the record of a program's own interrupt call. GCC
+    // lays a derived record out as its base followed by its own members.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    OFFSET(BIOS_REGS_FLAGS, BiosRegs, Flags);
+#pragma GCC diagnostic pop
 
     // What the entries decide on before any C++ code runs: the multiplex number the
     // INT 2Dh entry answers on, the two options of the INT 10h entry and the Mode X

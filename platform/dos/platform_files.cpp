@@ -14,7 +14,7 @@ uint16_t dos_open_file(const char* name) {
     regs.EAX = DosOpenForReading;
     regs.EDX = uint16_t(uintptr_t(name));
     bios_interrupt(DosInterrupt, &regs);
-    return (regs.Flags & CarryFlag) ? NoFile : uint16_t(regs.EAX);
+    return call_failed(regs) ? NoFile : uint16_t(regs.EAX);
 }
 
 uint16_t dos_read_file(uint16_t handle, char* buffer, uint16_t count) {
@@ -24,7 +24,7 @@ uint16_t dos_read_file(uint16_t handle, char* buffer, uint16_t count) {
     regs.ECX = count;
     regs.EDX = uint16_t(uintptr_t(buffer));
     bios_interrupt(DosInterrupt, &regs);
-    return (regs.Flags & CarryFlag) ? 0 : uint16_t(regs.EAX);
+    return call_failed(regs) ? 0 : uint16_t(regs.EAX);
 }
 
 void dos_close_file(uint16_t handle) {

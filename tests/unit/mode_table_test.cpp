@@ -242,7 +242,7 @@ TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
           "236", "261", "1",   "1",   "0",   "0",   "0",   "10454736", "15745", "6009"})
         words.push_back(value);
     run(words);
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x4132).AX, VbeSuccess);
     sim::MonitorView view = pc.monitor();
     EXPECT_EQ(view.htotal, 664);
     EXPECT_EQ(view.vtotal, 262);

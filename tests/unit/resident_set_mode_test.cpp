@@ -7,7 +7,7 @@ namespace {
 class VbeModeSet : public ResidentFixture {};
 
 TEST_F(VbeModeSet, SixteenBitModeRecordsTwoBytesPerPixel) {
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x123), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x123).AX, VbeSuccess);
     EXPECT_EQ(display().BitsPerPixel, 16);
     EXPECT_EQ(display().BytesPerScanLine, 1280);
     EXPECT_EQ(display().PixelsPerScanLine, 640);
@@ -17,11 +17,11 @@ TEST_F(VbeModeSet, SixteenBitModeRecordsTwoBytesPerPixel) {
 
 TEST_F(VbeModeSet, OriginalModeKeepsTheCardsTimingAndAnUndoubledStride) {
     // The interlaced 640x480 mode leaves the stride register doubled.
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x12A).AX, VbeSuccess);
     EXPECT_EQ(voodoo_stride_doubled(), 1);
     EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1280u);
 
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x105), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x105).AX, VbeSuccess);
     EXPECT_EQ(voodoo_stride_doubled(), 0);
     EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 1024u);
     EXPECT_EQ(display().BytesPerScanLine, 1024);
@@ -48,7 +48,7 @@ TEST_F(VbeModeSet, EveryModeSetAfterAnInterlacedModeCountsTheStrideUndoubled) {
                          {"mode 13h", 0x0013, 0, 0}};
     for (const Next& n : next) {
         SCOPED_TRACE(n.name);
-        ASSERT_EQ(frame_get(int10(VbeSetMode, 0x12A), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, 0x12A).AX, VbeSuccess);
         ASSERT_EQ(voodoo_stride_doubled(), 1);
         int10(n.ax, n.bx);
         EXPECT_EQ(voodoo_stride_doubled(), 0);
@@ -59,7 +59,7 @@ TEST_F(VbeModeSet, EveryModeSetAfterAnInterlacedModeCountsTheStrideUndoubled) {
 }
 
 TEST_F(VbeModeSet, ModesOutsideTheTableFailWithoutTouchingTheCard) {
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x122), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x122).AX, VbeSuccess);
     DisplayState before = display();
     sim::MonitorView view = pc.monitor();
     chain_to_recorder();
@@ -67,8 +67,8 @@ TEST_F(VbeModeSet, ModesOutsideTheTableFailWithoutTouchingTheCard) {
     options().OriginalVesa1024x768 = 0;
     for (uint16_t bx : {0x101, 0x4101, 0x105, 0x132, 0x1FF}) {
         RegisterFrame regs = int10(VbeSetMode, bx);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure) << std::hex << bx;
-        EXPECT_EQ(frame_get(regs, Reg::BX), bx);
+        EXPECT_EQ(regs.AX, VbeFailure) << std::hex << bx;
+        EXPECT_EQ(regs.BX, bx);
     }
     EXPECT_TRUE(chained.empty());
     EXPECT_TRUE(pc.port_log().empty());
@@ -81,7 +81,7 @@ TEST_F(VbeModeSet, ARefusalOfTheCardsBiosReachesTheCallerAndChangesNothing) {
     pc.clear_port_log();
     RegisterFrame regs = int10(VbeSetMode, 0x4122);
     ASSERT_EQ(chained.size(), 2u);
-    EXPECT_EQ(frame_get(chained[1], Reg::BX), 0x4101);
+    EXPECT_EQ(chained[1].BX, 0x4101);
     for (uint8_t r = 0; r < FrameWords; ++r)
         EXPECT_EQ(frame_get(regs, Reg(r)), frame_get(chain_answer, Reg(r))) << int(r);
     EXPECT_TRUE(pc.port_log().empty());
@@ -93,12 +93,12 @@ TEST_F(VbeModeSet, AFifteenBitDepthIsRecordedAsSixteen) {
     // A card BIOS describing its 1024x768 high-colour mode as 15 bits per pixel.
     chain_through_spy();
     after_bios = [this](RegisterFrame& regs, uint16_t&) {
-        if (frame_get(regs, Reg::AX) == VbeSuccess && frame_get(regs, Reg::CX) == 0x117)
-            pc.write8(far_linear(FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)}) +
+        if (regs.AX == VbeSuccess && regs.CX == 0x117)
+            pc.write8(far_linear(FarAddress{regs.DI, regs.ES}) +
                           offsetof(ModeInfoBlock, BitsPerPixel),
                       15);
     };
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x117), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x117).AX, VbeSuccess);
     EXPECT_EQ(display().BitsPerPixel, 16);
     EXPECT_EQ(display().BytesPerScanLine, 2048);
     EXPECT_EQ(display().PixelsPerScanLine, 1024);
@@ -116,7 +116,7 @@ TEST_F(VbeModeSet, EveryAddedModeComesOutOnItsOwnFifteenKilohertzTiming) {
         {0x12E, 384, 224, false}, {0x131, 256, 240, false},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(frame_get(int10(VbeSetMode, c.mode), Reg::AX), VbeSuccess) << std::hex << c.mode;
+        ASSERT_EQ(int10(VbeSetMode, c.mode).AX, VbeSuccess) << std::hex << c.mode;
         sim::MonitorView view = pc.monitor();
         EXPECT_NEAR(view.hfreq_hz, c.mode == 0x131 ? 15840 : 15780, 40) << std::hex << c.mode;
         EXPECT_EQ(view.active_width, c.width) << std::hex << c.mode;
@@ -158,12 +158,12 @@ TEST_P(SmallCardModeSet, TheBiosRefusalReachesTheCallerAndLeavesTheModeBefore) {
     ASSERT_EQ(block().Modes.Slot[19].ModeNumber, 0x133);
     ASSERT_EQ(block().Modes.Slot[19].RealMode, c.real16);
 
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
     DisplayState before = display();
     sim::MonitorView view = pc.monitor();
     for (uint16_t mode : {uint16_t(0x4000 | c.real16), uint16_t(0x4133)}) {
         SCOPED_TRACE(mode);
-        EXPECT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeFailure);
+        EXPECT_EQ(int10(VbeSetMode, mode).AX, VbeFailure);
         EXPECT_EQ(display().BytesPerScanLine, before.BytesPerScanLine);
         EXPECT_EQ(display().BitsPerPixel, before.BitsPerPixel);
         EXPECT_EQ(pc.monitor().htotal, view.htotal);
@@ -172,7 +172,7 @@ TEST_P(SmallCardModeSet, TheBiosRefusalReachesTheCallerAndLeavesTheModeBefore) {
 
     int10(0x0013);
     pc.tick();
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4133), Reg::AX), VbeFailure);
+    EXPECT_EQ(int10(VbeSetMode, 0x4133).AX, VbeFailure);
     EXPECT_EQ(block().ModeXCountdown, 2);
     for (int i = 0; i < 4; ++i) pc.tick();
     EXPECT_EQ(block().ModeXCountdown, 0);
@@ -182,21 +182,21 @@ TEST_P(SmallCardModeSet, TheBiosRefusalReachesTheCallerAndLeavesTheModeBefore) {
     EXPECT_EQ(captured.Width, 640);
     EXPECT_EQ(captured.Height, 200);
 
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
+    EXPECT_EQ(int10(VbeSetMode, 0x4132).AX, VbeSuccess);
     EXPECT_EQ(pc.monitor().active_width, c.width);
 }
 
 const SmallCard SmallCards[] = {
     {"one_megabyte_1024x768",
      1,
-     {"1344", "1024", "1024", "1048", "1184", "1344", "806", "768", "768", "771", "777", "805",
-      "0", "0", "0", "0", "0", "65000000", "48363", "6000"},
+     {"1344", "1024", "1024", "1048", "1184", "1344", "806", "768",      "768",   "771",
+      "777",  "805",  "0",    "0",    "0",    "0",    "0",   "65000000", "48363", "6000"},
      0x117,
      1024},
     {"two_megabytes_1280x1024",
      2,
-     {"1688", "1280", "1280", "1328", "1440", "1680", "1066", "1024", "1024", "1025", "1028",
-      "1065", "1", "1", "0", "0", "0", "108000000", "63981", "6002"},
+     {"1688", "1280", "1280", "1328", "1440", "1680", "1066", "1024",      "1024",  "1025",
+      "1028", "1065", "1",    "1",    "0",    "0",    "0",    "108000000", "63981", "6002"},
      0x11A,
      1280},
 };

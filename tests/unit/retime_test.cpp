@@ -20,8 +20,8 @@ protected:
     // A mode set by the card's BIOS alone, as it would be without the resident copy.
     void bios_mode(uint16_t ax, uint16_t bx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
+        regs.AX = ax;
+        regs.BX = bx;
         uint16_t flags = sim::FlagInterrupt;
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         pc.clear_port_log();
@@ -198,7 +198,9 @@ const Sequence Sequences[] = {
     {"mode_x",
      0x0013,
      0,
-     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{}); },
+     [] {
+         retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{});
+     },
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
      640,
      200,

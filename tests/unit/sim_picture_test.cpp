@@ -33,10 +33,10 @@ int row_of(const sim::MonitorView& v, int line) {
 void install_and_set(sim::Pc& pc, const std::vector<std::string>& words, uint16_t mode) {
     ASSERT_TRUE(pc.run_program(words).resident);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x4F02);
-    frame_set(regs, Reg::BX, mode);
+    regs.AX = 0x4F02;
+    regs.BX = mode;
     pc.int10(regs);
-    ASSERT_EQ(frame_get(regs, Reg::AX), 0x004F);
+    ASSERT_EQ(regs.AX, 0x004F);
 }
 
 // A one-pixel frame around a picture of 8-bit pixels in the linear frame buffer, in
@@ -131,8 +131,8 @@ TEST(SimPicture, SyncBandsLieWhereTheMonitorReportsThem) {
         sim::Pc fresh;
         if (!c.install.empty() || c.bx) fresh.run_program(c.install);
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, c.ax);
-        frame_set(regs, Reg::BX, c.bx);
+        regs.AX = c.ax;
+        regs.BX = c.bx;
         fresh.int10(regs);
         sim::MonitorView v = fresh.monitor();
         sim::Picture picture = fresh.picture();

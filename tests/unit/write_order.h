@@ -24,11 +24,11 @@ struct HighBits {
     std::vector<uint16_t> low_bytes;
 };
 inline const HighBits SharedHighBits[] = {
-    {0x07, {0x06, 0x12, 0x15, 0x10}},                    // bits 8 and 9 of the vertical values
-    {0x09, {0x15}},                                      // vertical blanking start bit 9
-    {0x05, {0x03}},                                      // horizontal blanking end bit 5
-    {0x1A, {0x00, 0x01, 0x02, 0x03, 0x04}},              // the horizontal values' bit 8
-    {0x1B, {0x06, 0x12, 0x15, 0x10}},                    // the vertical values' bit 10
+    {0x07, {0x06, 0x12, 0x15, 0x10}},        // bits 8 and 9 of the vertical values
+    {0x09, {0x15}},                          // vertical blanking start bit 9
+    {0x05, {0x03}},                          // horizontal blanking end bit 5
+    {0x1A, {0x00, 0x01, 0x02, 0x03, 0x04}},  // the horizontal values' bit 8
+    {0x1B, {0x06, 0x12, 0x15, 0x10}},        // the vertical values' bit 10
 };
 
 // The place of the last write of a register, -1 when it is not written.
@@ -51,7 +51,8 @@ inline void expect_unprotected_first(const std::vector<RegWrite>& writes) {
     using namespace write_order;
     bool open = false;
     for (const RegWrite& w : writes) {
-        if (w.group == RegGroup::Crtc && w.index == ProtectIndex) open = (w.value & ProtectBit) == 0;
+        if (w.group == RegGroup::Crtc && w.index == ProtectIndex)
+            open = (w.value & ProtectBit) == 0;
         if (protected_register(w)) {
             EXPECT_TRUE(open) << "CRTC 0x" << std::hex << w.index << " written while protected";
         }
@@ -79,8 +80,8 @@ inline void expect_high_bits_after_low_bytes(const std::vector<RegWrite>& writes
         for (uint16_t low : h.low_bytes) {
             int low_at = last_write(writes, RegGroup::Crtc, low);
             if (low_at >= 0) {
-                EXPECT_GT(high, low_at) << std::hex << "CRTC 0x" << h.index
-                                        << " not written after CRTC 0x" << low;
+                EXPECT_GT(high, low_at)
+                    << std::hex << "CRTC 0x" << h.index << " not written after CRTC 0x" << low;
             }
         }
     }
