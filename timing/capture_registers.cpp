@@ -17,31 +17,15 @@ namespace {
 // And 09h shows a write of its own by the line compare's bit 9 alone, which the
 // re-timing clears and programs leave set: a 09h written whole brings its scan lines
 // per row with it, one whose doubling bits alone were changed keeps the BIOS's.
-constexpr uint8_t PairOf[CapturedRegisterCount] = {CrtcHTotal,
-                                                   CrtcHTotal,
-                                                   CrtcHBlankStart,
-                                                   CrtcHBlankStart,
-                                                   CrtcHSyncStart,
-                                                   CrtcHSyncStart,
-                                                   0x06,
-                                                   0x07,
-                                                   0x08,
-                                                   0x09,
-                                                   0x0A,
-                                                   0x0B,
-                                                   0x0C,
-                                                   0x0D,
-                                                   0x0E,
-                                                   0x0F,
-                                                   CrtcVSyncStart,
-                                                   CrtcVSyncStart,
-                                                   0x12,
-                                                   0x13,
-                                                   0x14,
-                                                   CrtcVBlankStart,
-                                                   CrtcVBlankStart,
-                                                   CapturedMisc,
-                                                   CapturedClockingMode};
+// clang-format off
+constexpr uint8_t PairOf[CapturedRegisterCount] = {
+    CrtcHTotal, CrtcHTotal, CrtcHBlankStart, CrtcHBlankStart,  // 00h-03h
+    CrtcHSyncStart, CrtcHSyncStart, 0x06, 0x07,                // 04h-07h
+    0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,            // 08h-0Fh
+    CrtcVSyncStart, CrtcVSyncStart, 0x12, 0x13, 0x14,          // 10h-14h
+    CrtcVBlankStart, CrtcVBlankStart,                          // 15h, 16h
+    CapturedMisc, CapturedClockingMode};
+// clang-format on
 
 // The bits of a register that show it written as a whole.
 uint8_t write_evidence(uint8_t index) {
