@@ -27,12 +27,14 @@ constexpr uint8_t PairOf[CapturedRegisterCount] = {
     CapturedMisc, CapturedClockingMode};
 // clang-format on
 
-// The bits of a register that show it written as a whole.
-uint8_t write_evidence(uint8_t index) {
-    if (index == CrtcOverflow) return 0;
-    if (index == CrtcMaxScanLine) return uint8_t(1 << MaxScanLineCompareBit9);
-    return 0xFF;
-}
+// The bits of each register that show it written as a whole.
+// clang-format off
+constexpr uint8_t Evidence[CapturedRegisterCount] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                  // 00h-06h
+    0x00, 0xFF, uint8_t(1 << MaxScanLineCompareBit9),          // 07h-09h
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,      // 0Ah-12h
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};                       // 13h-16h, misc, clocking
+// clang-format on
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void read_capture_registers(CaptureRegisters& registers) {
 void take_bios_values_left_unwritten(CaptureRegisters& registers, const Mode13hSet& set) {
     uint8_t written[CapturedRegisterCount] = {};
     for (uint8_t i = 0; i < CapturedRegisterCount; ++i)
-        if ((registers.Value[i] ^ set.Retimed.Value[i]) & write_evidence(i)) written[PairOf[i]] = 1;
+        if ((registers.Value[i] ^ set.Retimed.Value[i]) & Evidence[i]) written[PairOf[i]] = 1;
     for (uint8_t i = 0; i < CapturedRegisterCount; ++i) {
         uint8_t value = registers.Value[i];
         uint8_t left = uint8_t(~(value ^ set.Retimed.Value[i]));
