@@ -4,13 +4,13 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
 #include "installer/reports.h"
-#include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/frequency.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/user_timing_check.h"
 #include <cstdint>
 #include <limits>
 

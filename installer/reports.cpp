@@ -2,16 +2,21 @@
 #include "installer/reports.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
 #include <cstdint>
 
 namespace {
 
 // How the reports show a flag that holds 0 or 1.
 const char* flag_text(uint8_t flag) { return flag != 0 ? "on" : "off"; }
+
+// The installer runs once and alone: its records live in its data rather than on its
+// stack, which interrupt handlers share.
+TimingRecord shown_timing;
 
 }  // namespace
 
@@ -88,6 +93,14 @@ void print_last_modex() {
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
     console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
     console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
+    // The re-timing's choice, from the table the copy holds: its timing of the size,
+    // else the one made for it, else mode 13h's.
+    if (last.Width != 0 && find_timing(shown_timing, last.Width, last.Height) == 0 &&
+        find_made_timing(shown_timing, last.Width, last.Height) == 0) {
+        const PictureSize& fallback = vga_mode_picture(ModeXBase);
+        console_print("Shown with... the %dx%d fallback: no timing holds this size\n",
+                      int(fallback.Width), int(fallback.Height));
+    }
     wait_key();
 }
 

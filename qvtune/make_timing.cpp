@@ -1,13 +1,13 @@
 #include "qvtune/make_timing.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
+#include "transient/console_print.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
@@ -24,11 +24,15 @@ bool refuse_forced_scan(const TuneRequest& request, MonitorRange& r) {
     bool progressive = request.Scan == TuneScan::Progressive;
     int16_t low = progressive ? r.ProgressiveLinesMin : r.InterlacedLinesMin;
     int16_t high = progressive ? r.ProgressiveLinesMax : r.InterlacedLinesMax;
+    bool fits = progressive ? low != 0 && request.Height >= low && request.Height <= high
+                            : interlaced_frame_lines(request.Height, r) != 0;
+    // An interlaced frame also holds the shorter pictures that no scan fits.
+    if (!progressive && low > MinHeldInterlacedLines) low = MinHeldInterlacedLines;
     if (progressive)
         r.InterlacedLinesMin = r.InterlacedLinesMax = 0;
     else
         r.ProgressiveLinesMin = r.ProgressiveLinesMax = 0;
-    if (low != 0 && request.Height >= low && request.Height <= high) return false;
+    if (fits) return false;
     const char* scan = progressive ? "progressive" : "interlaced";
     console_print("QVTUNE: no %s %dx%d on %s: ", scan, request.Width, request.Height,
                   request.Monitor);

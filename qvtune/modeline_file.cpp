@@ -1,11 +1,11 @@
 #include "qvtune/modeline_file.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/qvtune.h"
 #include "timing/decimal_text.h"
 #include "timing/limit_text.h"
 #include "timing/modeline.h"
+#include "transient/console_print.h"
 
 namespace {
 

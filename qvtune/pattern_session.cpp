@@ -1,10 +1,7 @@
 #include "qvtune/pattern_session.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "installer/console_print.h"
-#include "installer/residency.h"
 #include "qvtune/centring_steps.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
@@ -14,6 +11,8 @@
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/resident_copy.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/pattern_session.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_arguments.h"
 #include "timing/monitor_range.h"
+#include "transient/console_print.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "qvtune/tune_report.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
-#include "installer/rate_text.h"
 #include "timing/range_check.h"
+#include "transient/console_print.h"
+#include "transient/rate_text.h"
 
 namespace {
 

@@ -215,6 +215,16 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
     return 0;
 }
 
+uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height) {
+    for (const TimingRecord& made : program_state().Block.ModeXTimings) {
+        if (made.Width == width && made.Height == height && width != 0) {
+            timing = made;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The card's own VESA mode that the BIOS sets under an added mode: the standard mode
 // of the smallest size class that holds the picture, at the entry's depth.
 uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp) {

@@ -52,6 +52,9 @@ struct __attribute__((packed)) MonitorInForce {
     uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
 };
 
+// The Mode X picture sizes that get a timing made for them when the table lacks one.
+constexpr uint16_t ModeXTimingCount = 13;
+
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
     uint16_t Signature;
@@ -64,6 +67,10 @@ struct __attribute__((packed)) ResidentBlock {
     // What the re-timing sequences get for a picture size the table does not hold:
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
+    // The timings the installer made for the monitor in force for the Mode X picture
+    // sizes programs set that the table lacks (transient/mode_x_timings.h); a Width of 0
+    // where the monitor takes no timing of that size.
+    TimingRecord ModeXTimings[ModeXTimingCount];
 };
 
 // The block of a first installation, before the command line is applied. Leaves the

@@ -3,6 +3,7 @@
 #include "installer/residency.h"
 #include "installer_fixture.h"
 #include "installer_run_fixture.h"
+#include "transient/resident_copy.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -118,7 +119,8 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
     ASSERT_EQ(resident.state->Block.ModeXCountdown, 1);
 
     sim::ProgramCopy& later = pc.load_program();
-    FarAddress resident_state = resident_state_address(resident.psp);
+    FarAddress resident_state;
+    ASSERT_EQ(find_resident_copy(multiplex_scan(), resident_state), 1);
     copy_far(far_address_of(&later.state->Block), resident_state, sizeof(ResidentBlock));
     ASSERT_EQ(apply_option("x-4"), 1);
 

@@ -123,7 +123,9 @@ TEST_F(Reports, LastModeXShowsEveryPrintedFieldOfTheSlot) {
         "HTotal....... 1\nHDispEnd..... 2\nHBlankStart.. 3\nHSyncStart... 4\nHSyncEnd..... 5\n"
         "HBlankEnd.... 6\nVTotal....... 7\nVDispEnd..... 8\nVBlankStart.. 9\nVSyncStart... 10\n"
         "VSyncEnd..... 11\nVBlankEnd.... 12\nDoubleScan... 15\nInterlace.... 16\n"
-        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n");
+        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n"
+        // No timing is of that size.
+        "Shown with... the 640x200 fallback: no timing holds this size\n");
 }
 
 }  // namespace

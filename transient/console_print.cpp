@@ -1,6 +1,6 @@
 // The text is gathered in a small buffer and handed to console_write in pieces, so no
 // message is too long and nothing needs the heap.
-#include "installer/console_print.h"
+#include "transient/console_print.h"
 #include "hw/platform.h"
 #include <cstdarg>
 #include <cstdint>

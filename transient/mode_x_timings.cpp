@@ -1,0 +1,37 @@
+#include "transient/mode_x_timings.h"
+#include "resident/program_state.h"
+#include "timing/timing_generator.h"
+
+// The tweaks of mode 13h that games and emulators set, as the capture counts them:
+// 256, 320, 360 and 384 pixels of 224, 240 and 256 lines, 360x200, and the 350- to
+// 480-line pictures, which go out as interlaced frames. 640x200, 640x240 and 640x480
+// are the table's own.
+const ModeXSize ModeXSizes[ModeXTimingCount] = {
+    {512, 224}, {512, 240}, {512, 256}, {640, 224}, {640, 256}, {720, 200}, {720, 240},
+    {768, 224}, {768, 240}, {640, 350}, {640, 400}, {720, 400}, {720, 480},
+};
+
+namespace {
+
+// The installer runs once and alone: its records live in its data rather than on its
+// stack, which interrupt handlers share.
+MonitorRange default_range;
+Modeline modeline;
+
+}  // namespace
+
+void make_mode_x_timings(const MonitorRange& range) {
+    ResidentBlock& block = program_state().Block;
+    for (uint16_t i = 0; i < ModeXTimingCount; ++i) {
+        TimingRecord& made = block.ModeXTimings[i];
+        made = TimingRecord{};
+        const ModeXSize& size = ModeXSizes[i];
+        if (generate_modeline(size.Width, size.Height, DefaultRefresh, range, modeline) == nullptr)
+            modeline_to_timing(modeline, made);
+    }
+}
+
+void make_mode_x_timings_for_default_monitor() {
+    if (monitor_range_of(DefaultMonitor, default_range) == nullptr)
+        make_mode_x_timings(default_range);
+}
