@@ -177,11 +177,12 @@ void write_line(PatternScreen& s, int16_t y) {
     write_bytes(s, uint32_t(y) * s.BytesPerLine, line_bytes, count);
 }
 
-// Below the grid line that opens the row of cells.
-void write_text_line(PatternScreen& s, const TestPattern& p, const char* text, uint8_t cell_row) {
+// Below the grid line that opens the row of cells, and rows_below that.
+void write_text_line(PatternScreen& s, const TestPattern& p, const char* text, uint8_t cell_row,
+                     int16_t rows_below) {
     uint16_t length = 0;
     while (text[length] != '\0' && length < uint16_t(s.Width)) ++length;
-    int16_t row = int16_t(p.Height * cell_row / GridRows + 1);
+    int16_t row = int16_t(p.Height * cell_row / GridRows + 1 + rows_below);
     int16_t column = int16_t((s.Width - int16_t(length)) / 2);
     for (uint16_t i = 0; i < length; ++i) {
         line_bytes[2 * i] = uint8_t(text[i]);
@@ -228,8 +229,7 @@ void load_pattern_palette(const PatternScreen& s) {
     }
 }
 
-void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption,
-                  const char* status) {
+void draw_pattern(PatternScreen& s, const TestPattern& p, const PatternLines& lines) {
     if (s.Kind == ScreenKind::Planar16) {
         port_pair(GraphicsIndexPort, GrMode, 0);
         port_pair(GraphicsIndexPort, GrEnableSetReset, 0);
@@ -245,6 +245,7 @@ void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption,
     }
     if (s.Kind == ScreenKind::Planar16) port_pair(SeqIndexPort, SeqMapMask, AllPlanes);
     if (s.Kind != ScreenKind::Text) return;
-    write_text_line(s, p, caption, CaptionRow);
-    write_text_line(s, p, status, StatusRow);
+    write_text_line(s, p, lines.Caption, CaptionRow, 0);
+    write_text_line(s, p, lines.Status, StatusRow, 0);
+    write_text_line(s, p, lines.Geometry, StatusRow, 1);
 }

@@ -6,8 +6,9 @@
 # back, PgUp/PgDn go through the modes, every mode of the pattern (8 and 16 bits
 # through the VBE window, 12h, 13h, text) is drawn and left for the text screen;
 # without a resident copy, with the service off, for one of the card's own modes or a
-# mode not in the list, nothing runs. Each output is what the simulator's pattern
-# command prints for the same keys.
+# mode not in the list, nothing runs; + and - change the width of the mode on screen
+# or of every mode, and a later QVTUNE reads the changed record back from the resident
+# copy. Each output is what the simulator's pattern command prints for the same keys.
 here=$(dirname "$0")
 source "$here/session.sh"
 source "$here/expected.sh"
@@ -27,6 +28,9 @@ keys '\0I\0Q\0Q\r' PAGES.KEY
 keys '\r' ENTER.KEY
 keys 'm\0K\0H\r' MODE.KEY
 keys '\0;\0;\0=\0<\r' FKEYS.KEY
+keys 'm-----\r' NARROW.KEY
+keys '++\r' WIDER.KEY
+keys 'm\0K\0M\r' READ.KEY
 session_run "PCISHIM > NUL" \
     "QVTUNE /T < ENTER.KEY > NONE.TXT" \
     "IF ERRORLEVEL 1 ECHO refused > NONE_RC.TXT" \
@@ -47,7 +51,13 @@ session_run "PCISHIM > NUL" \
     "QVTUNE /T 12c < MODE.KEY > MODE.TXT" \
     "QVTUNE /T < FKEYS.KEY > FKEYS.TXT" \
     "QUORVEL -e > NUL" \
-    "QVTUNE /T < ENTER.KEY > OFF.TXT"
+    "QVTUNE /T < ENTER.KEY > OFF.TXT" \
+    "QUORVEL -u > NUL" \
+    "QUORVEL > NUL" \
+    "QVTUNE /T 122 < NARROW.KEY > NARROW.TXT" \
+    "QVTUNE /T 122 < READ.KEY > READ.TXT" \
+    "QVTUNE /T 12c < WIDER.KEY > WIDER.TXT" \
+    "QVTUNE /T 12c < READ.KEY > READ2.TXT"
 expect_line NONE.TXT "No resident QUORVEL found: run QUORVEL first."
 expect_line NONE_RC.TXT "refused"
 bells() { printf '\a%.0s' $(seq "$1"); }
@@ -71,4 +81,13 @@ expect_text MODE.TXT sim_pattern 12c m left up enter
 expect_line MODE.TXT "QUORVEL -# 432 320 320 368 408 424 263 240 240 242 244 262 1 1 0 0 0 6816960 15780 6000"
 expect_line FKEYS.TXT "QUORVEL /11 /21"
 expect_line OFF.TXT "QVTUNE: the resident QUORVEL's video service is off (QUORVEL -e turned it off), so its modes are not offered. Run QUORVEL -e to turn it on."
+# Five characters more on the 640x200 line, the clock up with them; the record as the
+# resident copy then holds it, read back by the next QVTUNE.
+narrow="QUORVEL -# 936 640 640 792 872 928 263 200 200 221 223 262 1 1 0 0 0 14770080 15780 6000"
+expect_line NARROW.TXT "$narrow"
+expect_text NARROW.TXT sim_pattern 122 m - - - - - enter
+expect_line READ.TXT "$narrow"
+# Every mode two characters wider, 640x200 included.
+expect_line WIDER.TXT "QUORVEL -# 920 640 640 784 864 912 263 200 200 221 223 262 1 1 0 0 0 14517600 15780 6000"
+expect_line READ2.TXT "QUORVEL -# 416 320 320 352 392 408 263 240 240 241 243 262 1 1 0 0 0 6564480 15780 6000"
 finish
