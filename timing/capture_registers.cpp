@@ -11,12 +11,16 @@ namespace {
 // re-timing wrote (a 360-pixel line totals 896 dots as the re-timing's line does, a
 // 480-line blanking ends at 06h as its 263-line frame does). Every other register stands
 // alone. A register that no write of its own or of its partner shows is taken bit by
-// bit: a bit the program changed is the program's, the others the BIOS's. So the
-// overflow register, whose bits belong to five values, never shows a write as a whole:
-// a program that writes the display end's low byte alone keeps the BIOS's bit 8 there.
-// And 09h shows a write of its own by the line compare's bit 9 alone, which the
-// re-timing clears and programs leave set: a 09h written whole brings its scan lines
-// per row with it, one whose doubling bits alone were changed keeps the BIOS's.
+// bit: a bit the program changed is the program's, the others the BIOS's. Two
+// registers hold parts of several values and show a write of their own by marks alone.
+// The overflow register by bit 8 of the vertical sync start and of the blanking start,
+// which the re-timing's 200-line picture clears and every 400- or 480-line frame of the
+// tweak tables sets: a program that writes the display end's low byte alone keeps the
+// BIOS's bit 8 there, one that writes the overflow register whole brings its own, and one
+// that changes one bit (the line compare's) keeps the BIOS's other bits. And 09h by the
+// line compare's bit 9, which the re-timing clears and programs leave set: a 09h written
+// whole brings its scan lines per row with it, one whose doubling bits alone were
+// changed keeps the BIOS's.
 // clang-format off
 constexpr uint8_t PairOf[CapturedRegisterCount] = {
     CrtcHTotal, CrtcHTotal, CrtcHBlankStart, CrtcHBlankStart,  // 00h-03h
@@ -31,7 +35,8 @@ constexpr uint8_t PairOf[CapturedRegisterCount] = {
 // clang-format off
 constexpr uint8_t Evidence[CapturedRegisterCount] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                  // 00h-06h
-    0x00, 0xFF, uint8_t(1 << MaxScanLineCompareBit9),          // 07h-09h
+    uint8_t(1 << OverflowVSyncStartBit8 | 1 << OverflowVBlankStartBit8),  // 07h
+    0xFF, uint8_t(1 << MaxScanLineCompareBit9),                // 08h, 09h
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,      // 0Ah-12h
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};                       // 13h-16h, misc, clocking
 // clang-format on

@@ -83,6 +83,11 @@ const WriteSet WriteSets[] = {
     // 480 lines by their low byte and rows of one line: bit 8 of the display end
     // stays in 07h as the BIOS set it.
     {"12h_and_09h_without_07h", crtc({{0x12, 0xDF}, {0x09, 0x40}})},
+    // The overflow register written whole, its display end bit 8 cleared as the
+    // re-timing's is; and one bit of it changed by a read-modify-write.
+    {"64_lines_with_07h_written_whole",
+     crtc_modify(0x11, 0x7F, 0x00) + crtc({{0x12, 0x3F}, {0x07, 0x1D}, {0x09, 0x40}})},
+    {"line_compare_bit_8_cleared_in_07h", crtc_modify(0x07, 0xEF, 0x00)},
     // Blanking that ends where it starts, and each row scanned twice.
     {"zero_length_blanking_with_double_scan_written_whole",
      crtc({{0x03, 0x90}, {0x05, 0x00}, {0x09, 0xC0}})},

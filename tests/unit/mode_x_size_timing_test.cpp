@@ -70,7 +70,8 @@ TEST_F(ModeXSizeTiming, EveryTweakGetsATimingOfItsSizeInRangeOnEveryMonitor) {
                 EXPECT_EQ(view.active_height, height);
             EXPECT_EQ(rows, 1) << "each row scanned once";
             char sent[96];
-            std::snprintf(sent, sizeof sent, "active=%dx%d%s htotal=%d vtotal=%d %.1f Hz %.2f Hz %s",
+            std::snprintf(sent, sizeof sent,
+                          "active=%dx%d%s htotal=%d vtotal=%d %.1f Hz %.2f Hz %s",
                           view.active_width, view.active_height,
                           every_other_row ? " (every other row)" : "", view.htotal, view.vtotal,
                           view.hfreq_hz, view.vfreq_hz, in_range ? "range=ok" : "range=OUT");
@@ -84,8 +85,12 @@ TEST_F(ModeXSizeTiming, EveryTweakGetsATimingOfItsSizeInRangeOnEveryMonitor) {
 TEST_F(ModeXSizeTiming, ASizeWithoutATimingSaysItWasShownWithTheFallback) {
     install();
     int10(0x0013);
-    // 64 lines shown as rows of one: a height no scan of generic_15 holds.
-    for (auto [index, value] : {std::pair<uint8_t, uint8_t>{0x09, 0x40}, {0x12, 0x3F}}) {
+    // 64 lines shown as rows of one: a height no scan of generic_15 holds. The display
+    // end's bit 8 goes out of the overflow register too, opened by a read-modify-write.
+    pc.out8(0x3D4, 0x11);
+    pc.out8(0x3D5, uint8_t(pc.in8(0x3D5) & 0x7F));
+    for (auto [index, value] :
+         {std::pair<uint8_t, uint8_t>{0x09, 0x40}, {0x12, 0x3F}, {0x07, 0x1D}}) {
         pc.out8(0x3D4, index);
         pc.out8(0x3D5, value);
     }
