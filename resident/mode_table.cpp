@@ -215,9 +215,13 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
     return 0;
 }
 
+// The made timings lie in order of area: the first that holds the picture is the
+// smallest, and one of the picture's own size comes before every other that holds it.
 uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height) {
+    // Rows taller than the lines shown leave no picture to hold.
+    if (height <= 0) return 0;
     for (const TimingRecord& made : program_state().Block.ModeXTimings) {
-        if (made.Width == width && made.Height == height && width != 0) {
+        if (made.Width >= width && made.Height >= height) {
             timing = made;
             return 1;
         }

@@ -68,8 +68,8 @@ struct __attribute__((packed)) ResidentBlock {
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
     // The timings the installer made for the monitor in force for the Mode X picture
-    // sizes programs set that the table lacks (transient/mode_x_timings.h); a Width of 0
-    // where the monitor takes no timing of that size.
+    // sizes programs set that the table lacks (transient/mode_x_timings.h), in order of
+    // area; all 0 where the monitor takes no timing of that size.
     TimingRecord ModeXTimings[ModeXTimingCount];
 };
 

@@ -7,15 +7,8 @@
 #include "timing/monitor_range.h"
 #include <cstdint>
 
-// The sizes in dots and lines, as the capture counts a Mode X picture: two dots a
-// pixel, 8- or 9-dot characters.
-struct ModeXSize {
-    int16_t Width, Height;
-};
-extern const ModeXSize ModeXSizes[];
-
 // Makes the timing of every size for the monitor; a size it takes none of is left
-// without one (Width 0), so its pictures get the fallback.
+// without one (Width 0), which holds no picture.
 void make_mode_x_timings(const MonitorRange& range);
 // The same for generic_15, the monitor of the built-in timings.
 void make_mode_x_timings_for_default_monitor();
