@@ -13,14 +13,15 @@ namespace {
 // alone. A register that no write of its own or of its partner shows is taken bit by
 // bit: a bit the program changed is the program's, the others the BIOS's. Two
 // registers hold parts of several values and show a write of their own by marks alone.
-// The overflow register by bit 8 of the vertical sync start and of the blanking start,
-// which the re-timing's 200-line picture clears and every 400- or 480-line frame of the
-// tweak tables sets: a program that writes the display end's low byte alone keeps the
+// The overflow register by the bits of the sync start, the blanking start, and bit 9 of
+// the total and the display end, all clear in the re-timing's 200-line picture and set
+// in every 400- or 480-line frame (bit 8) and every frame past 512 lines (bit 9) of the
+// tweak tables: a program that writes the display end's low byte alone keeps the
 // BIOS's bit 8 there, one that writes the overflow register whole brings its own, and one
-// that changes one bit (the line compare's) keeps the BIOS's other bits. And 09h by the
-// line compare's bit 9, which the re-timing clears and programs leave set: a 09h written
-// whole brings its scan lines per row with it, one whose doubling bits alone were
-// changed keeps the BIOS's.
+// that changes the line compare's bit or a bit 8 of the total or display end keeps the
+// BIOS's other bits. And 09h by the line compare's bit 9, which the re-timing clears and
+// programs leave set: a 09h written whole brings its scan lines per row with it, one
+// whose doubling bits alone were changed keeps the BIOS's.
 // clang-format off
 constexpr uint8_t PairOf[CapturedRegisterCount] = {
     CrtcHTotal, CrtcHTotal, CrtcHBlankStart, CrtcHBlankStart,  // 00h-03h
@@ -32,10 +33,13 @@ constexpr uint8_t PairOf[CapturedRegisterCount] = {
 // clang-format on
 
 // The bits of each register that show it written as a whole.
+constexpr uint8_t OverflowWholeMarks =
+    uint8_t(1 << OverflowVSyncStartBit8 | 1 << OverflowVBlankStartBit8 | 1 << OverflowVTotalBit9 |
+            1 << OverflowVDispEndBit9 | 1 << OverflowVSyncStartBit9);
 // clang-format off
 constexpr uint8_t Evidence[CapturedRegisterCount] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                  // 00h-06h
-    uint8_t(1 << OverflowVSyncStartBit8 | 1 << OverflowVBlankStartBit8),  // 07h
+    OverflowWholeMarks,                                        // 07h
     0xFF, uint8_t(1 << MaxScanLineCompareBit9),                // 08h, 09h
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,      // 0Ah-12h
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};                       // 13h-16h, misc, clocking
