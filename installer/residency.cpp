@@ -6,6 +6,7 @@
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
 #include "installer/hook_chain.h"
+#include "installer/option_table.h"
 #include "installer/memory_chain.h"
 #include "installer/reports.h"
 #include "resident/multiplex_answer.h"
@@ -58,6 +59,7 @@ constexpr char KeptTextTiming[] = "The screen keeps its 15 kHz timing until the 
 void install(uint16_t count, const char* const* words, const MultiplexScan& scan) {
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
+    option_defaults(state.Block.Options);
     make_mode_x_timings_for_default_monitor();
     if (parse_command_line(count, words) == 0) return;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it

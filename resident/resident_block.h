@@ -1,6 +1,6 @@
 // The resident copy's configuration and state in one contiguous record, exchanged
 // whole with later runs of the program; its defaults; and the system's own
-// protected-mode interface provider, which the defaults consult.
+// protected-mode interface provider, which the -p option consults.
 #pragma once
 #include "timing/placement.h"
 #include "timing/timing_record.h"
@@ -73,8 +73,8 @@ struct __attribute__((packed)) ResidentBlock {
     TimingRecord ModeXTimings[ModeXTimingCount];
 };
 
-// The block of a first installation, before the command line is applied. Leaves the
-// mode table and the display state as they are.
+// The block of a first installation, before the option defaults and the command line
+// are applied: every option 0. Leaves the mode table and the display state as they are.
 void resident_block_defaults(ResidentBlock& block, uint16_t psp);
 
 // The system's own protected-mode interface table for VBE function 4F0Ah. The system

@@ -64,9 +64,9 @@ bells() { printf '\a%.0s' $(seq "$1"); }
 # Right: -1, then -9 (a character each); the third would need -17 and beeps.
 expect_line MOVE.TXT "$(bells 1)QUORVEL -x-9 -y2"
 expect_text MOVE.TXT sim_pattern right right right up up enter
-expect_text MOVED.TXT status_text cx=-9 cy=2
+expect_text MOVED.TXT status_text center_x=-9 center_y=2
 expect_text ESCAPE.TXT sim_pattern 123 left 1 esc
-expect_text KEPT.TXT status_text cx=-9 cy=2
+expect_text KEPT.TXT status_text center_x=-9 center_y=2
 # From -9, four steps left reach 16 and the other sixteen beep; 2, @, and a second @
 # that beeps.
 expect_line EDGE.TXT "$(bells 17)QUORVEL -x16 -y2"
