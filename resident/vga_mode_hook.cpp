@@ -57,17 +57,14 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     uint8_t retiming = VgaRetimings[mode];
     if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
         retiming = Graphics | Picture640x476;
-    if (retiming & Graphics) {
-        const PictureSize& size = vga_picture_size(retiming);
-        retime_vga_graphics(size.Width, size.Height, o.Picture);
+    if (retiming == NotRetimed) return 1;
+    bool graphics = (retiming & Graphics) != 0;
+    const PictureSize& size = vga_picture_size(retiming);
+    retime_vga_picture(size.Width, size.Height, o.Picture, graphics);
+    // Text modes re-timed for 200 lines need the 8-line character set to fill them.
+    if (graphics)
         set_character_height((retiming & TwoLineRows) ? 2 : 1);
-    } else if (retiming != NotRetimed) {
-        // Text modes re-timed for 200 lines need the 8-line character set to fill them.
-        if (retiming == Text40)
-            retime_text40(o.Picture);
-        else
-            retime_text80(o.Picture);
+    else
         load_8x8_font(frame);
-    }
     return 1;
 }

@@ -68,31 +68,32 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placeme
     return 1;
 }
 
-// Inside this window the 80-column text timing runs from the VGA's 28.322 MHz clock
-// halved (14.161 MHz) instead of the synthesiser.
+// Inside this window a text timing (80 columns, in the built-in table) runs from the
+// VGA's 28.322 MHz clock halved (14.161 MHz) instead of the synthesiser.
 static constexpr int32_t FixedTextClockLow = 14000000;
 static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
-// The pictures that 40- and 80-column text and mode 13h are shown as; mode 13h's also
-// stands in for a Mode X size without a timing of its own.
-static constexpr PictureSize Text40Picture = vga_picture_size(Text40);
-static constexpr PictureSize Text80Picture = vga_picture_size(Text80);
+// Mode 13h's picture also stands in for a Mode X size without a timing of its own.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
-static void program_synthesiser(const PllSetting& setting) {
-    pll_program(setting);
-    set_dot_clock_divisor(1);
-}
-
-// The CRTC steps of the standard mode sequences, after the clock. The card's BIOS
-// keeps its CRTC extensions on in the VGA modes and leaves 0x1A/0x1B as the last
-// VBE mode set them, so their high bits would still take part in this timing: they
-// are written from it too. The video processor's half mode follows double scan in
-// the graphics modes only; text modes take the 8-line font height.
-static void finish_vga_timing(const TimingRecord& timing, const Placement& placement,
-                              bool graphics) {
+// The standard mode sequence: the clock, then the CRTC. The card's BIOS keeps its CRTC
+// extensions on in the VGA modes and leaves 0x1A/0x1B as the last VBE mode set them, so
+// their high bits would still take part in this timing: they are written from it too.
+// The video processor's half mode follows double scan in the graphics modes only; text
+// modes take the 8-line font height.
+static void retime_vga_timing(TimingRecord& timing, const Placement& placement, bool graphics) {
+    PllSetting setting;
+    tune_timing(timing, setting, placement);
+    crtc_unprotect();
+    if (!graphics && timing.DotClockHZ >= FixedTextClockLow &&
+        timing.DotClockHZ <= FixedTextClockHigh) {
+        select_fixed_clock(FixedTextClock, FixedTextDivisor);
+    } else {
+        pll_program(setting);
+        set_dot_clock_divisor(1);
+    }
     program_crtc_timing(timing, placement);
     program_extended_crtc(timing);
     if (graphics) voodoo_set_half_mode(timing.DoubleScan);
@@ -105,43 +106,17 @@ static void finish_vga_timing(const TimingRecord& timing, const Placement& place
     crtc_protect();
 }
 
-static void retime_vga_timing(TimingRecord& timing, const Placement& placement, bool graphics) {
-    PllSetting setting;
-    tune_timing(timing, setting, placement);
-    crtc_unprotect();
-    program_synthesiser(setting);
-    finish_vga_timing(timing, placement, graphics);
-}
-
-void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement) {
+void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
+                        bool graphics) {
     TimingRecord timing;
     find_timing(timing, width, height);
-    retime_vga_timing(timing, placement, true);
-}
-
-void retime_text40(const Placement& placement) {
-    TimingRecord timing;
-    find_timing(timing, Text40Picture.Width, Text40Picture.Height);
-    retime_vga_timing(timing, placement, false);
-}
-
-void retime_text80(const Placement& placement) {
-    TimingRecord timing;
-    PllSetting setting;
-    find_timing(timing, Text80Picture.Width, Text80Picture.Height);
-    tune_timing(timing, setting, placement);
-    crtc_unprotect();
-    if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
-        select_fixed_clock(FixedTextClock, FixedTextDivisor);
-    else
-        program_synthesiser(setting);
-    finish_vga_timing(timing, placement, false);
+    retime_vga_timing(timing, placement, graphics);
 }
 
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_graphics(Mode13hPicture.Width, Mode13hPicture.Height, placement);
+    retime_vga_picture(Mode13hPicture.Width, Mode13hPicture.Height, placement, true);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
