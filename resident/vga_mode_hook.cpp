@@ -30,7 +30,7 @@ void load_8x8_font(RegisterFrame& frame) {
     frame.BX = bx;
 }
 
-// On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
+// On a DBCS system with the option on, text mode 3 becomes a graphics picture.
 constexpr uint16_t DbcsTextModeNumber = 0x03;
 
 }  // namespace
@@ -55,12 +55,14 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
         return 1;
     }
     uint8_t retiming = VgaRetimings[mode];
-    if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
-        retiming = Graphics | Picture640x476;
     if (retiming == NotRetimed) return 1;
     bool graphics = (retiming & Graphics) != 0;
-    const PictureSize& size = vga_picture_size(retiming);
-    retime_vga_picture(size.Width, size.Height, o.Picture, graphics);
+    if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state)) {
+        graphics = true;
+        retime_vga_picture(DbcsTextPicture.Width, DbcsTextPicture.Height, o.Picture, graphics);
+    } else {
+        retime_vga_mode(uint8_t(retiming & RecordMask), o.Picture, graphics);
+    }
     // Text modes re-timed for 200 lines need the 8-line character set to fill them.
     if (graphics)
         set_character_height((retiming & TwoLineRows) ? 2 : 1);

@@ -75,7 +75,7 @@ static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
-// Mode 13h's picture also stands in for a Mode X size without a timing of its own.
+// Mode 13h's record also stands in for a Mode X size that no timing holds.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
 // The standard mode sequence: the clock, then the CRTC. The card's BIOS keeps its CRTC
@@ -113,10 +113,16 @@ void retime_vga_picture(int16_t width, int16_t height, const Placement& placemen
     retime_vga_timing(timing, placement, graphics);
 }
 
+void retime_vga_mode(uint8_t record, const Placement& placement, bool graphics) {
+    TimingRecord timing;
+    find_vga_timing(timing, record);
+    retime_vga_timing(timing, placement, graphics);
+}
+
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_picture(Mode13hPicture.Width, Mode13hPicture.Height, placement, true);
+    retime_vga_mode(Mode13hRecord, placement, true);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
@@ -132,11 +138,14 @@ void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placemen
 
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
-    if (find_timing(timing, width, height) == 0) {
+    // Mode 13h's own picture, as the BIOS set it or unchained, keeps the mode's record.
+    if (width == Mode13hPicture.Width && height == Mode13hPicture.Height) {
+        find_vga_timing(timing, Mode13hRecord);
+    } else if (find_timing(timing, width, height) == 0) {
         if (find_made_timing(timing, width, height) != 0)
             hold_picture(timing, width, height);
         else
-            find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
+            find_vga_timing(timing, Mode13hRecord);
     }
     retime_vga_timing(timing, placement, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected

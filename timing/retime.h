@@ -17,6 +17,8 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placeme
 // card's fixed clock when that is the clock it asks for.
 void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
                         bool graphics);
+// The same with the timing of a VGA mode record (timing/vga_pictures.h).
+void retime_vga_mode(uint8_t record, const Placement& placement, bool graphics);
 // Mode 13h at its set: the 640x200 timing at once, every row scanned once; set keeps
 // the registers as the BIOS set them and as the re-timing left them.
 void retime_mode_13h(Mode13hSet& set, const Placement& placement);

@@ -281,7 +281,7 @@ TEST_F(UserTiming, ModeListAfterARecordShowsTheNewPair) {
     EXPECT_TRUE(text.ends_with(
         "\n\nQuorvel mode 132 [512 x 224 8]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
         "\n\nQuorvel mode 133 [512 x 224 16]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
-        "\nFree space left for 21 modes\n"));
+        "\nFree space left for 18 modes\n"));
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 

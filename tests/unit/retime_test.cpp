@@ -377,16 +377,25 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
     }
 }
 
-// A size without an entry takes the table's 640x200 entry, a user timing if one
-// replaced it.
-TEST_F(Retime, ModeXFallsBackToThe640x200Entry) {
-    bios_mode(0x0013);
-    reprogram_mode_x(720, 200, Placement{});
-    EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
-    replace_640x200(25175000);
-    bios_mode(0x0013);
-    reprogram_mode_x(720, 200, Placement{});
-    EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
+// A size no timing holds takes mode 13h's record, a user timing of the mode if one
+// replaced it; so does mode 13h's own size, which the pair of that size does not move.
+TEST_F(Retime, ModeXFallsBackToMode13hsRecord) {
+    for (int16_t width : {720, 640}) {
+        SCOPED_TRACE(width);
+        mode_table_init();
+        bios_mode(0x0013);
+        reprogram_mode_x(width, 200, Placement{});
+        EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
+        replace_640x200(28322000);
+        TimingRecord t = DefaultTiming;
+        t.DotClockHZ = 25175000;
+        ModeEntry entry{};
+        timing_to_mode_entry(entry, t);
+        mode_table_set_vga_record(Mode13hRecord, entry);
+        bios_mode(0x0013);
+        reprogram_mode_x(width, 200, Placement{});
+        EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
+    }
 }
 
 }  // namespace
