@@ -23,9 +23,7 @@ uint16_t apply_option(const char* text);
 // check against the monitor in force (the -r option's, at this point of the walk), adds
 // it to the mode table as a mode pair, or for a VGA mode (vga_mode, else NoVgaMode) puts
 // it in that mode's record when it is of the mode's picture size; else prints why it is
-// refused and leaves the table as it was. A full table drops a pair.
+// refused and leaves the table as it was: a word that is no number or does not fit its
+// field (by the field's name and the word), a timing the check refuses, a full table,
+// or a record of another size than its mode's picture.
 void add_user_timing(uint16_t vga_mode, const char* const* values);
-// A number typed on the command line: optional leading white space, an optional sign,
-// then decimal digits up to the first character that is not one; no digits give 0.
-// Accumulated in 32 bits with wrap-around, negated after the digits for a "-".
-uint32_t read_number(const char* text);
