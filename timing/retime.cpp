@@ -68,22 +68,25 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placeme
     return 1;
 }
 
-// Inside this window a text timing (80 columns, in the built-in table) runs from the
-// VGA's 28.322 MHz clock halved (14.161 MHz) instead of the synthesiser.
+// Inside this window a text timing runs from the VGA's 28.322 MHz clock
+// halved (14.161 MHz) instead of the synthesiser.
 static constexpr int32_t FixedTextClockLow = 14000000;
 static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
-static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
 // Mode 13h's record also stands in for a Mode X size that no timing holds.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
-// The standard mode sequence: the clock, then the CRTC. The card's BIOS keeps its CRTC
-// extensions on in the VGA modes and leaves 0x1A/0x1B as the last VBE mode set them, so
-// their high bits would still take part in this timing: they are written from it too.
-// The video processor's half mode follows double scan in the graphics modes only; text
-// modes take the 8-line font height.
-static void retime_vga_timing(TimingRecord& timing, const Placement& placement, bool graphics) {
+// The standard mode sequences on their private copy of the timing: the clock (for
+// text inside the fixed clock's window the VGA's own, else the synthesiser's), then
+// the CRTC. The card's BIOS keeps its CRTC extensions on in the VGA modes and leaves
+// 0x1A/0x1B as the last VBE mode set them, so their high bits would still take part
+// in this timing: they are written from it too. The video processor's half mode
+// follows double scan in the graphics modes only (text_height 0); text modes take
+// their rows' height.
+static void retime_vga_timing(TimingRecord& timing, const Placement& placement,
+                              uint16_t text_height) {
+    bool graphics = text_height == 0;
     PllSetting setting;
     tune_timing(timing, setting, placement);
     crtc_unprotect();
@@ -101,28 +104,38 @@ static void retime_vga_timing(TimingRecord& timing, const Placement& placement, 
     set_sync_polarity(timing.HSyncNegative, timing.VSyncNegative);
     // Each field holds every other line: the CRTC steps two lines of memory per line.
     if (timing.Interlace) set_crtc_offset(uint8_t(get_crtc_offset() << 1));
-    if (!graphics) set_character_height(TextCharacterHeight);
+    if (!graphics) set_character_height(text_height);
     set_character_width(CharacterPixels);
     crtc_protect();
 }
 
+// Text takes the record of its columns' picture: 40-column text's for a line of 320
+// pixels, 80-column text's for the others.
+static constexpr int16_t Text40Width = VgaRecords[Text40Record].Picture.Width;
+
 void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
-                        bool graphics) {
+                        uint16_t text_height) {
     TimingRecord timing;
-    find_timing(timing, width, height);
-    retime_vga_timing(timing, placement, graphics);
+    if (text_height == 0) {
+        find_timing(timing, width, height);
+    } else {
+        find_vga_timing(timing, width == Text40Width ? Text40Record : Text80Record);
+        // Text rows that end above the timing's last line leave the lines below them blank.
+        if (height < timing.VDispEnd) timing.VDispEnd = height;
+    }
+    retime_vga_timing(timing, placement, text_height);
 }
 
-void retime_vga_mode(uint8_t record, const Placement& placement, bool graphics) {
+void retime_vga_mode(uint8_t record, const Placement& placement) {
     TimingRecord timing;
     find_vga_timing(timing, record);
-    retime_vga_timing(timing, placement, graphics);
+    retime_vga_timing(timing, placement, 0);
 }
 
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_mode(Mode13hRecord, placement, true);
+    retime_vga_mode(Mode13hRecord, placement);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
@@ -147,7 +160,7 @@ void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement)
         else
             find_vga_timing(timing, Mode13hRecord);
     }
-    retime_vga_timing(timing, placement, true);
+    retime_vga_timing(timing, placement, 0);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.
     set_character_height(1);

@@ -70,6 +70,10 @@ constexpr bool vga_mode_retimed(uint16_t mode) {
     return mode <= LastVgaMode && VgaRetimings[mode] != NotRetimed;
 }
 
+// The lines of both text pictures: what a text screen's rows must fit in.
+constexpr int16_t TextPictureLines = VgaRecords[Text80Record].Picture.Height;
+static_assert(VgaRecords[Text40Record].Picture.Height == TextPictureLines, "one text height");
+
 // The picture a re-timed standard mode is shown as.
 constexpr const PictureSize& vga_mode_picture(uint16_t mode) {
     return VgaRecords[vga_record_of(mode)].Picture;

@@ -1,6 +1,9 @@
 // The timer hook: the previous handler on every tick, then the Mode X countdown that a
 // mode 13h set starts, ending in a re-timing from the CRTC's current picture size.
 #include "resident_fixture.h"
+#include "timing/capture.h"
+#include "timing/frequency.h"
+#include <iterator>
 
 namespace {
 
@@ -35,12 +38,14 @@ protected:
     }
     bool at_15_khz() { return pc.monitor().hfreq_hz < 20000; }
 
-    // The 19 fields of a captured record as -i reports them, in its order.
+    // The 19 fields of a captured record as -i reports them, in its order: the rates
+    // reckoned from the clock and the totals.
     static std::vector<int32_t> reported(const ModeEntry& e) {
         return {e.Width,     e.Height,      e.HTotal,     e.HDispEnd,   e.HBlankStart,
                 e.HSyncStart, e.HSyncEnd,   e.HBlankEnd,  e.VTotal,     e.VDispEnd,
                 e.VBlankStart, e.VSyncStart, e.VSyncEnd,  e.VBlankEnd,  e.DoubleScan,
-                e.Interlace, e.DotClockHZ,  e.HorzHZ,     e.VertHZ};
+                e.Interlace, e.DotClockHZ,  horizontal_frequency(e.DotClockHZ, e.HTotal),
+                vertical_frequency(e.DotClockHZ, e.HTotal, e.VTotal, 0)};
     }
 
     void ticks(int count) {

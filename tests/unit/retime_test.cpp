@@ -49,6 +49,14 @@ protected:
         t.DotClockHZ = dot_clock;
         add_timing(t);
     }
+    // A VGA mode record of 640x200 given the clock, as -#MM puts it there.
+    void replace_record_640x200(uint8_t record, int32_t dot_clock) {
+        TimingRecord t = DefaultTiming;
+        t.DotClockHZ = dot_clock;
+        ModeEntry entry{};
+        timing_to_mode_entry(entry, t);
+        mode_table_set_vga_record(record, entry);
+    }
 };
 
 // One re-timing sequence after the card's BIOS has set its mode: its writes in the order
@@ -149,7 +157,7 @@ const Sequence Sequences[] = {
     {"text80",
      0x0003,
      0,
-     [] { retime_vga_picture(640, 200, Placement{}, false); },
+     [] { retime_vga_picture(640, 200, Placement{}, 8); },
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
@@ -162,7 +170,7 @@ const Sequence Sequences[] = {
     {"text40",
      0x0001,
      0,
-     [] { retime_vga_picture(320, 200, Placement{}, false); },
+     [] { retime_vga_picture(320, 200, Placement{}, 8); },
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320,
      200,
@@ -174,7 +182,7 @@ const Sequence Sequences[] = {
     {"graphics_interlaced",
      0x0012,
      0,
-     [] { retime_vga_picture(640, 480, Placement{}, true); },
+     [] { retime_vga_picture(640, 480, Placement{}, 0); },
      {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
      640,
      240,
@@ -186,7 +194,7 @@ const Sequence Sequences[] = {
     {"graphics",
      0x000D,
      0,
-     [] { retime_vga_picture(320, 200, Placement{}, true); },
+     [] { retime_vga_picture(320, 200, Placement{}, 0); },
      {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
      320,
      200,
@@ -295,7 +303,7 @@ TEST_F(Retime, DoubleScanTiming) {
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0);
 
     bios_mode(0x0012);
-    retime_vga_picture(640, 100, Placement{}, true);
+    retime_vga_picture(640, 100, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0x5C) & 0x10, 0x10u);
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0x80);
     EXPECT_TRUE(pc.monitor().double_scan);
@@ -304,7 +312,7 @@ TEST_F(Retime, DoubleScanTiming) {
 // The text modes run from the card's fixed crystal clock.
 TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
-    retime_vga_picture(640, 200, Placement{}, false);
+    retime_vga_picture(640, 200, Placement{}, 8);
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.clock_hz, 14161000, 1);
     EXPECT_EQ(m.char_width, 8);
@@ -318,9 +326,9 @@ TEST_F(Retime, Text80ClockWindow) {
         bool fixed;
     };
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
-        replace_640x200(c.clock);
+        replace_record_640x200(Text80Record, c.clock);
         bios_mode(0x0003);
-        retime_vga_picture(640, 200, Placement{}, false);
+        retime_vga_picture(640, 200, Placement{}, 8);
         expect_timing_write_order(writes());
         EXPECT_EQ(written(writes(), RegGroup::Card, PllCtrl0), !c.fixed) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
@@ -334,7 +342,7 @@ TEST_F(Retime, Text80ClockWindow) {
 TEST_F(Retime, GraphicsInterlacedOffsetWrapsAt8Bits) {
     bios_mode(0x0012);
     pc.set_crtc(0x13, 0x90);
-    retime_vga_picture(640, 480, Placement{}, true);
+    retime_vga_picture(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.crtc(0x13), 0x20);
 }
 
@@ -387,11 +395,7 @@ TEST_F(Retime, ModeXFallsBackToMode13hsRecord) {
         reprogram_mode_x(width, 200, Placement{});
         EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
         replace_640x200(28322000);
-        TimingRecord t = DefaultTiming;
-        t.DotClockHZ = 25175000;
-        ModeEntry entry{};
-        timing_to_mode_entry(entry, t);
-        mode_table_set_vga_record(Mode13hRecord, entry);
+        replace_record_640x200(Mode13hRecord, 25175000);
         bios_mode(0x0013);
         reprogram_mode_x(width, 200, Placement{});
         EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
