@@ -60,7 +60,7 @@ int offer_timing(const TimingRecord& t, const TuneRequest& request, const Monito
     if (asked > 0) print_rate_note(t, asked, request.Monitor, r);
     if (inside == 0) return TuneRefused;
     print_interlace_kind(t, resident_true_interlace());
-    print_quorvel_line(t);
+    print_quorvel_line(t, NoVgaMode);
     return request.AddToResident ? add_to_resident(t) : TuneDone;
 }
 

@@ -1,4 +1,5 @@
 #include "qvtune/tune_report.h"
+#include "timing/vga_pictures.h"
 #include "hw/platform.h"
 #include "timing/range_check.h"
 #include "transient/console_print.h"
@@ -80,8 +81,9 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
     console_print(card_fields != 0 ? " Hz.\n" : " Hz (-t on a Voodoo3 sends both fields).\n");
 }
 
-void print_quorvel_line(const TimingRecord& timing) {
+void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
     console_print("QUORVEL -#");
+    if (vga_mode != NoVgaMode) console_print("%s%x", vga_mode_pad(vga_mode), vga_mode);
 #define PRINT_TIMING_FIELD(type, field) print_value(timing.field);
     TIMING_FIELDS(PRINT_TIMING_FIELD)
 #undef PRINT_TIMING_FIELD

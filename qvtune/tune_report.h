@@ -4,6 +4,7 @@
 #include "timing/monitor_range.h"
 #include "timing/placement.h"
 #include "timing/timing_record.h"
+#include "timing/vga_pictures.h"
 #include <cstdint>
 
 // Prints the picture, rates and clock and how they stand against the range; returns
@@ -19,8 +20,10 @@ void print_rate_note(const TimingRecord& timing, double asked, const char* monit
 // -t on a Voodoo3) both fields of the frame at the field rate, otherwise the same
 // field of every second line at the rate of its whole lines.
 void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
-// "QUORVEL -# " and the record's 20 numbers in the user timing's order.
-void print_quorvel_line(const TimingRecord& timing);
+// "QUORVEL -# " and the record's 20 numbers in the user timing's order; "-#MM" for the
+// record of the VGA mode MM, which vga_mode names (NoVgaMode for a pair of VBE
+// modes).
+void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode);
 // "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's
 // defaults (all 0), the delays written with "/" so that /12 cannot be read as minus
 // twelve; "QUORVEL" alone when all are at their defaults.
