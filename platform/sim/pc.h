@@ -49,8 +49,8 @@ struct PcConfig {
     uint16_t io_base = 0xC100;  // the card's I/O window
 };
 
-// CPU flags word of the interrupted code, as INT pushes it and IRET restores it.
-constexpr uint16_t FlagCarry = 0x0001;
+// CPU flags word of the interrupted code, as INT pushes it and IRET restores it (its
+// carry is hw's CarryFlag).
 constexpr uint16_t FlagInterrupt = 0x0200;
 
 // An interrupt handler of the simulated PC: it receives the registers and the flags

@@ -109,7 +109,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
     } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         regs.AX = status;
-        flags = uint16_t(status == VbeSuccess ? flags & ~FlagCarry : flags | FlagCarry);
+        flags = uint16_t(status == VbeSuccess ? flags & ~CarryFlag : flags | CarryFlag);
     }
 }
 

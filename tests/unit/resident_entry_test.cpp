@@ -103,7 +103,7 @@ TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     EXPECT_TRUE(same_words(chained[0], sent));
     EXPECT_TRUE(same_words(regs, chain_answer));
     // The previous handler returns to the caller itself, with its own flags.
-    EXPECT_EQ(flags, sim::FlagInterrupt | sim::FlagCarry);
+    EXPECT_EQ(flags, sim::FlagInterrupt | CarryFlag);
     EXPECT_EQ(bookkeeping().NestingDepth, 7);
     EXPECT_EQ(bookkeeping().StackOffset, VIDEO_MAX_ACTIVE * VIDEO_SLOT_SIZE);
     EXPECT_EQ(far_linear(bookkeeping().SavedVideoStack), far_linear(FarAddress{0x1234, copy->psp}));

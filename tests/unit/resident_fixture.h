@@ -77,7 +77,7 @@ protected:
         pc.install_handler(RecorderAddress, [this](RegisterFrame& regs, uint16_t& flags) {
             chained.push_back(regs);
             regs = chain_answer;
-            flags ^= sim::FlagCarry;
+            flags ^= CarryFlag;
         });
         chain_video(*copy, RecorderAddress);
     }

@@ -41,7 +41,7 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
         inside = pc.stack();
         enabled_inside = pc.interrupts_enabled();
         regs.AX = 0x004F;
-        flags |= sim::FlagCarry;  // returned with RETF 2
+        flags |= CarryFlag;  // returned with RETF 2
     });
     pc.set_vector(0x10, Handler);
     pc.set_interrupts_enabled(true);
@@ -49,10 +49,10 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
     uint16_t flags = pc.cpu_flags();
     pc.int_call(0x10, regs, flags);
     EXPECT_EQ(far_linear(inside), far_linear(caller) - 6);
-    EXPECT_EQ(pc.read16(far_linear(inside) + 4), uint16_t(flags & ~sim::FlagCarry));
+    EXPECT_EQ(pc.read16(far_linear(inside) + 4), uint16_t(flags & ~CarryFlag));
     EXPECT_FALSE(enabled_inside);
     EXPECT_TRUE(pc.interrupts_enabled());  // IF comes back from the returned flags
-    EXPECT_TRUE(flags & sim::FlagCarry);
+    EXPECT_TRUE(flags & CarryFlag);
     EXPECT_EQ(regs.AX, 0x004F);
     EXPECT_EQ(far_linear(pc.stack()), far_linear(caller));
 }
@@ -77,7 +77,7 @@ TEST(SimInterrupts, AProgramsCallGetsBackTheRegistersAndFlagsOfTheHandler) {
             flags_in = flags;
             regs.BX = uint16_t(regs.AX + 1);
             regs.ES = 0x1234;
-            flags = uint16_t(c.carry ? flags | sim::FlagCarry : flags & ~sim::FlagCarry);
+            flags = uint16_t(c.carry ? flags | CarryFlag : flags & ~CarryFlag);
         });
         pc.set_vector(c.vector, Handler);
         pc.set_interrupts_enabled(true);

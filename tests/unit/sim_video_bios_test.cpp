@@ -135,7 +135,7 @@ TEST_F(SimVideoBios, Rom8x8FontLoadsTheFontWithoutReprogrammingTheCrtc) {
 TEST_F(SimVideoBios, ControllerInfoNamesVesaTheMemoryAndTheBiosModeList) {
     RegisterFrame regs = call(0x4F00);
     EXPECT_EQ(regs.AX, 0x004F);
-    EXPECT_FALSE(flags_after & sim::FlagCarry);
+    EXPECT_FALSE(flags_after & CarryFlag);
     EXPECT_EQ(std::memcmp(pc.memory() + far_linear(BiosBuffer), "VESA", 4), 0);
     EXPECT_GE(word(4), 0x0200);
     EXPECT_EQ(word(18), 16 * 16);
@@ -229,7 +229,7 @@ TEST_F(SimVideoBios, VesaModeSetProgramsTheVideoProcessorAndTheClock) {
 TEST_F(SimVideoBios, AModeTheBiosDoesNotHaveFailsWithCarry) {
     uint8_t crtc0 = pc.crtc(0x00);
     EXPECT_EQ(call(0x4F02, 0x0122).AX, 0x014F);
-    EXPECT_TRUE(flags_after & sim::FlagCarry);
+    EXPECT_TRUE(flags_after & CarryFlag);
     EXPECT_EQ(call(0x4F01, 0, 0x0122).AX, 0x014F);
     EXPECT_EQ(pc.crtc(0x00), crtc0);
     EXPECT_EQ(call(0x4F02, 0x0012).AX, 0x004F);  // a VGA mode through VBE
