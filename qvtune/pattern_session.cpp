@@ -195,16 +195,18 @@ KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
 }
 
 // The key on the mode on screen, and while every mode is tuned, + and - on every other
-// timing of the table as far as each can go; refused when the mode on screen cannot.
+// timing of the table (each pair of VBE modes and each VGA mode record) as far as each
+// can go; refused when the mode on screen cannot.
 KeyAction change_timings(SyncMove move) {
     const ModeEntry* on_screen = timing_of(session.Mode);
     if (!on_screen || change_timing(*on_screen, move) == KeyAction::Refused)
         return KeyAction::Refused;
     if (session.OneMode) return KeyAction::Changed;
     for (const ModeEntry& entry : program_state().Block.Modes.Slot) {
-        bool other = !same_timing(entry, *on_screen);
-        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
-            entry.BitsPerPixel == EightBits && entry.Width != 0 && other)
+        bool pair = entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
+                    entry.BitsPerPixel == EightBits;
+        if ((pair || vga_record_entry(entry)) && entry.Width != 0 &&
+            !same_timing(entry, *on_screen))
             change_timing(entry, move);
     }
     return KeyAction::Changed;
