@@ -3,5 +3,9 @@
 // %c and %p (a far address as SSSS:OOOO). Anything else is copied as it stands. The
 // formatted text goes out through the platform's console_write.
 #pragma once
+#include <cstdint>
 
 void console_print(const char* format, ...);
+// The same into text, cut at size - 1 characters and ended with a 0; returns the
+// characters put there.
+uint16_t text_print(char* text, uint16_t size, const char* format, ...);

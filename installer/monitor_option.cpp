@@ -20,13 +20,8 @@ MonitorRange rates_in_force;
 Modeline modeline;
 TimingRecord made;
 
-// The timing of a built-in size for the monitor being applied, into made: null when the
-// generator can make it, else why not.
 const char* make_for_monitor(const BuiltinTimingEntry& size) {
-    const char* problem =
-        generate_modeline(size.Width, size.Height, DefaultRefresh, range, modeline);
-    if (problem == nullptr) modeline_to_timing(modeline, made);
-    return problem;
+    return builtin_size_timing(size, range, made);
 }
 
 // The first built-in size the monitor takes, into made; 0 when it takes none.
@@ -56,6 +51,14 @@ void print_rates(uint32_t low, uint32_t high) {
 }
 
 }  // namespace
+
+const char* builtin_size_timing(const BuiltinTimingEntry& size, const MonitorRange& monitor,
+                                TimingRecord& timing) {
+    const char* problem =
+        generate_modeline(size.Width, size.Height, DefaultRefresh, monitor, modeline);
+    if (problem == nullptr) modeline_to_timing(modeline, timing);
+    return problem;
+}
 
 uint16_t apply_monitor_option(const char* text) {
     if (*text == MonitorSeparator) ++text;

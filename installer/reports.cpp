@@ -13,6 +13,12 @@ namespace {
 // How the reports show a flag that holds 0 or 1.
 const char* flag_text(uint8_t flag) { return flag != 0 ? "on" : "off"; }
 
+// A page of a report waits for a key only on the console: output redirected to a file
+// ("-l > LIST.TXT") shows no page to wait over, and the run must end on its own.
+void end_page() {
+    if (output_is_console() != 0) wait_key();
+}
+
 }  // namespace
 
 void print_status() {
@@ -53,12 +59,12 @@ void print_mode_list() {
             console_print("original VESA mode %x [%d x %d]\n", unsigned(entry.ModeNumber),
                           int(entry.Width), int(entry.Height));
         }
-        wait_key();
+        end_page();
         ++n;
     }
     // Each added timing takes a pair of slots, one per pixel depth.
     console_print("\nFree space left for %d modes\n", int((ModeSlots - n) >> 1));
-    wait_key();
+    end_page();
 }
 
 void print_last_modex() {
@@ -83,7 +89,7 @@ void print_last_modex() {
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
     console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
     console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
-    wait_key();
+    end_page();
 }
 
 const char UsageText[] = "Usage:TSR\t[options]\n"

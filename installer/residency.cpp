@@ -82,6 +82,7 @@ void install(uint16_t count, const char* const* words, const MultiplexScan& scan
     if (scan.FreeFound) take_multiplex_number(scan.FreeNumber);
     // No interrupt may reach a half-installed system: each entry's header holds the
     // handler to chain to before the vector points at the entry.
+    paint_private_stacks();
     HookedVector hooks[HookedVectorCount];
     own_hooks(hooks);
     uint8_t hooked = scan.FreeFound ? HookedVectorCount : MultiplexHookIndex;

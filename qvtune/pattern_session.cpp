@@ -4,10 +4,12 @@
 #include "installer/console_print.h"
 #include "installer/residency.h"
 #include "qvtune/centring_steps.h"
+#include "qvtune/command_lines.h"
 #include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/settings_save.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
 #include "qvtune/tune_report.h"
@@ -33,6 +35,9 @@ struct Session {
     // The timings the arrows have moved, as they were before, for Esc.
     ModeEntry Original[MaxTimings];
     uint16_t OriginalCount;
+    bool SavedToFile;            // S saved what the screen shows
+    const char* SaveProblem;     // why the last S saved nothing, or null
+    bool SaveTried;
     PatternScreen Screen;
     TestPattern Pattern;
     char Caption[MaxPatternText];
@@ -131,7 +136,8 @@ uint16_t show(uint16_t mode) {
     make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
     TimingRecord timing = timing_on_screen();
     make_status(session.Status, session.OneMode, session.Settings,
-                centred_place(timing, session.Settings.center_x, session.Settings.center_y));
+                centred_place(timing, session.Settings.center_x, session.Settings.center_y),
+                session.SavedToFile);
     test_pattern_layout(session.Pattern, screen.Width, screen.Height, session.Caption,
                         session.Status, screen.Kind != ScreenKind::Text);
     load_pattern_palette(screen);
@@ -172,14 +178,28 @@ KeyAction move_one_mode(SyncMove move, ModeEntry& moved) {
     return KeyAction::Changed;
 }
 
-// What Enter prints: the settings, and the QUORVEL -# line of each timing moved.
+// What Enter prints: the QUORVEL lines that make the resident copy's whole set-up
+// from scratch, from its block as it stands now.
 void print_autoexec_lines() {
-    print_settings_line(session.Settings);
-    for (uint16_t i = 0; i < session.OriginalCount; ++i) {
-        TimingRecord timing{};
-        find_timing(timing, session.Original[i].Width, session.Original[i].Height);
-        print_quorvel_line(timing);
-    }
+    if (copy_out_resident_block(session.ResidentState) == 0) return;
+    print_setup_lines();
+}
+
+// S: the placement and each timing the arrows moved, as the resident copy now holds
+// them, into QUORVEL.CFG.
+void moved_timing(uint16_t i, TimingRecord& timing) {
+    find_timing(timing, session.Original[i].Width, session.Original[i].Height);
+}
+
+void save_to_file() {
+    session.SaveTried = true;
+    session.SaveProblem = save_settings(&session.Settings, session.OriginalCount, moved_timing);
+    session.SavedToFile = session.SaveProblem == nullptr;
+}
+
+// After the text screen is back: what the last S did.
+void report_save() {
+    if (session.SaveTried) print_save_result(session.SaveProblem);
 }
 
 // Why a mode cannot carry the pattern.
@@ -218,6 +238,7 @@ int handle_keys() {
                 return TuneRefused;
             }
             session.Settings = next;
+            session.SavedToFile = false;
             return -1;
         case KeyAction::SwitchScope: session.OneMode = !session.OneMode; return -1;
         case KeyAction::NextMode:
@@ -226,13 +247,20 @@ int handle_keys() {
             beep();
             break;
         case KeyAction::Refused: beep(); break;
+        case KeyAction::Save:
+            save_to_file();
+            if (session.SavedToFile) return -1;
+            beep();
+            break;
         case KeyAction::Accept:
             video_set_mode(TextMode);
+            report_save();
             print_autoexec_lines();
             return TuneDone;
         case KeyAction::Cancel:
             put_everything_back(session.Saved);
             video_set_mode(TextMode);
+            report_save();
             return TuneDone;
         default: break;
         }
@@ -258,6 +286,8 @@ int run_test_pattern(uint16_t requested) {
     session.Settings = session.Saved;
     session.OneMode = false;
     session.OriginalCount = 0;
+    session.SavedToFile = session.SaveTried = false;
+    session.SaveProblem = nullptr;
     for (;;) {
         if (show(session.Mode) == 0) {
             put_everything_back(session.Saved);

@@ -45,7 +45,7 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
     *at = '\0';
 }
 
-void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place) {
+void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place, bool saved) {
     char* at = append(status, one_mode ? "THIS MODE X" : "ALL MODES X");
     at = append_signed(at, s.center_x);
     at = append(at, " Y");
@@ -54,5 +54,6 @@ void make_status(char* status, bool one_mode, const Placement& s, SyncPlace plac
     at = append_signed(at, place.HSync);
     at = append(at, " VSYNC ");
     at = append_signed(at, place.VSync);
+    at = append(at, saved ? " SAVED" : " S SAVE");
     *at = '\0';
 }

@@ -78,8 +78,12 @@ const char* read_option(const char* word, TuneRequest& request) {
     else if (alone && letter == 'a') request.AddToResident = 1;
     else if (alone && letter == 'p') request.Scan = TuneScan::Progressive;
     else if (alone && letter == 'i') request.Scan = TuneScan::Interlaced;
-    else if (letter == 'm' && word[2] == ':' && word[3] != '\0') request.Monitor = word + 3;
-    else if (letter == 'f' && word[2] == ':' && word[3] != '\0') {
+    else if (alone && letter == 'r') request.Action = TuneAction::ListResident;
+    else if (alone && letter == 's') request.SaveToFile = 1;
+    else if (letter == 'm' && word[2] == ':' && word[3] != '\0') {
+        request.Monitor = word + 3;
+        request.MonitorGiven = 1;
+    } else if (letter == 'f' && word[2] == ':' && word[3] != '\0') {
         request.Action = TuneAction::ModelineFile;
         request.File = word + 3;
     } else {
@@ -115,9 +119,11 @@ const char* join_modeline(uint16_t count, const char* const* words, TuneRequest&
 }  // namespace
 
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request) {
-    request = TuneRequest{TuneAction::Make, 0,        0,       DefaultRefresh,
-                          DefaultMonitor,   0,        NoMode,  TuneScan::Either,
-                          nullptr,          nullptr,  nullptr};
+    request = TuneRequest{};
+    request.Action = TuneAction::Make;
+    request.Refresh = DefaultRefresh;
+    request.Monitor = DefaultMonitor;
+    request.PatternMode = NoMode;
     if (count == 0) {
         request.Action = TuneAction::Usage;
         return nullptr;
@@ -134,7 +140,8 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
         if (fold_case(word[1]) == 't' && word[2] == '\0')
             return read_pattern_mode(uint16_t(count - i - 1), words + i + 1, request);
         if (const char* problem = read_option(word, request)) return problem;
-        if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets)
+        if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets ||
+            request.Action == TuneAction::ListResident)
             return nullptr;
     }
     bool modelines = request.Action == TuneAction::ModelineFile ||

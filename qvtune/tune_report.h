@@ -2,7 +2,6 @@
 // QUORVEL -# line that gives the same timing from AUTOEXEC.BAT.
 #pragma once
 #include "timing/monitor_range.h"
-#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 
@@ -21,7 +20,3 @@ void print_rate_note(const TimingRecord& timing, double asked, const char* monit
 void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
 // "QUORVEL -# " and the record's 20 numbers in the user timing's order.
 void print_quorvel_line(const TimingRecord& timing);
-// "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's
-// defaults (all 0), the delays written with "/" so that /12 cannot be read as minus
-// twelve; "QUORVEL" alone when all are at their defaults.
-void print_settings_line(const Placement& settings);

@@ -4,7 +4,11 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     block.ResidentPsp = psp;
     block.Signature = ValidSignature;
     block.ModeXCountdown = 0;
-    ResidentOptions& options = block.Options;
+    resident_options_defaults(block.Options);
+    block.Monitor = MonitorInForce{};  // the built-in timings
+}
+
+void resident_options_defaults(ResidentOptions& options) {
     options.UnloadRequest = 0;
     options.Enabled = 1;
     options.VideoMemoryMB = 0;
@@ -16,7 +20,6 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     options.DbcsTextMode = 0;
     options.StandardVbeNumbers = 0;
     options.TrueInterlace = 0;
-    block.Monitor = MonitorInForce{};  // the built-in timings
 }
 
 uint16_t pm_interface_available() { return 0; }

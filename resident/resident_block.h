@@ -81,6 +81,8 @@ static_assert(sizeof(ResidentBlock) == 3628 + 13 + 50, "ResidentBlock layout");
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.
 void resident_block_defaults(ResidentBlock& block, uint16_t psp);
+// The options of a first installation, before the command line is applied.
+void resident_options_defaults(ResidentOptions& options);
 
 // The system's own protected-mode interface table for VBE function 4F0Ah. The system
 // has none: every query answers 0, so the card BIOS's own answer is what programs get.

@@ -1,0 +1,219 @@
+#include "qvtune/settings_save.h"
+#include "hw/platform.h"
+#include "installer/command_line.h"
+#include "installer/console_print.h"
+#include "installer/settings_file.h"
+#include "installer/text_lines.h"
+#include "qvtune/copy_out_resident_block.h"
+#include "qvtune/setup_words.h"
+#include "resident/program_state.h"
+#include "timing/decimal_text.h"
+#include "timing/frequency.h"
+#include "timing/modeline.h"
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+// The places of the picture size's values among a -# record's 20.
+constexpr uint16_t RecordWidth = 1, RecordVDispEnd = 7, RecordDoubleScan = 14,
+                   RecordInterlace = 15;
+
+struct Save {
+    const Placement* Picture;
+    uint16_t Count;
+    TimingAt Timing;
+    uint16_t Handle;
+    bool Short;    // a write fell short
+    bool Started;  // the placement's line has a word
+};
+
+// What a pass over a line found: the words it keeps and those it drops.
+struct Walk {
+    uint16_t Kept, Dropped;
+};
+
+// QVTUNE runs alone: its buffers live in its data.
+Save save;
+SettingsNames names;
+TextLines lines;
+char record[MaxSetupUnit];
+Modeline modeline;
+TimingRecord timing;
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+void put(const char* text, uint16_t length) {
+    if (length != 0 && dos_write_file(save.Handle, text, length) != length) save.Short = true;
+}
+
+void put_line(const char* text, uint16_t length) {
+    put(text, length);
+    put(LineEnd, sizeof LineEnd - 1);
+}
+
+bool saved_size(int16_t width, int16_t height) {
+    for (uint16_t i = 0; i < save.Count; ++i) {
+        save.Timing(i, timing);
+        if (timing.Width == width && timing.Height == height) return true;
+    }
+    return false;
+}
+
+uint16_t skip_blanks_at(const char* line, uint16_t at) {
+    while (blank(line[at])) ++at;
+    return at;
+}
+
+uint16_t word_end(const char* line, uint16_t at) {
+    while (line[at] != '\0' && !blank(line[at]) && line[at] != ';') ++at;
+    return at;
+}
+
+// Where the comment starts: a ";" anywhere, or a word that starts with "#"; the
+// line's end when it has none.
+uint16_t comment_start(const char* line) {
+    uint16_t at = 0;
+    for (;;) {
+        at = skip_blanks_at(line, at);
+        if (line[at] == '\0' || line[at] == ';' || line[at] == '#') return at;
+        at = word_end(line, at);
+    }
+}
+
+bool option_line(const char* line) {
+    char first = line[skip_blanks_at(line, 0)];
+    return first == '-' || first == '/';
+}
+
+// A modeline of a size saved: the line's words all go.
+bool modeline_saved(char* line, uint16_t comment) {
+    char at_comment = line[comment];
+    line[comment] = '\0';
+    bool readable = read_modeline(line, modeline) == nullptr;
+    line[comment] = at_comment;
+    if (!readable) return false;
+    modeline_to_timing(modeline, timing);
+    return saved_size(timing.Width, timing.Height);
+}
+
+// The end of the -# record whose word ends at end, when it is one of a size saved;
+// else 0.
+uint16_t saved_record_end(const char* line, uint16_t end, uint16_t comment) {
+    int16_t value[UserTimingValues];
+    for (uint16_t field = 0; field < UserTimingValues; ++field) {
+        uint16_t start = skip_blanks_at(line, end);
+        if (start >= comment) return 0;
+        value[field] = int16_t(read_number(line + start));
+        end = word_end(line, start);
+    }
+    int16_t height = displayed_height(value[RecordVDispEnd], value[RecordDoubleScan],
+                                      value[RecordInterlace]);
+    return saved_size(value[RecordWidth], height) ? end : 0;
+}
+
+bool placement_word(const char* word) {
+    char letter = fold_case(word[1]);
+    return save.Picture && (letter == 'x' || letter == 'y' || letter == '1' || letter == '2');
+}
+
+// One pass over the words before the comment; with write, the line goes out without
+// the words dropped (each with the blanks before it), and without anything before the
+// comment when no word stays.
+Walk walk_line(const char* line, uint16_t comment, bool whole_line, bool write, Walk counted) {
+    Walk walk{0, 0};
+    uint16_t at = 0, from = 0;
+    for (;;) {
+        uint16_t start = skip_blanks_at(line, at);
+        if (start >= comment) break;
+        uint16_t end = word_end(line, start);
+        bool drop = whole_line;
+        if (!whole_line && line[start + 1] == '#' && end == start + 2) {
+            uint16_t record_end = saved_record_end(line, end, comment);
+            drop = record_end != 0;
+            if (drop) end = record_end;
+        } else if (!whole_line) {
+            drop = placement_word(line + start);
+        }
+        if (drop) {
+            uint16_t to = start;
+            while (to > from && blank(line[to - 1])) --to;
+            if (write && counted.Kept != 0) put(line + from, uint16_t(to - from));
+            from = end;
+            ++walk.Dropped;
+        } else {
+            ++walk.Kept;
+        }
+        at = end;
+    }
+    if (write) {
+        if (counted.Kept == 0 && counted.Dropped != 0) from = comment;
+        uint16_t length = 0;
+        while (line[from + length] != '\0') ++length;
+        put_line(line + from, length);
+    }
+    return walk;
+}
+
+// The line as it stays, unless nothing but blanks would: a line that only set what
+// the save replaces goes.
+void copy_line(char* line) {
+    uint16_t comment = comment_start(line);
+    bool whole_line = !option_line(line) && comment != skip_blanks_at(line, 0) &&
+                      modeline_saved(line, comment);
+    Walk counted = walk_line(line, comment, whole_line, false, Walk{0, 0});
+    if (counted.Kept == 0 && counted.Dropped != 0 && line[comment] == '\0') return;
+    walk_line(line, comment, whole_line, true, counted);
+}
+
+void take_placement_unit(const char* unit) {
+    uint16_t length = 0;
+    while (unit[length] != '\0') ++length;
+    if (save.Started) put(" ", 1);
+    put(unit, length);
+    save.Started = true;
+}
+
+uint16_t write_settings(uint16_t handle) {
+    save.Handle = handle;
+    save.Short = save.Started = false;
+    const char* old = settings_to_read(names);
+    if (old && open_text_lines(lines, old, MaxTextLine - 1)) {
+        while (next_text_line(lines)) copy_line(lines.Line);
+        close_text_lines(lines);
+    }
+    if (save.Picture) {
+        placement_units(*save.Picture, take_placement_unit);
+        if (save.Started) put(LineEnd, sizeof LineEnd - 1);
+    }
+    for (uint16_t i = 0; i < save.Count; ++i) {
+        save.Timing(i, timing);
+        put_line(record, timing_record_text(record, MaxSetupUnit, timing));
+    }
+    return save.Short ? 0 : 1;
+}
+
+// Beside the resident QUORVEL.COM, whose PSP its block names; else beside QVTUNE.COM.
+uint16_t find_names() {
+    FarAddress resident_state{0, 0};
+    if (copy_out_resident_block(resident_state) != 0 &&
+        settings_names_of(program_state().Block.ResidentPsp, names) != 0)
+        return 1;
+    return settings_names_of(program_psp(), names);
+}
+
+}  // namespace
+
+const char* save_settings(const Placement* placement, uint16_t count, TimingAt timing_at) {
+    save = Save{placement, count, timing_at, NoFile, false, false};
+    names.File[0] = '\0';
+    if (find_names() == 0) return "DOS gives no path of QUORVEL.COM";
+    return replace_settings(names, write_settings);
+}
+
+void print_save_result(const char* problem) {
+    if (problem)
+        console_print("QVTUNE: nothing was saved in %s: %s.\n",
+                      names.File[0] != '\0' ? names.File : "QUORVEL.CFG", problem);
+    else
+        console_print("Saved in %s.\n", names.File);
+}

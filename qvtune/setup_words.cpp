@@ -1,0 +1,127 @@
+#include "qvtune/setup_words.h"
+#include "hw/platform.h"
+#include "hw/vbe.h"
+#include "installer/console_print.h"
+#include "installer/monitor_option.h"
+#include "qvtune/tune_monitor.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
+
+namespace {
+
+constexpr uint8_t EightBits = 8;
+constexpr uint16_t MegabyteUnits = 16;  // 4F00h counts video memory in 64 KB units
+
+// QVTUNE runs alone: its records live in its data.
+char unit[MaxSetupUnit];
+ResidentOptions fresh;
+MonitorRange fresh_range;
+TimingRecord fresh_timing, kept_timing;
+
+void take_text(TakeUnit take, const char* format, int16_t value) {
+    text_print(unit, MaxSetupUnit, format, value);
+    take(unit);
+}
+
+// A toggle that a fresh copy's defaults hold otherwise.
+struct Toggle {
+    char Letter;
+    uint8_t ResidentOptions::*Flag;
+};
+constexpr Toggle Toggles[] = {
+    {'e', &ResidentOptions::Enabled},
+    {'v', &ResidentOptions::VgaHookEnabled},
+    {'o', &ResidentOptions::OriginalVesa1024x768},
+    {'p', &ResidentOptions::OwnProtectedModeInterface},
+    {'d', &ResidentOptions::DbcsTextMode},
+    {'n', &ResidentOptions::StandardVbeNumbers},
+    {'t', &ResidentOptions::TrueInterlace},
+};
+
+// The size of the card's memory, as a fresh copy settles it unless -m names one.
+uint8_t card_memory_mb() {
+    VbeInfoBlock& info = vbe_info_buffer();
+    if (vbe_controller_info(info) != VbeSuccess) return 0;
+    return uint8_t(info.TotalMemory / MegabyteUnits);
+}
+
+// What a fresh copy given -r holds for the size, into fresh_timing: false for none.
+bool fresh_timing_of(int16_t width, int16_t height, bool monitor) {
+    for (const BuiltinTimingEntry* size = BuiltinTimingIndex; size->Width != 0; ++size) {
+        if (size->Width != width || size->Height != height) continue;
+        if (!monitor) {
+            fresh_timing = *size->Timing;
+            return true;
+        }
+        return builtin_size_timing(*size, fresh_range, fresh_timing) == nullptr;
+    }
+    return false;
+}
+
+// One number of a record after a blank, as the user timing's words give it.
+uint16_t put_field(char* text, uint16_t size, int16_t value) {
+    return text_print(text, size, " %d", value);
+}
+uint16_t put_field(char* text, uint16_t size, int32_t value) {
+    return text_print(text, size, " %lu", uint32_t(value));
+}
+
+}  // namespace
+
+uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing) {
+    uint16_t length = text_print(text, size, "-#");
+#define PUT_TIMING_FIELD(type, field)                                                             \
+    length = uint16_t(length + put_field(text + length, uint16_t(size - length), timing.field));
+    TIMING_FIELDS(PUT_TIMING_FIELD)
+#undef PUT_TIMING_FIELD
+    return length;
+}
+
+void option_units(TakeUnit take) {
+    const ResidentOptions& options = program_state().Block.Options;
+    if (const char* monitor = kept_monitor_text()) {
+        text_print(unit, MaxSetupUnit, "-r%s", monitor);
+        take(unit);
+    }
+    resident_options_defaults(fresh);
+    for (const Toggle& toggle : Toggles)
+        if (options.*toggle.Flag != fresh.*toggle.Flag) {
+            char word[] = {'-', toggle.Letter, '\0'};
+            take(word);
+        }
+    if (options.ModeXWaitTime != fresh.ModeXWaitTime)
+        take_text(take, "-w%d", options.ModeXWaitTime);
+    if (options.VideoMemoryMB != card_memory_mb())
+        take_text(take, "-m%d", int8_t(options.VideoMemoryMB));
+}
+
+void placement_units(const Placement& placement, TakeUnit take) {
+    if (placement.center_x != 0) take_text(take, "-x%d", placement.center_x);
+    if (placement.center_y != 0) take_text(take, "-y%d", placement.center_y);
+    if (placement.HorizontalSyncDelay != 0) take_text(take, "/1%d", placement.HorizontalSyncDelay);
+    if (placement.HorizontalDispDelay != 0) take_text(take, "/2%d", placement.HorizontalDispDelay);
+}
+
+void changed_timing_units(TakeUnit take) {
+    const char* monitor = kept_monitor_text();
+    if (monitor) monitor_range_of(monitor, fresh_range);
+    for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
+        const ModeEntry& entry = program_state().Block.Modes.Slot[slot];
+        if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode ||
+            entry.BitsPerPixel != EightBits)
+            continue;
+        kept_timing = TimingRecord{};
+        mode_entry_to_timing(kept_timing, entry);
+        if (fresh_timing_of(entry.Width, entry.Height, monitor != nullptr) &&
+            __builtin_memcmp(&fresh_timing, &kept_timing, sizeof kept_timing) == 0)
+            continue;
+        timing_record_text(unit, MaxSetupUnit, kept_timing);
+        take(unit);
+    }
+}
+
+void setup_units(TakeUnit take) {
+    option_units(take);
+    placement_units(program_state().Block.Options.Picture, take);
+    changed_timing_units(take);
+}
