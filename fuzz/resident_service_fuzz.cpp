@@ -54,11 +54,9 @@ const bool Trace = std::getenv("QUORVEL_FUZZ_TRACE") != nullptr;
 
 void trace_call(const char* what, const RegisterFrame& regs) {
     if (!Trace) return;
-    std::fprintf(stderr,
-                 "%s AX=%04x BX=%04x CX=%04x DX=%04x SI=%04x DI=%04x BP=%04x DS=%04x ES=%04x\n",
-                 what, frame_get(regs, Reg::AX), frame_get(regs, Reg::BX), frame_get(regs, Reg::CX),
-                 frame_get(regs, Reg::DX), frame_get(regs, Reg::SI), frame_get(regs, Reg::DI),
-                 frame_get(regs, Reg::BP), frame_get(regs, Reg::DS), frame_get(regs, Reg::ES));
+    std::fprintf(
+        stderr, "%s AX=%04x BX=%04x CX=%04x DX=%04x SI=%04x DI=%04x BP=%04x DS=%04x ES=%04x\n",
+        what, regs.AX, regs.BX, regs.CX, regs.DX, regs.SI, regs.DI, regs.BP, regs.DS, regs.ES);
 }
 
 void trace_run(const std::vector<std::string>& words) {
@@ -124,8 +122,8 @@ void pick_buffer(sim::Pc& pc, FuzzedDataProvider& in, RegisterFrame& regs) {
             di = 0;
         }
     }
-    frame_set(regs, Reg::ES, es);
-    frame_set(regs, Reg::DI, di);
+    regs.ES = es;
+    regs.DI = di;
 }
 
 // Bytes from a far address on, wrapping at the end of its segment as real-mode
@@ -146,7 +144,7 @@ void allow_stack(sim::Pc& pc, fuzz::MemoryWatch& watch) {
 
 void call(sim::Pc& pc, fuzz::MemoryWatch& watch, RegisterFrame& regs) {
     allow_stack(pc, watch);
-    allow_far(watch, FarAddress{frame_get(regs, Reg::DI), frame_get(regs, Reg::ES)}, BufferBytes);
+    allow_far(watch, FarAddress{regs.DI, regs.ES}, BufferBytes);
     trace_call("int10", regs);
     pc.int10(regs);
     trace_call("   ->", regs);
@@ -162,22 +160,22 @@ bool play(sim::Pc& pc, fuzz::MemoryWatch& watch, FuzzedDataProvider& in) {
     RegisterFrame regs{};
     switch (in.ConsumeIntegralInRange<uint8_t>(0, StepKinds - 1)) {
     case AnyCall:
-        for (Reg reg : {Reg::AX, Reg::BX, Reg::CX, Reg::DX, Reg::SI, Reg::BP, Reg::DS})
-            frame_set(regs, reg, in.ConsumeIntegral<uint16_t>());
+        for (uint16_t* word :
+             {&regs.AX, &regs.BX, &regs.CX, &regs.DX, &regs.SI, &regs.BP, &regs.DS})
+            *word = in.ConsumeIntegral<uint16_t>();
         pick_buffer(pc, in, regs);
         call(pc, watch, regs);
         return true;
     case VbeCall:
-        frame_set(regs, Reg::AX, uint16_t(0x4F00 + in.ConsumeIntegralInRange<uint8_t>(0, 0x0A)));
-        for (Reg reg : {Reg::BX, Reg::CX, Reg::DX})
-            frame_set(regs, reg, in.ConsumeIntegral<uint16_t>());
+        regs.AX = uint16_t(0x4F00 + in.ConsumeIntegralInRange<uint8_t>(0, 0x0A));
+        for (uint16_t* word : {&regs.BX, &regs.CX, &regs.DX})
+            *word = in.ConsumeIntegral<uint16_t>();
         pick_buffer(pc, in, regs);
         call(pc, watch, regs);
         return true;
     case VgaModeSet:
-        frame_set(regs, Reg::AX,
-                  in.ConsumeBool() ? in.ConsumeIntegralInRange<uint8_t>(0, 0x13)
-                                   : in.ConsumeIntegral<uint8_t>());
+        regs.AX = in.ConsumeBool() ? in.ConsumeIntegralInRange<uint8_t>(0, 0x13)
+                                   : in.ConsumeIntegral<uint8_t>();
         call(pc, watch, regs);
         return true;
     case VbeModeSet: {
@@ -187,8 +185,8 @@ bool play(sim::Pc& pc, fuzz::MemoryWatch& watch, FuzzedDataProvider& in) {
                 : in.PickValueInArray({uint16_t(0x105), uint16_t(0x117), uint16_t(0x101),
                                        uint16_t(0x111), uint16_t(0x10E), uint16_t(0x0003),
                                        uint16_t(0x0013)});
-        frame_set(regs, Reg::AX, 0x4F02);
-        frame_set(regs, Reg::BX, uint16_t(mode | (in.ConsumeIntegral<uint8_t>() & 0xC0) << 8));
+        regs.AX = 0x4F02;
+        regs.BX = uint16_t(mode | (in.ConsumeIntegral<uint8_t>() & 0xC0) << 8);
         call(pc, watch, regs);
         return true;
     }

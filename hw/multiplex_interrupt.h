@@ -15,10 +15,8 @@
 #define MULTIPLEX_HOOK_LIST 0x04
 #define MULTIPLEX_NOT_IMPLEMENTED 0x00
 
-// The interrupt sharing header: its size, where it holds the next handler, the jump
-// over it (EBh 10h), and the signature at offset 6.
-#define SHARING_HEADER_SIZE 18
-#define SHARING_NEXT_HANDLER 2
+// The interrupt sharing header's short jumps (the first one over the header) and its
+// signature.
 #define SHARING_JUMP_OPCODE 0xEB
 #define SHARING_SIGNATURE 0x424B
 
@@ -39,9 +37,6 @@ struct __attribute__((packed)) SharingHeader {
     uint8_t ResetJump[2];     // short jump to a far return
     uint8_t Reserved[7];      // 0
 };
-static_assert(sizeof(SharingHeader) == SHARING_HEADER_SIZE &&
-                  __builtin_offsetof(SharingHeader, NextHandler) == SHARING_NEXT_HANDLER,
-              "SharingHeader layout");
 
 // One entry of the hook list that function 04h hands out; the list ends with the entry
 // for INT 2Dh itself.

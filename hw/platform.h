@@ -44,11 +44,11 @@ uint8_t video_service_active();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);
-// Any INT 10h call as a program makes it: the frame's registers go in and those the
-// chain returns come back into it.
-void video_call(RegisterFrame& frame);
+// Any INT 10h call as a program makes it: the record's registers go in, and those the
+// chain returns come back into it with the flags.
+void video_call(BiosRegs& regs);
 // INT 2Dh as a program makes it, through the whole current chain, likewise.
-void multiplex_call(RegisterFrame& frame);
+void multiplex_call(BiosRegs& regs);
 // INT 10h AX=4F00h into a block of the program's data (hw/vbe.h); returns AX.
 struct VbeInfoBlock;
 uint16_t vbe_controller_info(VbeInfoBlock& block);

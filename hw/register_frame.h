@@ -24,6 +24,15 @@ struct RegisterFrame {
 // clang-format on
 static_assert(sizeof(RegisterFrame) == 36, "PUSHAL's eight registers, then DS and ES");
 
+// A software interrupt as the programs raise it (the BIOS, DOS and multiplex calls of
+// the installer and of QVTUNE): the frame's registers go in, all of them come back into
+// it, and so do the flags the interrupt returned. DOS answers a failure with the carry.
+struct BiosRegs : RegisterFrame {
+    uint16_t Flags;
+};
+constexpr uint16_t CarryFlag = 0x0001;
+inline bool call_failed(const BiosRegs& regs) { return (regs.Flags & CarryFlag) != 0; }
+
 // The nine 16-bit registers that an INT 10h call passes in and out, by name, for the
 // code that walks them all (a chained call, a trace, a test).
 enum class Reg : uint8_t { BP = 0, DI, SI, DS, ES, DX, CX, BX, AX };

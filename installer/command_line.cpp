@@ -107,6 +107,8 @@ uint16_t apply_option(const char* text) {
             console_print("True interlace needs a Voodoo3: -t refused\n");
             options.TrueInterlace = 0;
         }
+        // The frame the CRTC counts for an interlaced timing changes with it.
+        recheck_user_timings();
         return 1;
     case 'U': options.UnloadRequest = 1; return 1;
     case 'V': toggle(options.VgaHookEnabled); return 1;

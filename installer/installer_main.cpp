@@ -3,6 +3,7 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "installer/console_print.h"
+#include "installer/memory_chain.h"
 #include "installer/multiplex.h"
 #include "installer/residency.h"
 #include "resident/mode_table.h"
@@ -15,6 +16,18 @@ bool vesa_bios_present() {
     if (vbe_controller_info(info) != VbeSuccess) return false;
     const char* signature = info.VbeSignature;
     return signature[0] == 'V' && signature[1] == 'E' && signature[2] == 'S' && signature[3] == 'A';
+}
+
+// A copy that neither leads to (an AMIS program took INT 2Dh without passing calls on,
+// and another program hooked INT 10h after it) still holds its block of memory: a
+// second copy installed over it would hook in front of a copy with its own mode table.
+uint16_t refuse_unreachable_copy() {
+    FarAddress copy = find_copy_in_chain();
+    if (far_is_null(copy)) return 0;
+    console_print("Quorvel is already resident at %p, but neither INT 2Dh nor INT 10h leads "
+                  "to it: not installed again.\n",
+                  copy);
+    return 1;
 }
 
 }  // namespace
@@ -39,7 +52,7 @@ int installer_main(int argc, const char* const* argv) {
         serve_resident_copy(scan.CopySegment, count, words);
     else if (video.Offset == video_entry_address().Offset)
         serve_resident_copy(video.Segment, count, words);
-    else
+    else if (refuse_unreachable_copy() == 0)
         install(count, words, scan);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "installer/monitor_option.h"
 #include "installer/console_print.h"
 #include "installer/rate_text.h"
+#include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/builtin_timings.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr char MonitorSeparator = ':';  // as in QVTUNE's /M:
 constexpr uint32_t HundredthsPerHertz = 100;  // the record's unit of a rate
+
+// What the card's BIOS sends for its own 1024x768 modes (105h, 117h): 65 MHz over
+// 1344 x 806, 48.4 kHz and 60 Hz.
+constexpr TimingRates CardModeRates = {65000000.0 / 1344, 65000000.0 / (1344 * 806)};
 
 // The installer runs once and alone: its records live in its data rather than on its
 // stack, which interrupt handlers share.
@@ -83,6 +88,10 @@ uint16_t apply_monitor_option(const char* text) {
         mode_table_add(entry);
     }
     remember_monitor(find_monitor_preset(text));
+    recheck_user_timings();
+    // A game that picks the largest mode would drive the tube at the card's own rates:
+    // they stay out of the list unless -o brings them back after this option.
+    if (rates_in_range(CardModeRates, range) == 0) block.Options.OriginalVesa1024x768 = 0;
     return 1;
 }
 

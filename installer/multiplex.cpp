@@ -10,8 +10,8 @@
 namespace {
 
 // The multiplex number `number` asked for `function`; AL comes back in the frame.
-RegisterFrame multiplex_ask(uint8_t number, uint8_t function) {
-    RegisterFrame frame{};
+BiosRegs multiplex_ask(uint8_t number, uint8_t function) {
+    BiosRegs frame{};
     frame.AH = number;
     frame.AL = function;
     multiplex_call(frame);
@@ -32,7 +32,7 @@ MultiplexScan multiplex_scan() {
     // DOS points INT 2Dh at an IRET; a PC whose vector is still empty has no chain to ask.
     if (far_is_null(get_vector(MultiplexVector))) return scan;
     for (uint16_t number = 0; number < MultiplexNumbers; ++number) {
-        RegisterFrame frame = multiplex_ask(uint8_t(number), MULTIPLEX_INSTALLATION_CHECK);
+        BiosRegs frame = multiplex_ask(uint8_t(number), MULTIPLEX_INSTALLATION_CHECK);
         if (frame.AL == MULTIPLEX_INSTALLATION_CHECK && !scan.FreeFound) {
             scan.FreeFound = true;
             scan.FreeNumber = uint8_t(number);
@@ -48,7 +48,7 @@ MultiplexScan multiplex_scan() {
 }
 
 uint16_t multiplex_hooked_entry(uint8_t number, uint8_t vector, FarAddress& entry) {
-    RegisterFrame frame = multiplex_ask(number, MULTIPLEX_CHAINED_INTERRUPTS);
+    BiosRegs frame = multiplex_ask(number, MULTIPLEX_CHAINED_INTERRUPTS);
     if (frame.AL != MULTIPLEX_HOOK_LIST) return 0;
     FarAddress hook{frame.BX, frame.DX};
     // The list ends with INT 2Dh's own entry; a list without one ends the walk after

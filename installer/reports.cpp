@@ -22,8 +22,12 @@ void end_page() {
 }  // namespace
 
 void print_status() {
-    const ResidentOptions& options = program_state().Block.Options;
     video_set_mode(TextMode80x25);
+    print_status_lines();
+}
+
+void print_status_lines() {
+    const ResidentOptions& options = program_state().Block.Options;
     console_print("Status:-\n");
     console_print("\t enabled = %s\n", flag_text(options.Enabled));
     console_print("\t VGA hook enabled = %s\n", flag_text(options.VgaHookEnabled));
@@ -55,6 +59,7 @@ void print_mode_list() {
                           int(entry.Width), int(entry.Height), int(entry.BitsPerPixel));
             console_print("Horz HZ...... %lu\n", uint32_t(entry.HorzHZ));
             console_print("Vert HZ...... %lu\n", uint32_t(entry.VertHZ));
+            if (mode_withheld(entry)) console_print("Withheld..... not offered\n");
         } else {
             console_print("original VESA mode %x [%d x %d]\n", unsigned(entry.ModeNumber),
                           int(entry.Width), int(entry.Height));

@@ -7,6 +7,7 @@
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
 #include "installer/console_print.h"
+#include "installer/memory_chain.h"
 #include "installer/multiplex.h"
 #include "installer/reports.h"
 #include "resident/multiplex_answer.h"
@@ -43,33 +44,18 @@ void own_hooks(HookedVector (&hooks)[HookedVectorCount]) {
     hooks[MultiplexHookIndex] = HookedVector{MultiplexVector, "2Dh", multiplex_entry_address()};
 }
 
-// The walk starts at the first control block that belongs to a program whose PSP
-// follows it directly (the command shell's, as DOS lays memory out); the blocks
-// before it belong to DOS itself.
-bool find_chain_start(uint16_t& paragraph) {
-    for (uint16_t p = 0;; ++p) {
-        MemoryControlBlock block = memory_arena_walk(p);
-        if (block.Signature == MoreBlocks && block.Owner == uint16_t(p + 1)) {
-            paragraph = p;
-            return true;
-        }
-        if (p == 0xFFFF) return false;
-    }
+// While a monitor is declared, a resident copy with its service and VGA hook on gives
+// text mode 3 that monitor's timing; with either off, or unloaded, the card's BIOS
+// sends its own 31 kHz one. A run that takes the re-timing away sets its text screen
+// while the copy still re-times it, and the CRTC keeps that timing until the next
+// mode set.
+bool copy_retimes_text(const ResidentBlock& block) {
+    return block.Monitor.Preset != NoMonitor && block.Options.Enabled != 0 &&
+           block.Options.VgaHookEnabled != 0;
 }
 
-// The last block ('Z') is never freed. A damaged chain, with a signature that is
-// neither or a size that leads back below the block, ends the walk instead of freeing
-// whatever the garbage names.
-void free_blocks_of(uint16_t owner, uint16_t paragraph) {
-    for (;;) {
-        MemoryControlBlock block = memory_arena_walk(paragraph);
-        if (block.Signature != MoreBlocks) return;
-        if (block.Owner == owner) dos_free_block(uint16_t(paragraph + 1));
-        uint16_t next = uint16_t(paragraph + block.Size + 1);
-        if (next <= paragraph) return;
-        paragraph = next;
-    }
-}
+constexpr char KeptTextTiming[] = "The screen keeps its 15 kHz timing until the next mode "
+                                  "set, which gets the card's own timing.\n";
 
 }  // namespace
 
@@ -100,10 +86,13 @@ void stay_resident() {
     // The resident part lies first in the image: everything up to its end stays, the
     // installer and its stack beyond it go back to DOS. DOS keeps using the stack for
     // this call, in memory it frees but does not reuse before the program has ended.
+    dos_keep_resident(ResidentExitCode, resident_paragraphs());
+}
+
+uint16_t resident_paragraphs() {
     FarAddress end = resident_end();
-    uint16_t paragraphs =
-        uint16_t(end.Segment + (end.Offset + ParagraphBytes - 1) / ParagraphBytes - program_psp());
-    dos_keep_resident(ResidentExitCode, paragraphs);
+    return uint16_t(end.Segment + (end.Offset + ParagraphBytes - 1) / ParagraphBytes -
+                    program_psp());
 }
 
 void read_dbcs_table() {
@@ -119,14 +108,22 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
         console_print("Unable to unloaded.\n");
         return;
     }
+    bool retimed = copy_retimes_text(state.Block);
     state.Block.Options.UnloadRequest = 0;
     if (parse_command_line(count, words) == 0) return;
     if (state.Block.Options.UnloadRequest != 0) {
-        unload_resident_copy();
+        unload_resident_copy(retimed);
         return;
     }
+    bool kept = retimed && !copy_retimes_text(state.Block);
+    if (kept) video_set_mode(TextMode80x25);
     write_block_back(resident_state);
-    print_status();
+    if (!kept) {
+        print_status();
+        return;
+    }
+    print_status_lines();
+    console_print(KeptTextTiming);
 }
 
 uint16_t copy_block_out(FarAddress resident_state) {
@@ -174,7 +171,7 @@ void write_block_back(FarAddress resident_state) {
 // program and leave it calling into freed memory. Its entries lie as far from its PSP
 // as ours do from our PSP; its INT 2Dh header holds a handler only when it took a
 // multiplex number.
-void unload_resident_copy() {
+void unload_resident_copy(bool retimed) {
     ProgramState& state = program_state();
     HookedVector hooks[HookedVectorCount];
     FarAddress next[HookedVectorCount];
@@ -185,6 +182,8 @@ void unload_resident_copy() {
         next[i] = next_handler(hooks[i].Entry);
     }
     uint8_t count = far_is_null(next[MultiplexHookIndex]) ? MultiplexHookIndex : HookedVectorCount;
+    // Through the copy, while it still re-times text mode 3.
+    if (retimed) video_set_mode(TextMode80x25);
     interrupts_off();
     bool on_top = true;
     for (uint8_t i = 0; i < count; ++i)
@@ -202,22 +201,11 @@ void unload_resident_copy() {
     for (uint8_t i = 0; i < count; ++i)
         if (!far_is_null(next[i])) set_vector(hooks[i].Vector, next[i]);
     interrupts_on();
-    video_set_mode(TextMode80x25);
+    if (!retimed) video_set_mode(TextMode80x25);
     console_print("Restored old Int 0x10 at (%p)\n", next[VideoHookIndex]);
     console_print("Restored old Int  0x8 at (%p)\n", next[TimerHookIndex]);
     if (count == HookedVectorCount)
         console_print("Restored old Int 0x2D at (%p)\n", next[MultiplexHookIndex]);
+    if (retimed) console_print(KeptTextTiming);
     free_resident_memory(state.Block.ResidentPsp);
-}
-
-// A copy loaded high lives in an upper memory block, which the chain reaches only
-// while the upper memory blocks are linked into it: they are for the walk, and the
-// link is put back as it was.
-void free_resident_memory(uint16_t owner) {
-    uint16_t paragraph;
-    if (!find_chain_start(paragraph)) return;
-    uint8_t linked = dos_umb_link();
-    dos_set_umb_link(1);
-    free_blocks_of(owner, paragraph);
-    dos_set_umb_link(linked);
 }

@@ -13,6 +13,8 @@ void install(uint16_t count, const char* const* words, const MultiplexScan& scan
 // Ends the program with exit code 1, keeping it from its PSP up to just past the
 // current stack position.
 [[noreturn]] void stay_resident();
+// The paragraphs a copy keeps, from its PSP up to just past its resident part.
+uint16_t resident_paragraphs();
 // Asks DOS for its DBCS lead-byte table; the resident copy's VGA hook reads it.
 void read_dbcs_table();
 
@@ -30,7 +32,6 @@ uint16_t copy_block_out(FarAddress resident_state);
 void write_block_back(FarAddress resident_state);
 // Restores the vectors the resident copy (whose block was copied out) replaced and
 // frees its memory, unless another program has hooked one of them since: then it says
-// which and changes nothing.
-void unload_resident_copy();
-// Frees every DOS memory block owned by the program whose PSP is at owner.
-void free_resident_memory(uint16_t owner);
+// which and changes nothing. retimed: the copy gives text mode 3 a declared monitor's
+// timing, so the screen is set through it before the vectors go back.
+void unload_resident_copy(bool retimed);

@@ -1,6 +1,9 @@
 #include "installer/user_timing_check.h"
 #include "installer/console_print.h"
+#include "installer/monitor_option.h"
 #include "installer/rate_text.h"
+#include "resident/mode_table.h"
+#include "resident/program_state.h"
 #include "timing/timing_check.h"
 
 namespace {
@@ -31,15 +34,25 @@ void print_reason(const TimingCheck& check, const TimingRecord& timing,
     }
 }
 
+// refusal (given the picture's width and height), the reason, then refusal_end.
+void print_refusal(const TimingCheck& check, const TimingRecord& timing,
+                   const MonitorRange* monitor, const char* refusal, const char* refusal_end) {
+    console_print(refusal, timing.Width, timing.Height);
+    print_reason(check, timing, monitor);
+    console_print("%s", refusal_end);
+}
+
+TimingCheck check_in_force(const TimingRecord& timing, const MonitorRange* monitor) {
+    return check_timing(timing, monitor, program_state().Block.Options.TrueInterlace);
+}
+
 }  // namespace
 
 uint16_t user_timing_accepted(const TimingRecord& timing, const MonitorRange* monitor,
                               const char* refusal, const char* refusal_end) {
-    TimingCheck check = check_timing(timing, monitor);
+    TimingCheck check = check_in_force(timing, monitor);
     if (check.Fault != TimingFault::None) {
-        console_print(refusal, timing.Width, timing.Height);
-        print_reason(check, timing, monitor);
-        console_print("%s", refusal_end);
+        print_refusal(check, timing, monitor, refusal, refusal_end);
         return 0;
     }
     if (monitor == nullptr && check.Standard == 0) {
@@ -49,4 +62,21 @@ uint16_t user_timing_accepted(const TimingRecord& timing, const MonitorRange* mo
                       int16_t(StandardLineRateMax / HzPerKHz));
     }
     return 1;
+}
+
+void recheck_user_timings() {
+    ModeEntry* slots = program_state().Block.Modes.Slot;
+    const MonitorRange* monitor = monitor_in_force();
+    for (uint16_t i = 0; i < ModeSlots && slots[i].ModeNumber != NoMode; ++i) {
+        const ModeEntry& slot = slots[i];
+        if (slot.ModeNumber < FirstAddedMode) continue;
+        TimingRecord timing{};
+        mode_entry_to_timing(timing, slot);
+        TimingCheck check = check_in_force(timing, monitor);
+        bool withheld = check.Fault != TimingFault::None;
+        // The two depths of a size share one timing: its 8-bit slot names it.
+        if (withheld && slot.BitsPerPixel == 8)
+            print_refusal(check, timing, monitor, "User timing %dx%d withheld: ", "\n");
+        mode_table_withhold(i, withheld ? 1 : 0);
+    }
 }

@@ -47,7 +47,7 @@ void port_pair(uint16_t port, uint8_t index, uint8_t value) {
 }
 
 uint16_t call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
-    RegisterFrame frame{};
+    BiosRegs frame{};
     frame.AX = ax;
     frame.BX = bx;
     frame.CX = cx;
@@ -60,7 +60,7 @@ uint16_t open_vbe_screen(PatternScreen& s, uint16_t mode) {
     if (call(VbeSetMode, mode, 0, 0) != VbeSuccess) return 0;
     ModeInfoBlock& info = program_state().ModeInfoBuffer;
     FarAddress at = far_address_of(&info);
-    RegisterFrame frame{};
+    BiosRegs frame{};
     frame.AX = VbeModeInfo;
     frame.CX = mode;
     frame.ES = at.Segment;

@@ -15,6 +15,7 @@
 #include "qvtune/tune_report.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/vga_pictures.h"
 
 namespace {
 
@@ -74,22 +75,17 @@ void list_added_modes() {
     }
 }
 
-// The picture size whose timing the resident copy gives each VGA mode of the pattern
-// (mode 13h by the Mode X re-timing of its 320x200 registers).
-struct VgaRetiming {
-    uint16_t Mode;
-    int16_t Width, Height;
-};
-constexpr VgaRetiming VgaRetimings[] = {
-    {TextMode, 640, 200}, {PlanarMode, 640, 480}, {PackedVgaMode, 320, 200}};
+// The VGA modes the pattern is drawn in, by the picture size whose timing the resident
+// copy re-times them with.
+constexpr uint16_t PatternVgaModes[] = {TextMode, PlanarMode, PackedVgaMode};
 
-const VgaRetiming* vga_retiming(uint16_t mode) {
-    for (const VgaRetiming& r : VgaRetimings)
-        if (r.Mode == mode) return &r;
+const PictureSize* vga_picture(uint16_t mode) {
+    for (uint16_t m : PatternVgaModes)
+        if (m == mode) return &vga_mode_picture(mode);
     return nullptr;
 }
 
-bool vga_mode(uint16_t mode) { return vga_retiming(mode) != nullptr; }
+bool vga_mode(uint16_t mode) { return vga_picture(mode) != nullptr; }
 
 // The mode to start with, NoMode when the request is none of the pattern's modes.
 uint16_t starting_mode(uint16_t requested) {
@@ -110,7 +106,7 @@ uint16_t starting_mode(uint16_t requested) {
 // VGA mode the first of the picture size it is re-timed to.
 const ModeEntry* timing_of(uint16_t mode) {
     const ModeTable& table = program_state().Block.Modes;
-    const VgaRetiming* vga = vga_retiming(mode);
+    const PictureSize* vga = vga_picture(mode);
     for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
         const ModeEntry& entry = table.Slot[slot];
         if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode) continue;
@@ -282,6 +278,15 @@ int run_test_pattern(uint16_t requested) {
     list_added_modes();
     session.Mode = starting_mode(requested);
     if (session.Mode == NoMode) return refuse_mode(requested);
+    // Without the hook the card's BIOS sets a VGA mode at its own 31 kHz timing, which
+    // nothing QVTUNE moves would change.
+    if (vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
+        console_print("QVTUNE: mode %x is a VGA mode, and the resident QUORVEL's VGA hook is "
+                      "off (QUORVEL -v turned it off), so the card sends it with its own 31 kHz "
+                      "timing and there is nothing to place. Run QUORVEL -v to turn it on.\n",
+                      session.Mode);
+        return TuneRefused;
+    }
     session.Saved = program_state().Block.Options.Picture;
     session.Settings = session.Saved;
     session.OneMode = false;

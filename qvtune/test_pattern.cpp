@@ -61,21 +61,27 @@ void draw_circle(const TestPattern& p, int16_t y, uint8_t* colours) {
     }
 }
 
+// Pixels from..end of the line in one colour, as far as they lie on the picture: text
+// wider than the picture starts left of it and ends right of it.
+void fill_span(const TestPattern& p, int32_t from, int32_t end, uint8_t colour, uint8_t* colours) {
+    if (from < 0) from = 0;
+    if (end > p.Width) end = p.Width;
+    for (int32_t x = from; x < end; ++x) colours[x] = colour;
+}
+
 void draw_text(const TestPattern& p, const PatternText& t, int16_t y, uint8_t* colours) {
     int16_t row = int16_t((y - t.Y) / p.ScaleY);
     if (t.Length == 0 || y < t.Y - p.ScaleY || row > GlyphHeight) return;
     // A black box one glyph dot larger than the text keeps it readable on the grid.
-    int16_t width = int16_t(t.Length * GlyphAdvance * p.ScaleX + p.ScaleX);
-    for (int16_t x = int16_t(t.X - p.ScaleX); x < t.X + width; ++x)
-        if (x >= 0 && x < p.Width) colours[x] = ColourBlack;
+    int32_t width = int32_t(t.Length) * GlyphAdvance * p.ScaleX + p.ScaleX;
+    fill_span(p, t.X - p.ScaleX, t.X + width, ColourBlack, colours);
     if (y < t.Y || row >= GlyphHeight) return;
     for (uint8_t c = 0; c < t.Length; ++c) {
         uint8_t bits = glyph_row(t.Text[c], uint8_t(row));
         for (uint8_t dot = 0; dot < GlyphWidth; ++dot) {
             if (!(bits >> (GlyphWidth - 1 - dot) & 1)) continue;
-            int16_t x = int16_t(t.X + (c * GlyphAdvance + dot) * p.ScaleX);
-            for (uint8_t s = 0; s < p.ScaleX; ++s)
-                if (x + s < p.Width) colours[x + s] = ColourWhite;
+            int32_t x = t.X + int32_t(c * GlyphAdvance + dot) * p.ScaleX;
+            fill_span(p, x, x + p.ScaleX, ColourWhite, colours);
         }
     }
 }

@@ -123,9 +123,10 @@ uint16_t mode_table_add(const ModeEntry& entry) {
                 slot16 = i;
         }
     }
-    // A new pair must not reach the last Mode X record.
-    if (i >= ModeSlots) return 0;
-    if (slot8 != NoMode) fill_added_entry(slots[slot8], entry, slot8, 8);
+    // A size the table holds keeps its two slots, full table or not; a new pair needs
+    // two free ones, and must not reach the last Mode X record.
+    if (slot8 >= ModeSlots || slot16 >= ModeSlots) return 0;
+    fill_added_entry(slots[slot8], entry, slot8, 8);
     fill_added_entry(slots[slot16], entry, slot16, 16);
     return 1;
 }
@@ -150,6 +151,12 @@ void mode_table_remove(int16_t width, int16_t height) {
         slots[kept].Width = 0;
         slots[kept].Height = 0;
     }
+}
+
+void mode_table_withhold(uint16_t slot, uint16_t withheld) {
+    ModeEntry& entry = program_state().Block.Modes.Slot[slot];
+    entry.RealMode =
+        withheld != 0 ? NoMode : choose_real_mode(entry.Width, entry.Height, entry.BitsPerPixel);
 }
 
 uint16_t mode_list_base() {
@@ -195,7 +202,10 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
         if (slot.ModeNumber == NoMode) break;
         // The original entries carry no timing, and a user timing of no width or
         // height names no picture a mode set asks for; the entries after them count.
-        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0) continue;
+        // A withheld one is for no picture.
+        if (slot.ModeNumber < FirstAddedMode || slot.Width == 0 || slot.Height == 0 ||
+            mode_withheld(slot))
+            continue;
         if (slot.Width == width && slot.Height == height) {
             mode_entry_to_timing(timing, slot);
             return 1;

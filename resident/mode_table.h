@@ -13,11 +13,17 @@ constexpr uint16_t FirstAddedMode = 0x120;  // added modes are 0x120 plus their 
 constexpr uint16_t OriginalEntries = 2;
 
 void mode_table_init();
-// Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room.
+// Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room for a new
+// size (a replacement needs none).
 uint16_t mode_table_add(const ModeEntry& entry);
 // Takes the pair for width x height out of the table; the pairs after it move down a
 // pair, and their mode numbers with them. Only the installer removes modes.
 void mode_table_remove(int16_t width, int16_t height);
+// An added mode whose timing the monitor in force or the true interlace cannot take is
+// withheld: it keeps its slot and number, without a real mode, and nothing offers it.
+// 1 withholds the slot's mode, 0 offers it. Only the installer withholds modes.
+void mode_table_withhold(uint16_t slot, uint16_t withheld);
+inline bool mode_withheld(const ModeEntry& slot) { return slot.RealMode == NoMode; }
 // The first slot that the mode list and the mode lookup offer.
 uint16_t mode_list_base();
 // The table's mode for a mode number a program asks for: the number itself when the

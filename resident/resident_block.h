@@ -4,7 +4,6 @@
 #pragma once
 #include "timing/placement.h"
 #include "timing/timing_record.h"
-#include <cstddef>
 #include <cstdint>
 
 constexpr uint16_t ModeTableSlots = 63;
@@ -16,7 +15,6 @@ constexpr uint16_t ValidSignature = 12345;
 struct __attribute__((packed)) ModeTable {
     ModeEntry Slot[ModeTableSlots];
 };
-static_assert(sizeof(ModeTable) == 63 * 57, "ModeTable layout");
 
 struct __attribute__((packed)) DisplayState {
     uint16_t BitsPerPixel;
@@ -25,7 +23,6 @@ struct __attribute__((packed)) DisplayState {
     uint16_t MaxScanLines;
     uint32_t VideoMemoryBytes;
 };
-static_assert(sizeof(DisplayState) == 12, "DisplayState layout");
 
 struct __attribute__((packed)) ResidentOptions {
     uint8_t UnloadRequest;
@@ -42,8 +39,6 @@ struct __attribute__((packed)) ResidentOptions {
     uint8_t StandardVbeNumbers;
     uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
 };
-static_assert(offsetof(ResidentOptions, Picture) == 4, "ResidentOptions layout");
-static_assert(sizeof(ResidentOptions) == 18, "ResidentOptions layout");
 
 // The monitor that the mode table's timings were made for (the installer's -r option):
 // which one it is, and the line and frame rates it takes, against which later runs
@@ -56,7 +51,6 @@ struct __attribute__((packed)) MonitorInForce {
     uint32_t LineRateMin, LineRateMax;    // hundredths of a hertz
     uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
 };
-static_assert(sizeof(MonitorInForce) == 13, "MonitorInForce layout");
 
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
@@ -71,12 +65,6 @@ struct __attribute__((packed)) ResidentBlock {
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
 };
-static_assert(offsetof(ResidentBlock, Modes) == 4, "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, OriginalModeCount) == 4 + 63 * 57, "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, ModeXCountdown) == 4 + 63 * 57 + 2 + 12,
-              "ResidentBlock layout");
-static_assert(offsetof(ResidentBlock, Monitor) == 3628, "ResidentBlock layout");
-static_assert(sizeof(ResidentBlock) == 3628 + 13 + 50, "ResidentBlock layout");
 
 // The block of a first installation, before the command line is applied. Leaves the
 // mode table and the display state as they are.

@@ -47,7 +47,7 @@ uint16_t standard_mode_stand_in(uint16_t mode) {
     for (uint16_t i = 0; i < ModeSlots && block.Modes.Slot[i].ModeNumber != NoMode; ++i) {
         const ModeEntry& slot = block.Modes.Slot[i];
         if (slot.ModeNumber >= FirstAddedMode && slot.Width == width && slot.Height == height &&
-            slot.BitsPerPixel == bpp)
+            slot.BitsPerPixel == bpp && !mode_withheld(slot))
             return slot.ModeNumber;
     }
     return NoMode;

@@ -9,6 +9,7 @@
 #include "hw/video_bios.h"
 #include "hw/voodoo.h"
 #include "resident/dispatch.h"
+#include "resident/mode_set_reset.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/vga_mode_hook.h"
@@ -88,6 +89,9 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
         frame.AL = uint8_t(mode | (frame.BH & VideoModeKeepMemory));
         frame.AH = VideoModeSet;
         handle_vga_mode_set(frame);
+        // The card's BIOS saw a plain mode set: its 4F03h would drop the kept memory.
+        if (request & VbeKeepMemory)
+            program_state().VbeModeInEffect = uint16_t(request & (VbeModeNumberMask | VbeKeepMemory));
         frame.AX = VbeSuccess;
         return 1;
     }
@@ -100,27 +104,17 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     frame.AX = VbeSetMode;
     call_previous_video(frame);
     if (frame.AX != VbeSuccess) return 1;
-    // A Mode X re-timing still due would re-time this mode as a VGA picture. One that
-    // the BIOS refused leaves the mode before it, and its countdown, in place.
-    end_mode_x_countdown();
+    // A mode the BIOS refused leaves the mode before it, and its countdown, in place.
+    reset_for_new_mode(
+        uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory)));
     ProgramState& state = program_state();
-    state.VbeModeInEffect =
-        uint16_t(request & (VbeModeNumberMask | VbeLinearFrameBuffer | VbeKeepMemory));
-    // The card's interlaced fields of the mode before would scan this one; only the
-    // re-timing of an interlaced timing turns them on again.
-    voodoo_set_interlace(0);
-
     ResidentBlock& block = state.Block;
     const ModeInfoBlock& info = state.ModeInfoBuffer;
     uint16_t width = info.XResolution;
     uint16_t height = info.YResolution;
-    if (mode >= FirstAddedMode) {
+    if (mode >= FirstAddedMode)
         retime_vbe_mode(int16_t(width), int16_t(height), block.Options.Picture,
                         block.Options.TrueInterlace);
-    } else {
-        // The BIOS's own timing is not interlaced: the stride goes in as it is.
-        voodoo_mark_stride_doubled(0);
-    }
     DisplayState& display = block.Display;
     uint16_t bpp = info.BitsPerPixel;
     display.BitsPerPixel = bpp == 15 ? 16 : bpp;

@@ -49,6 +49,6 @@ void build_mode_list() {
     const ModeEntry* slots = state.Block.Modes.Slot;
     uint16_t count = 0;
     for (uint16_t i = mode_list_base(); i < ModeSlots && slots[i].ModeNumber != NoMode; ++i)
-        state.ModeNumberList[count++] = slots[i].ModeNumber;
+        if (!mode_withheld(slots[i])) state.ModeNumberList[count++] = slots[i].ModeNumber;
     state.ModeNumberList[count] = NoMode;
 }

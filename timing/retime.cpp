@@ -6,6 +6,7 @@
 #include "timing/capture.h"
 #include "timing/crtc_timing.h"
 #include "timing/timing_lookup.h"
+#include "timing/vga_pictures.h"
 
 // The first steps of every sequence, on its private copy of the timing: the sync
 // pulses moved for the picture position, and the dot clock replaced by the one the
@@ -74,11 +75,11 @@ static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
 static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
-// The pictures that 40- and 80-column text is shown as; the 640x200 one also stands in
-// for a Mode X size without a timing of its own.
-static constexpr int16_t Text40Width = 320;
-static constexpr int16_t Text80Width = 640;
-static constexpr int16_t TextHeight = 200;
+// The pictures that 40- and 80-column text and mode 13h are shown as; mode 13h's also
+// stands in for a Mode X size without a timing of its own.
+static constexpr PictureSize Text40Picture = vga_picture_size(Text40);
+static constexpr PictureSize Text80Picture = vga_picture_size(Text80);
+static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
 static void program_synthesiser(const PllSetting& setting) {
     pll_program(setting);
@@ -120,17 +121,14 @@ void retime_vga_graphics(int16_t width, int16_t height, const Placement& placeme
 
 void retime_text40(const Placement& placement) {
     TimingRecord timing;
-    find_timing(timing, Text40Width, TextHeight);
+    find_timing(timing, Text40Picture.Width, Text40Picture.Height);
     retime_vga_timing(timing, placement, false);
 }
 
 void retime_text80(const Placement& placement) {
     TimingRecord timing;
     PllSetting setting;
-    // Text is shown through the VGA path: a stride doubled for an interlaced VBE mode
-    // no longer applies.
-    voodoo_mark_stride_doubled(0);
-    find_timing(timing, Text80Width, TextHeight);
+    find_timing(timing, Text80Picture.Width, Text80Picture.Height);
     tune_timing(timing, setting, placement);
     crtc_unprotect();
     if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
@@ -143,7 +141,7 @@ void retime_text80(const Placement& placement) {
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_graphics(Text80Width, TextHeight, placement);
+    retime_vga_graphics(Mode13hPicture.Width, Mode13hPicture.Height, placement);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
@@ -159,7 +157,8 @@ void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placemen
 
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
-    if (!find_timing(timing, width, height)) find_timing(timing, Text80Width, TextHeight);
+    if (!find_timing(timing, width, height))
+        find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
     retime_vga_timing(timing, placement, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.

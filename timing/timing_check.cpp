@@ -51,6 +51,10 @@ const char* timing_shape_text(TimingFault fault) {
     case TimingFault::FrameTotal:
         return LimitText<Text("the CRTC counts frames of at most "), MaxRecordVTotal,
                          Text(" lines")>;
+    case TimingFault::FieldsFrameTotal:
+        return LimitText<Text("with true interlace the CRTC counts frames (twice the field and "
+                              "one line) of at most "),
+                         MaxCardFieldsFrame, Text(" lines")>;
     case TimingFault::HorizontalPulse:
         return LimitText<Text("a horizontal sync pulse must be "), MinHSyncPixels, Text(" to "),
                          MaxHSyncPixels, Text(" pixels ("), MinHSyncPixels / CharacterPixels,
@@ -62,8 +66,12 @@ const char* timing_shape_text(TimingFault fault) {
     }
 }
 
-TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor) {
+TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor,
+                         uint16_t card_fields) {
     TimingCheck check{timing_shape_fault(timing), 0, {0, 0}, 0};
+    if (check.Fault == TimingFault::None && card_fields && timing.Interlace &&
+        2 * timing.VTotal + 1 > MaxCardFieldsFrame)
+        check.Fault = TimingFault::FieldsFrameTotal;
     if (check.Fault != TimingFault::None) return check;
     if (!clock_made(timing.DotClockHZ, check.ClockHz)) {
         check.Fault = TimingFault::Clock;

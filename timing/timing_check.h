@@ -17,6 +17,9 @@
 constexpr int16_t MinRecordHTotal = HTotalAddedCharacters * CharacterPixels;
 constexpr int16_t MaxRecordHTotal = 4096;
 constexpr int16_t MaxRecordVTotal = 2048;
+// While the Voodoo3 scans out both fields, the CRTC counts the whole frame, twice the
+// field and its half line: at most the 11-bit total's 2047 and the 2 lines it adds.
+constexpr int16_t MaxCardFieldsFrame = 2047 + VTotalAddedLines;
 constexpr int16_t MinHSyncPixels = CharacterPixels;
 constexpr int16_t MaxHSyncPixels = 63 * CharacterPixels;
 constexpr int16_t MinVSyncLines = 1;
@@ -34,6 +37,7 @@ enum class TimingFault : uint8_t {
     FrameTotal,       // a frame the CRTC does not count
     HorizontalPulse,  // a horizontal sync pulse the CRTC does not make
     VerticalPulse,    // a vertical one likewise
+    FieldsFrameTotal, // an interlaced frame it does not count while the card scans fields
     Clock,            // a clock the synthesiser does not make
     OutOfRange,       // rates outside the monitor's range
 };
@@ -42,7 +46,8 @@ enum class TimingFault : uint8_t {
 // vertically the display end, blanking start, sync start, sync end, blanking end and
 // total rise, none falling back.
 TimingFault timing_shape_fault(const TimingRecord& timing);
-// What is wrong, for a fault of the shape; null for the others.
+// What is wrong, for a fault of the shape or of the frame the card's fields make; null
+// for the others.
 const char* timing_shape_text(TimingFault fault);
 
 struct TimingCheck {
@@ -52,8 +57,10 @@ struct TimingCheck {
     uint16_t Standard;  // 1 when the line rate lies in 15-17 kHz
 };
 
-// The shape, then the clock (at most 135 MHz, and what the synthesiser makes for it
+// The shape, then (card_fields: the card scans out both fields, the installer's -t) the
+// interlaced frame as the CRTC counts it, then the clock (at most 135 MHz, and what the synthesiser makes for it
 // within RangeTolerance of it), then, with a monitor (null: none in force), the rates
 // of the whole characters the CRTC counts at that clock against its range as QVTUNE
 // judges them.
-TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor);
+TimingCheck check_timing(const TimingRecord& timing, const MonitorRange* monitor,
+                         uint16_t card_fields);

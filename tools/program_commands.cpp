@@ -53,10 +53,10 @@ constexpr FarAddress ClientBuffer{0x0400, sim::ShellPsp};
 RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t buffer_size) {
     for (uint16_t i = 0; i < buffer_size; ++i) pc.write8(far_linear(ClientBuffer) + i, 0);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, ax);
-    frame_set(regs, Reg::CX, cx);
-    frame_set(regs, Reg::ES, ClientBuffer.Segment);
-    frame_set(regs, Reg::DI, ClientBuffer.Offset);
+    regs.AX = ax;
+    regs.CX = cx;
+    regs.ES = ClientBuffer.Segment;
+    regs.DI = ClientBuffer.Offset;
     pc.int10(regs);
     return regs;
 }
@@ -70,11 +70,9 @@ Block buffer_block(sim::Pc& pc) {
     return block;
 }
 
-std::string status(const RegisterFrame& regs) {
-    return "AX=" + hex(frame_get(regs, Reg::AX), WordDigits);
-}
+std::string status(const RegisterFrame& regs) { return "AX=" + hex(regs.AX, WordDigits); }
 
-bool succeeded(const RegisterFrame& regs) { return frame_get(regs, Reg::AX) == VbeSuccess; }
+bool succeeded(const RegisterFrame& regs) { return regs.AX == VbeSuccess; }
 
 std::string run_program(sim::Pc& pc, const std::vector<std::string>& args) {
     sim::RunResult result{};
@@ -125,10 +123,10 @@ std::string vbe_mode(sim::Pc& pc, const std::vector<std::string>& args) {
 std::string vbe_set(sim::Pc& pc, const std::vector<std::string>& args) {
     expect_arguments(args, 1, VbeSetUsage);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, VbeSetMode);
-    frame_set(regs, Reg::BX, uint16_t(parse_hex(args[0], WordMax, "MODE")));
+    regs.AX = VbeSetMode;
+    regs.BX = uint16_t(parse_hex(args[0], WordMax, "MODE"));
     pc.int10(regs);
-    return "vbe-set " + status(regs) + " BX=" + hex(frame_get(regs, Reg::BX), WordDigits);
+    return "vbe-set " + status(regs) + " BX=" + hex(regs.BX, WordDigits);
 }
 
 std::string set_mode(sim::Pc& pc, const std::vector<std::string>& args) {

@@ -4,8 +4,15 @@
 // patch flushes the prefetch queue of a 386 or 486, which could still hold the old
 // byte.
 
-#define REGS_SIZE 38
-#define LOADED_SIZE 36      // POPAL's 32 bytes, then DS and ES
+#include "entry_offsets.h"
+
+// The record is a register frame, as POPAL loads it with DS and ES after it, followed
+// by the flags.
+#define LOADED_SIZE FRAME_SIZE
+#define REGS_SIZE (BIOS_REGS_FLAGS + 2)
+#if BIOS_REGS_FLAGS != FRAME_SIZE
+#error "bios_interrupt stores the flags right after the frame"
+#endif
 #define OWN_SIZE (32 + 4)   // our PUSHAL, DS and ES
 
     .code16

@@ -10,6 +10,7 @@
 // general registers in full, as PUSHAL stores them, and its DS and ES; the handlers
 // answer in it and POPAL gives it all back.
 
+#include "entry_offsets.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/sharing_header.inc"
 #include "resident/taken_calls.h"
@@ -126,13 +127,18 @@ PrivateStackArea:
     lret
 
 // Companion programs reach the block from the INT 10h entry, which the INT 10h vector
-// or the copy's INT 2Dh hook list leads to: the record that tells where it lies sits
-// immediately before the entry.
+// or the copy's INT 2Dh hook list leads to: the record that tells where it lies
+// (resident/resident_locator.h) sits immediately before the entry, each field where
+// the record's declaration places it.
     .globl ResidentLocatorRecord
 ResidentLocatorRecord:
-    .ascii RESIDENT_LOCATOR_MAGIC
+    .org ResidentLocatorRecord + LOCATOR_MAGIC
+    .long RESIDENT_LOCATOR_MAGIC
+    .org ResidentLocatorRecord + LOCATOR_BLOCK_OFFSET
     .word program_state_data
+    .org ResidentLocatorRecord + LOCATOR_BLOCK_SIZE
     .word RESIDENT_BLOCK_SIZE
+    .org ResidentLocatorRecord + RESIDENT_LOCATOR_SIZE
 
 // INT 10h. A call the service does not take (resident/taken_calls.h, the dispatcher's
 // own rule) goes on at once: on the caller's stack, with its registers, x87 state and

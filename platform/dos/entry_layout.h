@@ -1,5 +1,8 @@
-// Sizes and offsets shared by the interrupt entries (assembly) and the C++ side of the
-// real-mode target. Plain #defines so that the assembler can read them too.
+// The sizes and places that the real-mode entries' layout is built on, chosen here,
+// for the interrupt entries (assembly) and the C++ side of the target. Plain #defines
+// so that the assembler can read them too. Where the entries reach a C++ record, the
+// offsets come from the record's declaration (entry_offsets.cpp, generated into
+// entry_offsets.h at build time).
 #pragma once
 
 // The private stacks, inside the code segment: the timer stack at the bottom, then one
@@ -43,34 +46,6 @@
 // The 32-bit x87 state (fnsavel / frstorl).
 #define X87_AREA_SIZE 108
 
-// Byte positions in the register frame (hw/register_frame.h: PUSHAL's layout, then DS
-// and ES), as RegisterFrame lays them out.
-#define FRAME_EDI 0
-#define FRAME_ESI 4
-#define FRAME_EBP 8
-#define FRAME_ESP 12
-#define FRAME_EBX 16
-#define FRAME_EDX 20
-#define FRAME_ECX 24
-#define FRAME_EAX 28
-#define FRAME_DS 32
-#define FRAME_ES 34
-#define FRAME_SIZE 36
-
 // Below the x87 area: the caller's FS and GS (GS at the lowest byte), as SAVE_CALLER
 // pushes them.
 #define CALLER_STATE_SIZE (2 + 2)
-
-// Where the INT 2Dh entry finds its multiplex number in the program's state record,
-// the two options that the INT 10h entry reads for its decision, and the Mode X
-// countdown that the INT 08h entry reads for its.
-#define MULTIPLEX_NUMBER_OFFSET 3691
-#define SERVICE_ENABLED_OFFSET 3611
-#define OWN_PM_INTERFACE_OFFSET 3622
-#define MODE_X_COUNTDOWN_OFFSET 3609
-
-// The record right before the INT 10h entry by which companion programs find the
-// block (resident/resident_locator.h): its magic and the block's size.
-#define RESIDENT_LOCATOR_MAGIC "QVRB"
-#define RESIDENT_LOCATOR_SIZE 8
-#define RESIDENT_BLOCK_SIZE 3691

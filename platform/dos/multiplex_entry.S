@@ -7,9 +7,9 @@
 // address by where that lies in the PSP and reaches everything else by relative jumps
 // or fixed addresses.
 
+#include "entry_offsets.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/sharing_header.inc"
-#include "resident/multiplex_answer.h"
 
 #define MULTIPLEX_NUMBER (program_state_data + MULTIPLEX_NUMBER_OFFSET)
 

@@ -43,7 +43,7 @@ uint8_t dos_umb_link() {
     BiosRegs regs = bios_regs();
     regs.EAX = DosGetUmbLink;
     bios_interrupt(DosInterrupt, &regs);
-    return (regs.Flags & CarryFlag) ? 0 : uint8_t(regs.EAX);
+    return call_failed(regs) ? 0 : uint8_t(regs.EAX);
 }
 
 void dos_set_umb_link(uint8_t linked) {

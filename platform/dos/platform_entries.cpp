@@ -3,17 +3,6 @@
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
-#include <cstddef>
-
-// entries.S pushes and reads the frame by these offsets.
-static_assert(
-    FRAME_EDI == offsetof(RegisterFrame, EDI) && FRAME_ESI == offsetof(RegisterFrame, ESI) &&
-        FRAME_EBP == offsetof(RegisterFrame, EBP) && FRAME_ESP == offsetof(RegisterFrame, ESP) &&
-        FRAME_EBX == offsetof(RegisterFrame, EBX) && FRAME_EDX == offsetof(RegisterFrame, EDX) &&
-        FRAME_ECX == offsetof(RegisterFrame, ECX) && FRAME_EAX == offsetof(RegisterFrame, EAX) &&
-        FRAME_DS == offsetof(RegisterFrame, DS) && FRAME_ES == offsetof(RegisterFrame, ES),
-    "the assembler's frame offsets are RegisterFrame's");
-static_assert(FRAME_SIZE == sizeof(RegisterFrame), "the frame is what the entry pushes");
 
 extern "C" {
 extern char video_service_entry[];

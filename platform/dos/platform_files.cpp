@@ -24,10 +24,10 @@ BiosRegs function_regs(uint8_t function) {
     return regs;
 }
 
-// Raises INT 21h; true when DOS reports success (carry clear).
+// Raises INT 21h; true when DOS reports success.
 bool dos_call(BiosRegs& regs) {
     bios_interrupt(DosInterrupt, &regs);
-    return (regs.Flags & CarryFlag) == 0;
+    return !call_failed(regs);
 }
 
 uint16_t handle_or_none(BiosRegs& regs) { return dos_call(regs) ? uint16_t(regs.EAX) : NoFile; }

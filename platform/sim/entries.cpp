@@ -1,7 +1,7 @@
 // The simulated PC's INT 10h and INT 08h entries of a loaded copy. They keep the same
 // bookkeeping in the copy's code segment as the real-mode entries, push the same
 // words on the caller's stack and build the same frames in the copy's private stack
-// area, laid out by the real entries' own constants (platform/dos/entry_layout.h), so
+// area, laid out by the real entries' own sizes (platform/dos/entry_layout.h), so
 // that nesting, stack slots and the flags rule behave as on a PC.
 #include "platform/sim/entries.h"
 #include "hw/multiplex_interrupt.h"
@@ -37,7 +37,7 @@ uint16_t pop_word(Pc& pc, FarAddress& sp) {
 // (the stack as the entry found it) in the ESP slot.
 RegisterFrame& push_frame(Pc& pc, FarAddress& sp, const RegisterFrame& regs,
                           FarAddress caller_stack) {
-    sp.Offset = uint16_t(sp.Offset - FRAME_SIZE);
+    sp.Offset = uint16_t(sp.Offset - sizeof(RegisterFrame));
     RegisterFrame& frame = *reinterpret_cast<RegisterFrame*>(pc.memory() + far_linear(sp));
     frame = regs;
     frame.ESP = caller_stack.Offset;
@@ -161,11 +161,11 @@ void multiplex_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& f
     if (regs.AL == MULTIPLEX_INSTALLATION_CHECK) {
         regs.AL = MULTIPLEX_IN_USE;
         regs.CX = ProgramVersion;
-        regs.DI = MULTIPLEX_SIGNATURE;
+        regs.DI = MultiplexSignatureOffset;
         regs.DX = copy.psp;
     } else if (regs.AL == MULTIPLEX_CHAINED_INTERRUPTS) {
         regs.AL = MULTIPLEX_HOOK_LIST;
-        regs.BX = MULTIPLEX_HOOKS;
+        regs.BX = MultiplexHooksOffset;
         regs.DX = copy.psp;
     } else {
         regs.AL = MULTIPLEX_NOT_IMPLEMENTED;
@@ -176,7 +176,7 @@ void write_sharing_headers(Pc& pc, const ProgramCopy& copy) {
     for (uint16_t entry : {VideoEntryOffset, TimerEntryOffset, MultiplexEntryOffset}) {
         SharingHeader header{};
         header.Jump[0] = SHARING_JUMP_OPCODE;
-        header.Jump[1] = SHARING_HEADER_SIZE - 2;
+        header.Jump[1] = sizeof(SharingHeader) - 2;
         header.Signature = SHARING_SIGNATURE;
         header.ResetJump[0] = SHARING_JUMP_OPCODE;
         header.ResetJump[1] =

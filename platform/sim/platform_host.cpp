@@ -17,6 +17,14 @@ constexpr uint32_t SegmentBytes = 0x10000;
 
 sim::ProgramCopy& running() { return sim::current_pc().running_copy(); }
 
+// A software interrupt as the program raises it: the CPU's flags go in with the
+// registers, and the record gets back those the handler returns.
+void program_interrupt(uint8_t number, BiosRegs& regs) {
+    sim::Pc& pc = sim::current_pc();
+    regs.Flags = pc.cpu_flags();
+    pc.int_call(number, regs, regs.Flags);
+}
+
 }  // namespace
 
 ProgramState& program_state() {
@@ -86,28 +94,24 @@ void paint_private_stacks() {
     for (uint32_t i = 0; i < sim::PrivateStackAreaSize; ++i) pc.write8(area + i, STACK_PAINT);
 }
 
-void video_call(RegisterFrame& frame) { sim::current_pc().int10(frame); }
+void video_call(BiosRegs& regs) { program_interrupt(VideoVector, regs); }
 
-void multiplex_call(RegisterFrame& frame) {
-    sim::Pc& pc = sim::current_pc();
-    uint16_t flags = pc.cpu_flags();
-    pc.int_call(MultiplexVector, frame, flags);
-}
+void multiplex_call(BiosRegs& regs) { program_interrupt(MultiplexVector, regs); }
 
 void video_set_mode(uint8_t mode) {
-    RegisterFrame regs{};
+    BiosRegs regs{};
     regs.AH = VideoModeSet;
     regs.AL = mode;
-    sim::current_pc().int10(regs);
+    video_call(regs);
 }
 
 uint16_t vbe_controller_info(VbeInfoBlock& block) {
     FarAddress at = far_address_of(&block);
-    RegisterFrame regs{};
+    BiosRegs regs{};
     regs.AX = VbeControllerInfo;
     regs.ES = at.Segment;
     regs.DI = at.Offset;
-    sim::current_pc().int10(regs);
+    video_call(regs);
     return regs.AX;
 }
 

@@ -46,7 +46,7 @@ void out_far(const char* key, FarAddress address) {
 }
 
 void out_result(const char* key, const BiosRegs& r) {
-    console_print("%s=%s", key, (r.Flags & CarryFlag) ? "error " : "ok ");
+    console_print("%s=%s", key, call_failed(r) ? "error " : "ok ");
     out_hex(uint16_t(r.EAX), 4);
     out_end_line();
 }

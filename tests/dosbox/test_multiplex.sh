@@ -94,4 +94,15 @@ expect_text MOVED.TXT status_text cx=4
 expect_line ADD_RC.TXT "found"
 copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
 [ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
+# A program that takes INT 2Dh without passing calls on, then one that hooks INT 10h:
+# neither leads to the copy any more, and the memory chain still shows it, so a later
+# run installs no second copy in front of it.
+session_begin
+session_run "PCISHIM > NUL" "QUORVEL > NUL" "AMISPEER D > NUL" "HOOK10 > NUL" \
+    "QUORVEL -x4 > HIDDEN.TXT" "QCLIENT arena > ARENA.TXT"
+tr -d '\r' < "$drive/HIDDEN.TXT" |
+    grep -qx "Quorvel is already resident at .*, but neither INT 2Dh nor INT 10h leads to it: not installed again." ||
+    fail "HIDDEN.TXT: $(cat "$drive/HIDDEN.TXT")"
+copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
+[ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
 finish

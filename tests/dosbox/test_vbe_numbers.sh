@@ -16,7 +16,7 @@ large_timing="-# 1688 1280 1280 1328 1440 1680 1066 1024 1024 1025 1028 1065 1 1
 session_begin
 session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT set 4122 vbeset 3 vga text > LEAVE.TXT" \
-    "QCLIENT set 3 text set 83 vga vbeset 8003 vga vbeset 3 > KEEP.TXT" \
+    "QCLIENT set 3 text set 83 vga vbeset 8003 vga vbeset 3 vbeset 8012 > KEEP.TXT" \
     "QCLIENT set 4122 restore 13 vga > RESTORE.TXT" \
     "QCLIENT info 101 set 4101 > OFF.TXT" \
     "QUORVEL -n > NUL" \
@@ -39,6 +39,9 @@ expect_reading KEEP.TXT "vbeset 8003" vbeset.ax 004F
 expect_reading KEEP.TXT "vbeset 8003" vbeset.memory 1F51
 expect_crtc KEEP.TXT 2 $text80
 expect_reading KEEP.TXT "vbeset 3" vbeset.memory 0720
+# 4F03h gives back the kept memory's bit 15, which the card's BIOS would drop.
+expect_reading KEEP.TXT "vbeset 8003" vbeset.current 8003
+expect_reading KEEP.TXT "vbeset 8012" vbeset.current 8012
 expect_reading RESTORE.TXT "restore 13" restore.saved 4122
 expect_reading RESTORE.TXT "restore 13" restore.ax 004F
 expect_reading RESTORE.TXT "restore 13" restore.current 4122

@@ -62,7 +62,7 @@ TEST_F(BuiltinTimingOnTheMonitor, EachModeShowsItsTiming) {
     };
     // clang-format on
     for (const OnTheMonitor& row : rows) {
-        ASSERT_EQ(frame_get(int10(VbeSetMode, row.mode), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, row.mode).AX, VbeSuccess);
         sim::MonitorView m = pc.monitor();
         EXPECT_EQ((OnTheMonitor{row.mode, m.active_width, m.active_height, m.htotal, m.hsync_start,
                                 m.hsync_end, m.vtotal, m.vsync_start, m.vsync_end}),

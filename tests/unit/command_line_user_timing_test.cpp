@@ -18,6 +18,17 @@ protected:
         }
         return found;
     }
+    // Records of count new sizes, 400x240 and 8 pixels wider each, every one taken
+    // by the command line.
+    void add_new_sizes(int count) {
+        for (int n = 0; n < count; ++n) {
+            std::string width = std::to_string(400 + 8 * n);
+            EXPECT_EQ(parse({"-#", "760", width, width, "600", "640", "750", "263", "240", "240",
+                             "241", "243", "262", "1", "1", "0", "0", "0", "11400000", "15000",
+                             "5700"}),
+                      1);
+        }
+    }
     uint16_t used_slots() {
         uint16_t n = 0;
         while (n < ModeSlots && state().Block.Modes.Slot[n].ModeNumber != NoMode) ++n;
@@ -109,15 +120,21 @@ TEST_F(UserTiming, TheWalkGoesOnAfterTheTwentiethValue) {
 }
 
 TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
-    for (int n = 0; n < 23; ++n) {
-        std::string width = std::to_string(400 + 8 * n);
-        EXPECT_EQ(parse(record({"760", width, width, "600",      "640",   "750", "263",
-                                "240", "240", "241", "243",      "262",   "1",   "1",
-                                "0",   "0",   "0",   "11400000", "15000", "5700"})),
-                  1);
-    }
+    add_new_sizes(23);
     EXPECT_EQ(used_slots(), ModeSlots);
     EXPECT_TRUE(slots_of(400 + 8 * 22, 240).empty());
+    EXPECT_EQ(take_console(), "");
+}
+
+// A replacement needs no free slot: a full table takes a record of a size it offers.
+TEST_F(UserTiming, AFullTableTakesARecordOfAnOfferedSize) {
+    add_new_sizes(22);
+    ASSERT_EQ(used_slots(), ModeSlots);
+    std::vector<std::string> words = record(Interlaced640x480);
+    words[1] = "880";  // HTotal
+    ASSERT_EQ(parse(words), 1);
+    ASSERT_EQ(slots_of(640, 480), (std::vector<uint16_t>{10, 11}));
+    for (uint16_t slot : {10, 11}) EXPECT_EQ(state().Block.Modes.Slot[slot].HTotal, 880);
     EXPECT_EQ(take_console(), "");
 }
 

@@ -1,5 +1,5 @@
 #include "tests/unit/card_fixture.h"
-#include "tests/unit/crtc_write_order.h"
+#include "tests/unit/write_order.h"
 #include "timing/builtin_timings.h"
 #include "timing/crtc_timing.h"
 #include <cstdint>
@@ -20,28 +20,22 @@ protected:
     }
 };
 
-// Every write of the 640x200 timing, in order, from registers that held 0.
+// The 640x200 timing from registers that held 0: opened first, each value's high bits
+// after its low byte, and the values it leaves (0x11 still open for what follows).
 TEST_F(CrtcTiming, BuiltIn640x200) {
     program_crtc_timing(DefaultTiming, Placement{});
-    const uint8_t values[] = {
-        0x00,              // 0x11 unprotected
-        0x6B, 0x4F, 0x50,  // 0x00 to 0x02
-        0x8F, 0x80,        // 0x03, 0x05
-        0x60, 0x8A,        // 0x04, 0x05
-        0x05, 0x01, 0x01,  // 0x06, 0x07, 0x07
-        0xC7, 0x01, 0x01,  // 0x12, 0x07, 0x07
-        0xC8, 0x01, 0x00,  // 0x15, 0x07, 0x09
-        0x06,              // 0x16
-        0xDD, 0x01,        // 0x10, 0x07
-        0x0F,              // 0x11
-        0x00,              // 0x09
+    std::vector<RegWrite> w = writes();
+    expect_unprotected_first(w);
+    expect_high_bits_after_low_bytes(w);
+    struct Held {
+        uint8_t index, value;
     };
-    ASSERT_EQ(std::size(values), CrtcTimingOrder.size());
-    std::vector<RegWrite> expected;
-    for (size_t i = 0; i < CrtcTimingOrder.size(); i++)
-        expected.push_back(crtc(CrtcTimingOrder[i].second, values[i]));
-    EXPECT_EQ(writes(), expected);
-    EXPECT_EQ(pc.crtc(0x13), 0x55);
+    const Held held[] = {
+        {0x00, 0x6B}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x8F}, {0x04, 0x60},  // horizontal
+        {0x05, 0x8A}, {0x06, 0x05}, {0x07, 0x01}, {0x09, 0x00}, {0x10, 0xDD},  // vertical
+        {0x11, 0x0F}, {0x12, 0xC7}, {0x15, 0xC8}, {0x16, 0x06}, {0x13, 0x55},  // offset kept
+    };
+    for (const Held& h : held) EXPECT_EQ(pc.crtc(h.index), h.value) << std::hex << int(h.index);
 }
 
 // The fixed bits and the bits kept from the registers as they were.

@@ -1,6 +1,8 @@
 #include "installer/reports.h"
 #include "installer_fixture.h"
 #include "installer_run_fixture.h"
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -103,8 +105,16 @@ TEST_F(FirstInstallation, AStoppedCommandLineInstallsNothing) {
 }
 
 // Only a copy that does not answer on INT 2Dh (a program took the vector without
-// chaining on, or the copy is of an older build) can be hidden so.
-TEST_F(FirstInstallation, AForeignHandlerOnTopOfASilentCopyGetsAFurtherCopyInFrontOfIt) {
+// chaining on, or the copy is of an older build) can be hidden so: the memory chain
+// still holds its block, and no second copy goes in front of it.
+// SSSS:OOOO, as the messages print a far address.
+std::string address_text(FarAddress at) {
+    char text[10];
+    std::snprintf(text, sizeof text, "%04X:%04X", at.Segment, at.Offset);
+    return text;
+}
+
+TEST_F(FirstInstallation, ACopyHiddenUnderAForeignHandlerIsFoundInTheMemoryChain) {
     sim::ProgramCopy& first = install();
     FarAddress deaf{0x0020, 0x9000};
     pc.install_handler(deaf, [](RegisterFrame&, uint16_t&) {});
@@ -116,15 +126,18 @@ TEST_F(FirstInstallation, AForeignHandlerOnTopOfASilentCopyGetsAFurtherCopyInFro
         pc.call_handler(below, regs, flags);
     });
     pc.set_vector(0x10, foreign);
+    uint16_t free_before = pc.largest_free_block();
 
-    sim::ProgramCopy& second = install({"-x3"});
-    EXPECT_NE(second.psp, first.psp);
-    EXPECT_TRUE(same(video_chain_of(second), foreign));
-    EXPECT_TRUE(same(timer_chain_of(second), timer_entry_of(first)));
-    EXPECT_EQ(second.state->Block.Options.Picture.center_x, 3);
+    sim::RunResult result = run({"-x3"});
+    EXPECT_FALSE(result.resident);
+    EXPECT_EQ(pc.console(), "Quorvel is already resident at " + address_text(video_entry_of(first)) +
+                                ", but neither INT 2Dh nor INT 10h leads to it: not installed "
+                                "again.\n");
+    EXPECT_EQ(pc.copies().size(), 1u);
     EXPECT_EQ(first.state->Block.Options.Picture.center_x, 0);
-    EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(second)));
-    EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(second)));
+    EXPECT_TRUE(same(pc.vector(0x10), foreign));
+    EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(first)));
+    EXPECT_EQ(pc.largest_free_block(), free_before);
 }
 
 class WithoutVesaBios : public InstallerRun {

@@ -40,8 +40,7 @@ protected:
     void expect_every_mode_in_range(const sim::ProgramCopy& copy, const MonitorRange& range) {
         for (const ModeEntry* mode : added_modes(copy)) {
             SCOPED_TRACE(mode->ModeNumber);
-            EXPECT_EQ(frame_get(int10(0x4F02, uint16_t(0x4000 | mode->ModeNumber)), Reg::AX),
-                      0x004F);
+            EXPECT_EQ(int10(0x4F02, uint16_t(0x4000 | mode->ModeNumber)).AX, 0x004F);
             EXPECT_TRUE(monitor_in_range(range));
             EXPECT_EQ(pc.monitor().active_width, mode->Width);
         }

@@ -62,7 +62,7 @@ TEST_F(Reconfiguration, UserTimingsGoIntoTheResidentTableAndAreListed) {
     EXPECT_NE(pc.console().find("Quorvel mode 133 [512 x 224 16]\nHorz HZ...... 15750\n"),
               std::string::npos);
     // The resident copy offers and sets the new mode.
-    EXPECT_EQ(frame_get(int10(0x4F02, 0x4132), Reg::AX), 0x004F);
+    EXPECT_EQ(int10(0x4F02, 0x4132).AX, 0x004F);
     EXPECT_EQ(pc.monitor().active_width, 512);
     EXPECT_EQ(pc.monitor().htotal, 600);
 }
@@ -94,7 +94,7 @@ TEST_F(Reconfiguration, ARefusedUserTimingLeavesTheResidentCopyAsItWas) {
          "0",  "0", "0",   "0",   "0", "0", "0", "0", "0",   "0"});
     EXPECT_EQ(pc.console().find("Invalid -# record 320x200: the values must rise"), 0u);
     EXPECT_EQ(block_image(resident), before);
-    EXPECT_EQ(frame_get(int10(0x4F02, 0x4126), Reg::AX), 0x004F);
+    EXPECT_EQ(int10(0x4F02, 0x4126).AX, 0x004F);
     EXPECT_EQ(pc.monitor().htotal, 432);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
 // no longer known to be in effect either.
 TEST_F(Reconfiguration, TurningTheServiceOffEndsAPendingCountdown) {
     sim::ProgramCopy& resident = install();
-    ASSERT_EQ(frame_get(int10(0x4F02, 0x4122), Reg::AX), 0x004F);
+    ASSERT_EQ(int10(0x4F02, 0x4122).AX, 0x004F);
     int10(0x0013);
     pc.tick();
     ASSERT_EQ(resident.state->Block.ModeXCountdown, 2);
@@ -166,5 +166,5 @@ TEST_F(Reconfiguration, TurningTheServiceOffEndsAPendingCountdown) {
     // Back on, 4F03h is the card's answer until the system sets a mode again.
     run({"-e"});
     RegisterFrame current = int10(0x4F03);
-    EXPECT_EQ(frame_get(current, Reg::BX), 0x0003);
+    EXPECT_EQ(current.BX, 0x0003);
 }

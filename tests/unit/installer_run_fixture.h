@@ -71,7 +71,7 @@ protected:
 
     // Sets mode 0x122 (640x200, 8 bits per pixel) and reports the line rate the monitor gets.
     int horizontal_rate_of_mode_122() {
-        EXPECT_EQ(frame_get(int10(0x4F02, 0x4122), Reg::AX), 0x004F);
+        EXPECT_EQ(int10(0x4F02, 0x4122).AX, 0x004F);
         return int(pc.monitor().hfreq_hz + 0.5);
     }
 

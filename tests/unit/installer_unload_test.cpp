@@ -1,3 +1,4 @@
+#include "installer/memory_chain.h"
 #include "installer/residency.h"
 #include "installer_run_fixture.h"
 #include "platform/sim/bios_addresses.h"
@@ -112,18 +113,20 @@ TEST_F(Unloading, RefusedWhenTheVideoVectorLeadsIntoAnotherSegment) {
 }
 
 // A copy that does not answer on INT 2Dh (a program took the vector without chaining
-// on) is found only while it is on top of INT 10h, as a copy of an older build is.
-TEST_F(Unloading, TheTopCopyOfTwoComesOutFirst) {
+// on) and lies under another INT 10h handler cannot be reached: -u names it and leaves
+// it as it is, and no second copy is installed in front of it.
+TEST_F(Unloading, AnUnreachableCopyIsReportedAndStays) {
     sim::ProgramCopy& first = install();
     FarAddress deaf{0x0020, 0x9000};
     pc.install_handler(deaf, [](RegisterFrame&, uint16_t&) {});
     pc.set_vector(0x2D, deaf);
     FarAddress foreign{0x0010, 0x9000};
     hook(0x10, foreign);
-    sim::ProgramCopy& second = install();
-    run({"-u"});
-    EXPECT_EQ(pc.console(), restored(foreign, timer_entry_of(first), deaf));
-    EXPECT_TRUE(blocks_owned_by(second.psp).empty());
+    sim::RunResult result = run({"-u"});
+    EXPECT_FALSE(result.resident);
+    EXPECT_EQ(pc.console().find("Quorvel is already resident at "), 0u) << pc.console();
+    EXPECT_EQ(pc.copies().size(), 1u);
+    EXPECT_FALSE(blocks_owned_by(first.psp).empty());
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(first)));
     expect_working();  // through the foreign handler into the first copy
 }

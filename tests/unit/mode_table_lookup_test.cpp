@@ -13,10 +13,10 @@ protected:
     // What the card's BIOS itself answers for a mode.
     std::vector<uint8_t> bios_mode_info(uint16_t mode) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, VbeModeInfo);
-        frame_set(regs, Reg::CX, mode);
-        frame_set(regs, Reg::ES, ProgramBuffer.Segment);
-        frame_set(regs, Reg::DI, ProgramBuffer.Offset);
+        regs.AX = VbeModeInfo;
+        regs.CX = mode;
+        regs.ES = ProgramBuffer.Segment;
+        regs.DI = ProgramBuffer.Offset;
         uint16_t flags = 0;
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
@@ -100,7 +100,7 @@ TEST_F(ModeLookup, ALineOfAnOddWidthIsAsLongIn4F01hAsOnTheCard) {
         uint16_t bytes = info().BytesPerScanLine;
         EXPECT_EQ(bytes, mode == 0x132 ? 104 : 208);
         EXPECT_EQ(info().LinBytesPerScanLine, bytes);
-        EXPECT_EQ(frame_get(int10(0x4F02, mode), Reg::AX), 0x004F);
+        EXPECT_EQ(int10(0x4F02, mode).AX, 0x004F);
         EXPECT_EQ(pc.card_reg(0xE8), bytes);
         EXPECT_EQ(display().BytesPerScanLine, bytes);
     }
@@ -149,23 +149,23 @@ TEST_F(ModeLookup, TheQueryGoesThroughTheCallersFrameAndGivesBackItsRequestRegis
     ASSERT_EQ(chained.size(), 1u);
     const RegisterFrame& asked = chained[0];
     FarAddress buffer = far_address_of(&state().ModeInfoBuffer);
-    EXPECT_EQ(frame_get(asked, Reg::AX), 0x4F01);
-    EXPECT_EQ(frame_get(asked, Reg::CX), 0x101);
-    EXPECT_EQ(frame_get(asked, Reg::ES), buffer.Segment);
-    EXPECT_EQ(frame_get(asked, Reg::DI), buffer.Offset);
-    EXPECT_EQ(frame_get(asked, Reg::BX), 0x0B0B);
-    EXPECT_EQ(frame_get(asked, Reg::DS), 0xDDDD);
-    EXPECT_EQ(frame_get(asked, Reg::BP), 0xB0B0);
+    EXPECT_EQ(asked.AX, 0x4F01);
+    EXPECT_EQ(asked.CX, 0x101);
+    EXPECT_EQ(asked.ES, buffer.Segment);
+    EXPECT_EQ(asked.DI, buffer.Offset);
+    EXPECT_EQ(asked.BX, 0x0B0B);
+    EXPECT_EQ(asked.DS, 0xDDDD);
+    EXPECT_EQ(asked.BP, 0xB0B0);
     // The request registers are the caller's again; the rest is what the BIOS left.
-    EXPECT_EQ(frame_get(frame, Reg::AX), 0x4F01);
-    EXPECT_EQ(frame_get(frame, Reg::CX), 0x0C0C);
-    EXPECT_EQ(frame_get(frame, Reg::ES), 0xEEEE);
-    EXPECT_EQ(frame_get(frame, Reg::DI), 0xD1D1);
-    EXPECT_EQ(frame_get(frame, Reg::BX), frame_get(chain_answer, Reg::BX));
-    EXPECT_EQ(frame_get(frame, Reg::DX), frame_get(chain_answer, Reg::DX));
-    EXPECT_EQ(frame_get(frame, Reg::SI), frame_get(chain_answer, Reg::SI));
-    EXPECT_EQ(frame_get(frame, Reg::DS), frame_get(chain_answer, Reg::DS));
-    EXPECT_EQ(frame_get(frame, Reg::BP), frame_get(chain_answer, Reg::BP));
+    EXPECT_EQ(frame.AX, 0x4F01);
+    EXPECT_EQ(frame.CX, 0x0C0C);
+    EXPECT_EQ(frame.ES, 0xEEEE);
+    EXPECT_EQ(frame.DI, 0xD1D1);
+    EXPECT_EQ(frame.BX, chain_answer.BX);
+    EXPECT_EQ(frame.DX, chain_answer.DX);
+    EXPECT_EQ(frame.SI, chain_answer.SI);
+    EXPECT_EQ(frame.DS, chain_answer.DS);
+    EXPECT_EQ(frame.BP, chain_answer.BP);
 }
 
 // A card BIOS before VBE 3.0 leaves the VBE 3.0 fields 0, and so do they stay: the

@@ -122,14 +122,37 @@ TEST_F(ModeTableTest, A1024x768TimingGetsAPairOfItsOwn) {
     expect_free(20);
 }
 
-TEST_F(ModeTableTest, TwentyTwoNewSizesFitAndTheTableThenRefusesEvenAReplacement) {
+// A replacement keeps its pair's slots, so a full table takes it; only a new size needs
+// room. The first built-in pair, a pair in the middle and the last user pair.
+TEST_F(ModeTableTest, AFullTableRefusesANewSizeAndTakesAReplacement) {
     fill_with_new_sizes(22);
     EXPECT_EQ(slot(60).ModeNumber, 0x15C);
     EXPECT_EQ(slot(61).ModeNumber, 0x15D);
     std::vector<uint8_t> full = table_image();
     EXPECT_EQ(mode_table_add(sized(900, 100)), 0);
-    EXPECT_EQ(mode_table_add(sized(640, 200)), 0);
     EXPECT_EQ(table_image(), full);
+    struct Case {
+        int16_t w, h;
+        int slot;
+    };
+    for (const Case& c : {Case{640, 200, 2}, Case{110, 100, 38}, Case{121, 100, 60}}) {
+        SCOPED_TRACE(c.slot);
+        std::vector<uint8_t> before = table_image();
+        ModeEntry replacement = sized(c.w, c.h);
+        replacement.DotClockHZ = 7654321;
+        ASSERT_EQ(mode_table_add(replacement), 1);
+        std::vector<uint8_t> after = table_image();
+        for (size_t i = 0; i < before.size(); ++i) {
+            int changed = int(i / sizeof(ModeEntry));
+            if (changed != c.slot && changed != c.slot + 1) ASSERT_EQ(before[i], after[i]) << i;
+        }
+        for (int member : {0, 1}) {
+            EXPECT_EQ(slot(c.slot + member).ModeNumber, 0x120 + c.slot + member);
+            EXPECT_EQ(slot(c.slot + member).DotClockHZ, 7654321);
+            EXPECT_EQ(slot(c.slot + member).Width, c.w);
+        }
+        EXPECT_EQ(slot(c.slot + 1).BitsPerPixel, 16);
+    }
     expect_free(LastModeXSlot);
 }
 
@@ -219,7 +242,7 @@ TEST_F(ModeTableTest, AModeAfterAZeroSizeRecordIsSetWithItsOwnTiming) {
           "236", "261", "1",   "1",   "0",   "0",   "0",   "10454736", "15745", "6009"})
         words.push_back(value);
     run(words);
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x4132).AX, VbeSuccess);
     sim::MonitorView view = pc.monitor();
     EXPECT_EQ(view.htotal, 664);
     EXPECT_EQ(view.vtotal, 262);

@@ -1,6 +1,7 @@
 // QVTUNE's command line: what each form asks for, and every kind of bad input refused
 // with a reason.
 #include "qvtune/tune_arguments.h"
+#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ struct Words {
     }
 };
 
+// The request points into the words it was read from: they are kept for the rest of
+// the run.
 const char* read(const std::vector<std::string>& words, TuneRequest& request) {
-    Words list(words);
+    static std::deque<Words> kept;
+    Words& list = kept.emplace_back(words);
     return read_tune_arguments(uint16_t(list.pointers.size()), list.pointers.data(), request);
 }
 

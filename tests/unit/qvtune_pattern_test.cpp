@@ -198,6 +198,53 @@ TEST_F(QvtunePattern, ItSaysWhyItCannotShowThePattern) {
               "(QUORVEL -l) and of 03h, 12h, 13h.\n");
 }
 
+// Pictures narrower than the status line: the text is clipped to the picture, whose
+// right border stays where the layout puts it.
+TEST_F(QvtunePattern, APictureNarrowerThanItsTextIsDrawnWithinIt) {
+    install_with({});
+    struct Case {
+        const char* width;
+        const char* mode;
+        int pixels;
+    };
+    for (const Case& c : {Case{"192", "132", 192}, Case{"200", "134", 200}, Case{"208", "136", 208}}) {
+        SCOPED_TRACE(c.width);
+        ASSERT_EQ(run({c.width, "240", "/A"}).exit_code, TuneDone);
+        bool looked = false;
+        qvtune({"/T", c.mode}, Escape, [&]() {
+            looked = true;
+            const uint8_t* memory = pc.video_memory();
+            EXPECT_EQ(memory[size_t(120 * c.pixels)], 7);
+            EXPECT_EQ(memory[size_t(120 * c.pixels + c.pixels - 1)], 7);
+        });
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(pc.console(), "");
+    }
+}
+
+// With the VGA hook off the card sends the VGA modes at its own timing: no pattern on
+// them, no mode set, and the resident copy as it was; QUORVEL's own modes still show.
+TEST_F(QvtunePattern, AVgaModeThatIsNotRetimedIsRefusedWithTheReason) {
+    install_with({"-v"});
+    const uint8_t* block = reinterpret_cast<const uint8_t*>(&resident->state->Block);
+    std::vector<uint8_t> before(block, block + sizeof(ResidentBlock));
+    const double line_rate = pc.monitor().hfreq_hz;
+    for (const char* mode : {"3", "12", "13"}) {
+        SCOPED_TRACE(mode);
+        bool shown = false;
+        EXPECT_EQ(qvtune({"/T", mode}, "", [&]() { shown = true; }).exit_code, TuneRefused);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(pc.monitor().hfreq_hz, line_rate);
+        EXPECT_EQ(pc.console(), std::string("QVTUNE: mode ") + mode +
+                                    " is a VGA mode, and the resident QUORVEL's VGA hook is off "
+                                    "(QUORVEL -v turned it off), so the card sends it with its "
+                                    "own 31 kHz timing and there is nothing to place. Run "
+                                    "QUORVEL -v to turn it on.\n");
+        EXPECT_EQ(std::vector<uint8_t>(block, block + sizeof(ResidentBlock)), before);
+    }
+    EXPECT_EQ(qvtune({"/T", "122"}, Escape).exit_code, TuneDone);
+}
+
 TEST_F(QvtunePattern, PageKeysGoThroughTheListAndBeepAtItsEnds) {
     install_with({});
     std::vector<uint32_t> formats;

@@ -194,8 +194,40 @@ TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {
         ASSERT_EQ(qvtune({std::to_string(width), "200", "/A"}).exit_code, TuneDone) << width;
     before = block_image(copy);
     EXPECT_EQ(qvtune({"200", "200", "/A"}).exit_code, TuneRefused);
-    EXPECT_NE(pc.console().find("mode table is full"), std::string::npos);
+    EXPECT_NE(pc.console().find("The resident QUORVEL's mode table is full. Nothing was added.\n"),
+              std::string::npos);
     EXPECT_EQ(block_image(copy), before);
+}
+
+// A full table still takes a timing of a size it offers: the pair keeps its slots and
+// mode numbers and gets the new timing, a built-in size and a size added before alike.
+TEST_F(QvtuneResident, AFullTableTakesAReplacement) {
+    sim::ProgramCopy& copy = install();
+    for (int16_t width = 8; width <= 8 * 22; width += 8)
+        ASSERT_EQ(qvtune({std::to_string(width), "200", "/A"}).exit_code, TuneDone) << width;
+    const ModeTable& modes = copy.state->Block.Modes;
+    struct Case {
+        std::vector<std::string> words;
+        uint16_t slot;
+        int16_t htotal;
+        int32_t frame_rate;  // hundredths of a hertz
+    };
+    const Case cases[] = {{{"320", "240", "/A"}, 12, 424, 5999},
+                          {{"8", "200", "50", "/A"}, 18, 40, 5003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        std::vector<uint8_t> before = block_image(copy);
+        ASSERT_EQ(qvtune(c.words).exit_code, TuneDone) << pc.console();
+        EXPECT_NE(pc.console().find("Added to the resident QUORVEL as modes"), std::string::npos);
+        for (uint16_t member : {0, 1}) {
+            const ModeEntry& entry = modes.Slot[c.slot + member];
+            EXPECT_EQ(entry.ModeNumber, 0x120 + c.slot + member);
+            EXPECT_EQ(entry.HTotal, c.htotal);
+            EXPECT_EQ(entry.VertHZ, c.frame_rate);
+        }
+        EXPECT_NE(block_image(copy), before);
+        EXPECT_EQ(modes.Slot[ModeSlots - 1].Width, 8 * 22);
+    }
 }
 
 }  // namespace

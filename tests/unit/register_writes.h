@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <utility>
 #include <vector>
 
 enum class RegGroup : uint8_t { Crtc, Seq, Misc, Attr, Card };
@@ -61,25 +60,5 @@ inline std::vector<RegWrite> register_writes(const std::vector<sim::PortAccess>&
         default: ADD_FAILURE() << "write to unexpected port 0x" << std::hex << a.port;
         }
     }
-    return out;
-}
-
-// Registers in the order they are written, without their values. Sequences are
-// spelled as sums of their parts: C(0x11) + Misc + V(0x40).
-using RegisterOrder = std::vector<std::pair<RegGroup, uint16_t>>;
-
-inline RegisterOrder operator+(RegisterOrder a, const RegisterOrder& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-inline RegisterOrder C(uint16_t index) { return {{RegGroup::Crtc, index}}; }
-inline RegisterOrder S(uint16_t index) { return {{RegGroup::Seq, index}}; }
-inline RegisterOrder V(uint16_t offset) { return {{RegGroup::Card, offset}}; }
-inline const RegisterOrder Misc = {{RegGroup::Misc, 0}};
-
-inline RegisterOrder registers_written(const std::vector<RegWrite>& writes) {
-    RegisterOrder out;
-    for (const RegWrite& w : writes) out.emplace_back(w.group, w.index);
     return out;
 }

@@ -11,7 +11,7 @@ class Reports : public InstallerFixture {};
 TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
     ASSERT_EQ(parse({}), 1);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x0013);
+    regs.AX = 0x0013;
     pc.int10(regs);
     print_status();
     EXPECT_EQ(take_console(), DefaultStatus);

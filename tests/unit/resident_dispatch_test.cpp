@@ -68,9 +68,9 @@ TEST_F(VideoDispatch, TakesTheCallsOfTheTableThatTheRealEntryIsCheckedAgainst) {
             });
             chain_video(*copy, RecorderAddress);
             RegisterFrame regs = caller_registers(c.AX);
-            frame_set(regs, Reg::BX, c.BX);
-            frame_set(regs, Reg::CX, c.CX);
-            frame_set(regs, Reg::DX, c.DX);
+            regs.BX = c.BX;
+            regs.CX = c.CX;
+            regs.DX = c.DX;
             pc.int10(regs);
             bool passed_on = !depths.empty() && depths[0] == 0;
             EXPECT_EQ(passed_on, !expected);
@@ -94,14 +94,14 @@ TEST_F(VideoDispatch, OwnProtectedModeInterfaceIsOffAndCannotAnswer) {
     chain_to_recorder();
     options().OwnProtectedModeInterface = 1;
     RegisterFrame regs = caller_registers(0x4F0A);
-    frame_set(regs, Reg::BX, 0x1200);
+    regs.BX = 0x1200;
     pc.int10(regs);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::ES), 0);
-    EXPECT_EQ(frame_get(regs, Reg::DI), 0);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 0);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0x1200);
-    EXPECT_EQ(frame_get(int10(0x4F0A, 0x0001), Reg::AX), VbeFailure);
+    EXPECT_EQ(regs.AX, VbeSuccess);
+    EXPECT_EQ(regs.ES, 0);
+    EXPECT_EQ(regs.DI, 0);
+    EXPECT_EQ(regs.CX, 0);
+    EXPECT_EQ(regs.BX, 0x1200);
+    EXPECT_EQ(int10(0x4F0A, 0x0001).AX, VbeFailure);
     EXPECT_TRUE(chained.empty());
 }
 

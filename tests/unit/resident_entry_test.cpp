@@ -7,7 +7,7 @@ namespace {
 
 using sim::TimerStackTop;
 using sim::VideoStackTop;
-constexpr uint16_t FrameBytes = FRAME_SIZE;
+constexpr uint16_t FrameBytes = sizeof(RegisterFrame);
 
 class InterruptEntries : public ResidentFixture {
 protected:
@@ -24,7 +24,7 @@ protected:
     static RegisterFrame registers(uint16_t ax, uint16_t fill) {
         RegisterFrame regs{};
         for (uint8_t r = 0; r < FrameWords; ++r) frame_set(regs, Reg(r), uint16_t(fill + r));
-        frame_set(regs, Reg::AX, ax);
+        regs.AX = ax;
         return regs;
     }
 };
@@ -95,7 +95,7 @@ TEST_F(InterruptEntries, TheEighthNestedCallGoesToThePreviousHandlerAsItCame) {
     copy->entry.SavedVideoStack = FarAddress{0x1234, copy->psp};
     // A call the service would answer itself passes unchanged.
     RegisterFrame regs = registers(VbeModeInfo, 0x3000);
-    frame_set(regs, Reg::CX, 0x122);
+    regs.CX = 0x122;
     const RegisterFrame sent = regs;
     uint16_t flags = sim::FlagInterrupt;
     pc.int_call(0x10, regs, flags);

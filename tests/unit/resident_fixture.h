@@ -41,10 +41,10 @@ protected:
 
     RegisterFrame int10_with_buffer(uint16_t ax, uint16_t cx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::ES, ProgramBuffer.Segment);
-        frame_set(regs, Reg::DI, ProgramBuffer.Offset);
+        regs.AX = ax;
+        regs.CX = cx;
+        regs.ES = ProgramBuffer.Segment;
+        regs.DI = ProgramBuffer.Offset;
         pc.int10(regs);
         return regs;
     }

@@ -62,7 +62,7 @@ protected:
         run({"-#",  "664", "512", "512",       "560",      "608",   "656",
              "262", "224", "224", vsync_start, vsync_end,  "261",   "1",
              "1",   "0",   "0",   "0",         "10454736", "15745", "6009"});
-        ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4132), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, 0x4132).AX, VbeSuccess);
     }
 
     // A CRTC write through the colour ports, as a program makes it.
@@ -101,7 +101,7 @@ TEST_P(RetraceWait, ReturnsAtTheNextRetraceOrOnceNoFrameCanStillBringOne) {
     SCOPED_TRACE(c.what);
     c.display(*this);
     pc.clear_port_log();
-    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0080, 0, 1), Reg::AX), VbeSuccess);
+    EXPECT_EQ(int10(VbeDisplayStart, 0x0080, 0, 1).AX, VbeSuccess);
     EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), uint32_t(display().BytesPerScanLine));
     std::vector<sim::PortAccess> waited = accesses_after_the_start();
     ASSERT_GE(waited.size(), 2u);

@@ -12,15 +12,15 @@ class RoadOfOneCall : public ResidentFixture {};
 TEST_F(RoadOfOneCall, AddedMode122ComesOutAt15kHzAnd60Hz) {
     chain_through_spy();
     RegisterFrame regs = int10(VbeSetMode, 0x4122);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(regs.AX, VbeSuccess);
 
     // The card's BIOS is asked for its mode 101h, then sets it with the caller's flags.
     ASSERT_EQ(bios_calls.size(), 2u);
-    EXPECT_EQ(frame_get(bios_calls[0].in, Reg::AX), VbeModeInfo);
-    EXPECT_EQ(frame_get(bios_calls[0].in, Reg::CX), 0x101);
-    EXPECT_EQ(frame_get(bios_calls[1].in, Reg::AX), VbeSetMode);
-    EXPECT_EQ(frame_get(bios_calls[1].in, Reg::BX), 0x4101);
-    EXPECT_EQ(frame_get(regs, Reg::BX), frame_get(bios_calls[1].out, Reg::BX));
+    EXPECT_EQ(bios_calls[0].in.AX, VbeModeInfo);
+    EXPECT_EQ(bios_calls[0].in.CX, 0x101);
+    EXPECT_EQ(bios_calls[1].in.AX, VbeSetMode);
+    EXPECT_EQ(bios_calls[1].in.BX, 0x4101);
+    EXPECT_EQ(regs.BX, bios_calls[1].out.BX);
 
     // The built-in 640x200 timing with the blanking re-derived from the sync and totals.
     const std::pair<uint8_t, uint8_t> crtc[] = {

@@ -9,17 +9,17 @@ class VbeScanLine : public ResidentFixture {
 protected:
     void set_mode(uint16_t mode) {
         chain_video(*copy, pc.bios_video_handler());
-        ASSERT_EQ(frame_get(int10(VbeSetMode, mode), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, mode).AX, VbeSuccess);
         chain_to_recorder();
     }
     // 4F06h's answer: success, and the bytes per line, pixels per line and lines that
     // the video memory holds, in BX, CX and DX.
     void expect_lengths(const RegisterFrame& regs, uint32_t bytes, uint32_t pixels,
                         uint32_t lines) {
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-        EXPECT_EQ(frame_get(regs, Reg::BX), bytes);
-        EXPECT_EQ(frame_get(regs, Reg::CX), pixels);
-        EXPECT_EQ(frame_get(regs, Reg::DX), lines);
+        EXPECT_EQ(regs.AX, VbeSuccess);
+        EXPECT_EQ(regs.BX, bytes);
+        EXPECT_EQ(regs.CX, pixels);
+        EXPECT_EQ(regs.DX, lines);
     }
     void expect_nothing_changed(const DisplayState& before) {
         EXPECT_EQ(display().BitsPerPixel, before.BitsPerPixel);
@@ -48,7 +48,7 @@ TEST_F(VbeScanLine, MaximumIsTheLargestStrideAndLeavesDxAlone) {
     RegisterFrame regs = int10(VbeScanLineLength, 0x0003, 0, 0x1234);
     expect_lengths(regs, 0x7FFF, 32767, 0x1234);
     set_mode(0x123);
-    EXPECT_EQ(frame_get(int10(VbeScanLineLength, 0x0003), Reg::CX), 16383);
+    EXPECT_EQ(int10(VbeScanLineLength, 0x0003).CX, 16383);
 }
 
 TEST_F(VbeScanLine, AnInterlacedModeKeepsTheStrideRegisterDoubled) {
@@ -62,10 +62,10 @@ TEST_F(VbeScanLine, UnknownSubfunctionsFail) {
     set_mode(0x122);
     DisplayState before = display();
     for (uint16_t bx : {0x0004, 0x0080, 0x00FF})
-        EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 100), Reg::AX), VbeFailure) << bx;
+        EXPECT_EQ(int10(VbeScanLineLength, bx, 100).AX, VbeFailure) << bx;
     // 03h and 83h are the stereoscopic starts, which the card has not.
     for (uint16_t bx : {0x0003, 0x0081, 0x0083, 0x00FF})
-        EXPECT_EQ(frame_get(int10(VbeDisplayStart, bx, 1, 1), Reg::AX), VbeFailure) << bx;
+        EXPECT_EQ(int10(VbeDisplayStart, bx, 1, 1).AX, VbeFailure) << bx;
     expect_nothing_changed(before);
     EXPECT_TRUE(chained.empty());
 }
@@ -75,8 +75,8 @@ TEST_F(VbeScanLine, WithoutALineGeometryTheConversionsFailAndNothingChanges) {
     pc.clear_port_log();
     DisplayState before = display();
     for (uint16_t bx : {0x0000, 0x0002, 0x0003})
-        EXPECT_EQ(frame_get(int10(VbeScanLineLength, bx, 640), Reg::AX), VbeFailure) << bx;
-    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
+        EXPECT_EQ(int10(VbeScanLineLength, bx, 640).AX, VbeFailure) << bx;
+    EXPECT_EQ(int10(VbeDisplayStart, 0x0001).AX, VbeFailure);
     RegisterFrame regs = int10(VbeScanLineLength, 0x0001, 5, 5);
     expect_lengths(regs, 0, 0, 0);
     expect_nothing_changed(before);
@@ -92,36 +92,36 @@ TEST_F(VbeScanLine, AfterALengthOfZeroOnlyTheStartSplitFails) {
         SCOPED_TRACE(bx);
         RegisterFrame regs = int10(VbeScanLineLength, bx, 0);
         expect_lengths(regs, 0, 0, 0);
-        EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeFailure);
+        EXPECT_EQ(int10(VbeDisplayStart, 0x0001).AX, VbeFailure);
 
         regs = int10(VbeScanLineLength, 0x0003);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-        EXPECT_EQ(frame_get(regs, Reg::BX), 0x7FFF);
-        EXPECT_EQ(frame_get(regs, Reg::CX), 32767);
+        EXPECT_EQ(regs.AX, VbeSuccess);
+        EXPECT_EQ(regs.BX, 0x7FFF);
+        EXPECT_EQ(regs.CX, 32767);
 
         regs = int10(VbeScanLineLength, 0x0002, 0x0280);
         expect_lengths(regs, 640, 640, SixteenMegabytes / 640);
         EXPECT_EQ(pc.card_reg(VidDesktopOverlayStride), 640u);
-        EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0001), Reg::AX), VbeSuccess);
+        EXPECT_EQ(int10(VbeDisplayStart, 0x0001).AX, VbeSuccess);
     }
 }
 
 TEST_F(VbeScanLine, DisplayStartIsLineTimesStridePlusPixelBytesAndReadsBack) {
     set_mode(0x122);
-    EXPECT_EQ(frame_get(int10(VbeDisplayStart, 0x0000, 10, 3), Reg::AX), VbeSuccess);
+    EXPECT_EQ(int10(VbeDisplayStart, 0x0000, 10, 3).AX, VbeSuccess);
     EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), 1930u);
     RegisterFrame regs = int10(VbeDisplayStart, 0x5501);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 10);
-    EXPECT_EQ(frame_get(regs, Reg::DX), 3);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0x5501);
+    EXPECT_EQ(regs.AX, VbeSuccess);
+    EXPECT_EQ(regs.CX, 10);
+    EXPECT_EQ(regs.DX, 3);
+    EXPECT_EQ(regs.BX, 0x5501);
 
     set_mode(0x123);
     int10(VbeDisplayStart, 0x0000, 10, 3);
     EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), 3860u);
     regs = int10(VbeDisplayStart, 0x0001);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 10);
-    EXPECT_EQ(frame_get(regs, Reg::DX), 3);
+    EXPECT_EQ(regs.CX, 10);
+    EXPECT_EQ(regs.DX, 3);
     EXPECT_TRUE(chained.empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(VbeScanLine, ScheduledStartsTakeTheByteAddressFromTheFullEcx) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bl);
         RegisterFrame regs = int10(VbeDisplayStart, c.bl, uint32_t(c.high) << 16 | c.cx, 0x7777);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(regs.AX, VbeSuccess);
         EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), c.start);
         EXPECT_EQ(regs.ECX >> 16, c.high);
     }
@@ -168,7 +168,7 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         pc.set_card_reg(VidDesktopStartAddr, 0);
         pc.clear_port_log();
         RegisterFrame regs = int10(VbeDisplayStart, c.bl, c.cx, c.dx);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(regs.AX, VbeSuccess);
         const std::vector<sim::PortAccess>& log = pc.port_log();
         size_t first_wait = 0;
         for (size_t i = 0; i < log.size(); ++i)
@@ -188,7 +188,7 @@ TEST_F(VbeScanLine, RetraceFormsReturnOnlyOnceARetraceHasBegunAfterTheCall) {
         EXPECT_NE(log.back().value & 0x08, 0u);
         EXPECT_EQ(pc.card_reg(VidDesktopStartAddr), c.writes ? 640u : 0u);
         if (c.bl == 0x0004) {
-            EXPECT_NE(frame_get(regs, Reg::CX), 0);
+            EXPECT_NE(regs.CX, 0);
         }
     }
 }

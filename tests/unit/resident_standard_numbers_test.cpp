@@ -14,7 +14,7 @@ protected:
     };
     Info mode_info(uint16_t mode) {
         RegisterFrame regs = int10_with_buffer(VbeModeInfo, mode);
-        return {frame_get(regs, Reg::AX), buffer16(offsetof(ModeInfoBlock, XResolution)),
+        return {regs.AX, buffer16(offsetof(ModeInfoBlock, XResolution)),
                 buffer16(offsetof(ModeInfoBlock, YResolution)),
                 buffer8(offsetof(ModeInfoBlock, BitsPerPixel))};
     }
@@ -42,7 +42,7 @@ TEST_F(StandardNumbers, OffByDefaultEveryStandardNumberIsRefused) {
     for (const StandardCase& c : StandardCases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.number);
         EXPECT_EQ(mode_info(c.number).ax, VbeFailure);
-        EXPECT_EQ(frame_get(int10(VbeSetMode, uint16_t(0x4000 | c.number)), Reg::AX), VbeFailure);
+        EXPECT_EQ(int10(VbeSetMode, uint16_t(0x4000 | c.number)).AX, VbeFailure);
     }
     EXPECT_TRUE(chained.empty());
 }
@@ -56,7 +56,7 @@ TEST_F(StandardNumbers, WithTheOptionANumberIsTheAddedModeOfItsSizeAndLayout) {
         RegisterFrame set = int10(VbeSetMode, uint16_t(0x4000 | c.number));
         if (c.stand_in == NoMode) {
             EXPECT_EQ(info.ax, VbeFailure);
-            EXPECT_EQ(frame_get(set, Reg::AX), VbeFailure);
+            EXPECT_EQ(set.AX, VbeFailure);
             continue;
         }
         EXPECT_EQ(info.ax, VbeSuccess);
@@ -66,13 +66,13 @@ TEST_F(StandardNumbers, WithTheOptionANumberIsTheAddedModeOfItsSizeAndLayout) {
         Info added = mode_info(c.stand_in);
         EXPECT_EQ(added.width, info.width);
         EXPECT_EQ(added.bpp, info.bpp);
-        ASSERT_EQ(frame_get(set, Reg::AX), VbeSuccess);
+        ASSERT_EQ(set.AX, VbeSuccess);
         sim::MonitorView view = pc.monitor();
         EXPECT_LT(view.hfreq_hz, 20000);
         EXPECT_EQ(view.active_width, c.width);
         EXPECT_EQ(display().BitsPerPixel, c.bpp);
         // A program that saves the mode gets the number it set.
-        EXPECT_EQ(frame_get(int10(VbeCurrentMode), Reg::BX), 0x4000 | c.number);
+        EXPECT_EQ(int10(VbeCurrentMode).BX, 0x4000 | c.number);
     }
 }
 
@@ -86,15 +86,15 @@ TEST_F(StandardNumbers, UserTimingsAndTheOriginalEntriesTakePart) {
     Info info = mode_info(0x100);
     EXPECT_EQ(info.ax, VbeSuccess);
     EXPECT_EQ(info.height, 400);
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x100), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x100).AX, VbeSuccess);
     EXPECT_EQ(pc.monitor().active_height, 400);
     EXPECT_NEAR(pc.monitor().hfreq_hz, 31469, 40);
-    EXPECT_EQ(frame_get(int10(VbeCurrentMode), Reg::BX), 0x100);
+    EXPECT_EQ(int10(VbeCurrentMode).BX, 0x100);
 
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x105), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x105).AX, VbeSuccess);
     EXPECT_EQ(pc.monitor().active_width, 1024);
     run({"-o"});
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x105), Reg::AX), VbeFailure);
+    EXPECT_EQ(int10(VbeSetMode, 0x105).AX, VbeFailure);
     EXPECT_EQ(mode_info(0x117).ax, VbeFailure);
 }
 

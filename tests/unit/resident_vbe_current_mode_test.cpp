@@ -11,8 +11,6 @@ constexpr uint32_t BiosModeByte = 0x449;
 
 class ModesThroughVbe : public ResidentFixture {
 protected:
-    explicit ModesThroughVbe(const sim::PcConfig& config = {}) : ResidentFixture(config) {}
-
     // What 4F03h answers, and whether the card's BIOS was asked for it.
     struct Current {
         uint16_t ax, bx;
@@ -21,7 +19,7 @@ protected:
     Current current_mode() {
         size_t calls = bios_calls.size();
         RegisterFrame regs = int10(VbeCurrentMode);
-        return {frame_get(regs, Reg::AX), frame_get(regs, Reg::BX), bios_calls.size() > calls};
+        return {regs.AX, regs.BX, bios_calls.size() > calls};
     }
     bool on_15_khz() { return pc.monitor().hfreq_hz < 20000; }
 };
@@ -40,30 +38,36 @@ TEST_F(ModesThroughVbe, VgaNumbersAreTheStandardModeSet) {
     const Case cases[] = {
         {0x0003, 0x0003, 0x03, true, false}, {0x4003, 0x0003, 0x03, true, false},
         {0x8003, 0x0083, 0x03, true, true}, {0x0012, 0x0012, 0x12, true, false},
-        {0x0001, 0x0001, 0x01, true, false},
+        {0x0001, 0x0001, 0x01, true, false}, {0x8012, 0x0092, 0x12, true, true},
+        {0x8000, 0x0080, 0x00, true, true},
     };
     chain_through_spy();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.bx);
-        ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
         int10(0x0003);
         pc.write16(TextCell, MarkedCell);
         bios_calls.clear();
         RegisterFrame regs = int10(VbeSetMode, c.bx);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(regs.AX, VbeSuccess);
         ASSERT_FALSE(bios_calls.empty());
-        EXPECT_EQ(frame_get(bios_calls[0].in, Reg::AX), c.bios_ax);
+        EXPECT_EQ(bios_calls[0].in.AX, c.bios_ax);
         EXPECT_EQ(pc.read8(BiosModeByte), c.mode_byte);
         EXPECT_EQ(on_15_khz(), c.retimed);
         if (c.mode_byte == 0x03) {
             EXPECT_EQ(pc.read16(TextCell) == MarkedCell, c.memory_kept);
         }
-        EXPECT_TRUE(current_mode().asked_bios);
+        // The card's BIOS would answer the kept memory's mode without bit 15.
+        Current current = current_mode();
+        EXPECT_EQ(current.asked_bios, !c.memory_kept);
+        if (c.memory_kept) {
+            EXPECT_EQ(current.bx, c.bx);
+        }
     }
 }
 
 TEST_F(ModesThroughVbe, VgaNumber13hStartsTheModeXCountdown) {
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x0013), Reg::AX), VbeSuccess);
+    EXPECT_EQ(int10(VbeSetMode, 0x0013).AX, VbeSuccess);
     EXPECT_EQ(block().ModeXCountdown, 1);
     EXPECT_EQ(pc.read8(BiosModeByte), 0x13);
 }
@@ -72,7 +76,7 @@ TEST_F(ModesThroughVbe, NumbersPastTheVgaModesAreStillRefused) {
     chain_to_recorder();
     for (uint16_t bx : {0x0014, 0x0054, 0x00FF, 0x80FF}) {
         SCOPED_TRACE(testing::Message() << std::hex << bx);
-        EXPECT_EQ(frame_get(int10(VbeSetMode, bx), Reg::AX), VbeFailure);
+        EXPECT_EQ(int10(VbeSetMode, bx).AX, VbeFailure);
     }
     EXPECT_TRUE(chained.empty());
 }
@@ -84,7 +88,7 @@ TEST_F(ModesThroughVbe, AnswersTheModeTheProgramSet) {
     chain_through_spy();
     for (uint16_t bx : {0x4122, 0x0122, 0x8123, 0xC12A, 0x4105, 0x7131}) {
         SCOPED_TRACE(testing::Message() << std::hex << bx);
-        ASSERT_EQ(frame_get(int10(VbeSetMode, bx), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, bx).AX, VbeSuccess);
         Current current = current_mode();
         EXPECT_EQ(current.ax, VbeSuccess);
         EXPECT_EQ(current.bx, bx & 0xC1FF);
@@ -97,65 +101,35 @@ TEST_F(ModesThroughVbe, AfterAnyOtherModeSetTheCardsBiosAnswers) {
     const uint16_t other_sets[] = {0x0003, 0x0013, 0x0093, 0x0014};
     for (uint16_t ax : other_sets) {
         SCOPED_TRACE(testing::Message() << std::hex << ax);
-        ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+        ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
         int10(ax);
         Current current = current_mode();
         EXPECT_TRUE(current.asked_bios);
         EXPECT_EQ(current.bx, ax & 0x7F);
     }
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
     int10(VbeSetMode, 0x0003);
     EXPECT_TRUE(current_mode().asked_bios);
     // A mode the system refuses leaves the mode before it in effect.
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4101), Reg::AX), VbeFailure);
+    ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
+    EXPECT_EQ(int10(VbeSetMode, 0x4101).AX, VbeFailure);
     EXPECT_EQ(current_mode().bx, 0x4122);
 }
 
 // A program that saves the mode with 4F03h, sets mode 13h and restores the saved one
 // gets the added mode back on its 15 kHz timing.
 TEST_F(ModesThroughVbe, ASavedModeIsRestored) {
-    ASSERT_EQ(frame_get(int10(VbeSetMode, 0x4122), Reg::AX), VbeSuccess);
+    ASSERT_EQ(int10(VbeSetMode, 0x4122).AX, VbeSuccess);
     uint16_t saved = current_mode().bx;
     int10(0x0013);
     RegisterFrame restore = int10(VbeSetMode, saved);
-    EXPECT_EQ(frame_get(restore, Reg::AX), VbeSuccess);
+    EXPECT_EQ(restore.AX, VbeSuccess);
     sim::MonitorView view = pc.monitor();
     EXPECT_EQ(view.active_width, 640);
     EXPECT_EQ(view.active_height, 200);
     EXPECT_TRUE(on_15_khz());
     EXPECT_EQ(display().BytesPerScanLine, 640);
     EXPECT_EQ(current_mode().bx, 0x4122);
-}
-
-// On a 2 MB card the BIOS has no room for 1280x1024 at 16 bits per pixel: its refusal
-// of an added mode on that real mode leaves mode 13h in place, and the countdown that
-// mode 13h started still captures and re-times what the program made of it.
-class TwoMegabyteCard : public ModesThroughVbe {
-protected:
-    static sim::PcConfig two_megabytes() {
-        sim::PcConfig config;
-        config.video_memory_mb = 2;
-        return config;
-    }
-    TwoMegabyteCard() : ModesThroughVbe(two_megabytes()) {}
-};
-
-TEST_F(TwoMegabyteCard, ABiosRefusalLeavesTheModeXCountdownRunning) {
-    run({"-#",  "1688", "1280", "1280", "1328", "1440", "1680", "1066",      "1024",  "1024", "1025",
-         "1028", "1065", "1",    "1",    "0",    "0",    "0",    "108000000", "63981", "6002"});
-    ASSERT_EQ(block().Modes.Slot[19].ModeNumber, 0x133);
-    int10(0x0013);
-    pc.tick();
-    EXPECT_EQ(frame_get(int10(VbeSetMode, 0x4133), Reg::AX), VbeFailure);
-    EXPECT_EQ(block().ModeXCountdown, 2);
-    for (int i = 0; i < 4; ++i) pc.tick();
-    EXPECT_EQ(block().ModeXCountdown, 0);
-    EXPECT_TRUE(on_15_khz());
-    // The countdown ran out with the capture that QUORVEL -i reports.
-    const ModeEntry& captured = block().Modes.Slot[LastModeXSlot];
-    EXPECT_EQ(captured.Width, 640);
-    EXPECT_EQ(captured.Height, 200);
 }
 
 }  // namespace

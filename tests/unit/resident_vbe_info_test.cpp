@@ -41,7 +41,7 @@ std::vector<uint16_t> added_modes() {
 TEST_F(VbeInfo, ControllerInfoListsTheTableAndTheConfiguredMemory) {
     block().Display.VideoMemoryBytes = 8u * 1024 * 1024;
     RegisterFrame regs = int10_with_buffer(VbeControllerInfo);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+    EXPECT_EQ(regs.AX, VbeSuccess);
     EXPECT_EQ(buffer8(0), 'V');
     EXPECT_EQ(buffer16(offsetof(VbeInfoBlock, TotalMemory)), 128);
     std::vector<uint16_t> expected{0x105, 0x117};
@@ -64,9 +64,9 @@ TEST_F(VbeInfo, TheListStaysAtOneAddressAndFollowsTheOriginalModesOption) {
 
 TEST_F(VbeInfo, WithTheServiceOffTheCardsOwnBlockArrives) {
     RegisterFrame direct{};
-    frame_set(direct, Reg::AX, VbeControllerInfo);
-    frame_set(direct, Reg::ES, ProgramBuffer.Segment);
-    frame_set(direct, Reg::DI, ProgramBuffer.Offset);
+    direct.AX = VbeControllerInfo;
+    direct.ES = ProgramBuffer.Segment;
+    direct.DI = ProgramBuffer.Offset;
     uint16_t flags = 0;
     fill_program_buffer(0xAA);
     pc.call_handler(pc.bios_video_handler(), direct, flags);
@@ -81,10 +81,10 @@ TEST_F(VbeInfo, WithTheServiceOffTheCardsOwnBlockArrives) {
 
 TEST_F(VbeInfo, ModeInfoOfAnAddedModeIgnoresTheHighBitsOfCx) {
     RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0xC122);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
-    EXPECT_EQ(frame_get(regs, Reg::CX), 0xC122);
-    EXPECT_EQ(frame_get(regs, Reg::ES), ProgramBuffer.Segment);
-    EXPECT_EQ(frame_get(regs, Reg::DI), ProgramBuffer.Offset);
+    EXPECT_EQ(regs.AX, VbeSuccess);
+    EXPECT_EQ(regs.CX, 0xC122);
+    EXPECT_EQ(regs.ES, ProgramBuffer.Segment);
+    EXPECT_EQ(regs.DI, ProgramBuffer.Offset);
     EXPECT_EQ(buffer16(offsetof(ModeInfoBlock, XResolution)), 640);
     EXPECT_EQ(buffer16(offsetof(ModeInfoBlock, YResolution)), 200);
     EXPECT_EQ(buffer8(offsetof(ModeInfoBlock, BitsPerPixel)), 8);
@@ -98,7 +98,7 @@ TEST_F(VbeInfo, ModeInfoOfACardModeOutsideTheTableFailsWithoutAskingTheCard) {
     chain_to_recorder();
     fill_program_buffer(0xAA);
     RegisterFrame regs = int10_with_buffer(VbeModeInfo, 0x101);
-    EXPECT_EQ(frame_get(regs, Reg::AX), VbeFailure);
+    EXPECT_EQ(regs.AX, VbeFailure);
     EXPECT_TRUE(chained.empty());
     EXPECT_EQ(program_buffer(sizeof(ModeInfoBlock)),
               std::vector<uint8_t>(sizeof(ModeInfoBlock), 0xAA));
@@ -121,12 +121,12 @@ TEST_F(VbeInfo, ABufferRunningPastItsSegmentsEndWrapsToItsStart) {
         SCOPED_TRACE(c.ax);
         std::memset(pc.memory() + base, 0, 0x20000);
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, c.ax);
-        frame_set(regs, Reg::CX, c.cx);
-        frame_set(regs, Reg::ES, Segment);
-        frame_set(regs, Reg::DI, Offset);
+        regs.AX = c.ax;
+        regs.CX = c.cx;
+        regs.ES = Segment;
+        regs.DI = Offset;
         pc.int10(regs);
-        EXPECT_EQ(frame_get(regs, Reg::AX), VbeSuccess);
+        EXPECT_EQ(regs.AX, VbeSuccess);
         if (c.ax == VbeControllerInfo) {
             EXPECT_EQ(pc.read8(base + Offset), 'V');
             EXPECT_EQ(word_at(offsetof(VbeInfoBlock, TotalMemory)), SixteenMegabytes >> 16);

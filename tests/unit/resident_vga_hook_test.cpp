@@ -33,12 +33,12 @@ protected:
 
     void expect_font_call(const RegisterFrame& regs) {
         ASSERT_EQ(bios_calls.size(), 2u);
-        EXPECT_EQ(frame_get(bios_calls[1].in, Reg::AX), 0x1102);
-        EXPECT_EQ(frame_get(bios_calls[1].in, Reg::BX), 0x0000);
-        EXPECT_EQ(frame_get(regs, Reg::AX), frame_get(bios_calls[0].out, Reg::AX));
-        EXPECT_EQ(frame_get(regs, Reg::BX), frame_get(bios_calls[0].out, Reg::BX));
-        EXPECT_EQ(frame_get(regs, Reg::CX), frame_get(bios_calls[1].out, Reg::CX));
-        EXPECT_EQ(frame_get(regs, Reg::DX), frame_get(bios_calls[1].out, Reg::DX));
+        EXPECT_EQ(bios_calls[1].in.AX, 0x1102);
+        EXPECT_EQ(bios_calls[1].in.BX, 0x0000);
+        EXPECT_EQ(regs.AX, bios_calls[0].out.AX);
+        EXPECT_EQ(regs.BX, bios_calls[0].out.BX);
+        EXPECT_EQ(regs.CX, bios_calls[1].out.CX);
+        EXPECT_EQ(regs.DX, bios_calls[1].out.DX);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(VgaHook, EachStandardModeGetsTheTimingOfItsPictureSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
         RegisterFrame regs = set_mode(c.mode);
-        ASSERT_EQ(frame_get(bios_calls[0].in, Reg::AX), c.mode);
+        ASSERT_EQ(bios_calls[0].in.AX, c.mode);
         if (c.font)
             expect_font_call(regs);
         else
@@ -123,7 +123,7 @@ TEST_F(VgaHook, Mode13hWithoutAWaitIsRetimedAtOnce) {
     block().ModeXCountdown = 3;
     set_mode(0x13);
     EXPECT_EQ(bios_calls.size(), 1u);
-    EXPECT_EQ(block().ModeXCountdown, 3);
+    EXPECT_EQ(block().ModeXCountdown, 0);
     EXPECT_EQ(character_height(), 1);
     sim::MonitorView view = pc.monitor();
     EXPECT_NEAR(view.hfreq_hz, 15780, 40);
@@ -159,7 +159,7 @@ TEST_F(VgaHook, ASetKeepingTheMemoryIsRetimedAsTheModeWithoutTheBit) {
         bios_calls.clear();
         int10(c.ax, c.bx);
         ASSERT_EQ(bios_calls.size(), plain_calls);
-        EXPECT_EQ(frame_get(bios_calls[0].in, Reg::AX), c.bios_al);
+        EXPECT_EQ(bios_calls[0].in.AX, c.bios_al);
         std::vector<uint8_t> kept_crtc;
         for (uint8_t i = 0; i < 0x19; ++i) kept_crtc.push_back(pc.crtc(i));
         EXPECT_EQ(kept_crtc, plain_crtc);

@@ -31,7 +31,7 @@ TEST_F(StaleExtensionBits, EachVgaRetimingWritesTheExtensionRegistersOfItsTiming
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
-        ASSERT_EQ(frame_get(int10(0x4F02, c.vbe_mode), Reg::AX), 0x004F);
+        ASSERT_EQ(int10(0x4F02, c.vbe_mode).AX, 0x004F);
         int10(c.vga_mode);
         for (int i = 0; i < c.ticks; ++i) pc.tick();
         TimingRecord t;

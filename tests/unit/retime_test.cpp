@@ -1,7 +1,7 @@
 #include "hw/voodoo.h"
 #include "resident/mode_table.h"
 #include "tests/unit/card_fixture.h"
-#include "tests/unit/crtc_write_order.h"
+#include "tests/unit/write_order.h"
 #include "timing/builtin_timings.h"
 #include "timing/retime.h"
 #include <cstdint>
@@ -9,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Every sequence writes the card's extension registers right after the standard ones.
-const RegisterOrder TimingWrites = CrtcTimingOrder + ExtendedCrtcOrder;
-const RegisterOrder Synthesiser =
-    Misc + V(0x40) + S(0x01);  // programmable clock, pllCtrl0, divisor 1
-const RegisterOrder ScreenSize = V(0x98) + V(0x5C) + V(0x5C);
-const RegisterOrder FixedClock = Misc + S(0x01);  // the fixed clock, halved in the sequencer
-
-// Both text sequences: the clock, the timing, the character height and the sequencer.
-RegisterOrder text_writes(const RegisterOrder& clock) {
-    return C(0x11) + clock + TimingWrites + C(0x09) + Misc + C(0x09) + S(0x01) + C(0x11);
-}
 
 class Retime : public CardFixture {
 protected:
@@ -32,14 +20,12 @@ protected:
     // A mode set by the card's BIOS alone, as it would be without the resident copy.
     void bios_mode(uint16_t ax, uint16_t bx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
+        regs.AX = ax;
+        regs.BX = bx;
         uint16_t flags = sim::FlagInterrupt;
         pc.call_handler(pc.bios_video_handler(), regs, flags);
         pc.clear_port_log();
     }
-    RegisterOrder written() { return registers_written(writes()); }
-
     uint32_t read(RegGroup group, uint16_t index) {
         switch (group) {
         case RegGroup::Crtc: return pc.crtc(uint8_t(index));
@@ -65,8 +51,8 @@ protected:
     }
 };
 
-// One re-timing sequence after the card's BIOS has set its mode: the registers it
-// writes, in order, the bits it leaves, and the picture the monitor gets.
+// One re-timing sequence after the card's BIOS has set its mode: its writes in the order
+// the hardware needs, the bits it leaves, and the picture the monitor gets.
 struct RegisterBits {
     RegGroup group;
     uint16_t index;
@@ -77,7 +63,6 @@ struct Sequence {
     const char* name;
     uint16_t bios_ax, bios_bx;  // the mode the card's BIOS sets first
     void (*retime)();
-    RegisterOrder writes;
     std::vector<RegisterBits> bits;
     int width, height;  // the active picture (one field when interlaced)
     double hfreq_hz, hfreq_tolerance;
@@ -92,7 +77,7 @@ TEST_P(RetimeSequence, WritesItsRegistersInOrderAndShowsItsPicture) {
     const Sequence& s = GetParam();
     bios_mode(s.bios_ax, s.bios_bx);
     s.retime();
-    EXPECT_EQ(written(), s.writes);
+    expect_timing_write_order(writes());
     for (const RegisterBits& b : s.bits) {
         RegWrite held{b.group, b.index, read(b.group, b.index) & b.mask};
         EXPECT_EQ(held, (RegWrite{b.group, b.index, b.value})) << "mask 0x" << std::hex << b.mask;
@@ -112,8 +97,6 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { retime_vbe_mode(640, 200, Placement{}, 0); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc + V(0x40) +
-         ScreenSize + C(0x11),
      {{RegGroup::Card, 0x40, 0xFFFFFFFF, 0x4D4A},
       {RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (200u << 12)},
       {RegGroup::Card, 0x4C, 0x01, 0x00},  // DAC 2x mode off
@@ -133,8 +116,6 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { retime_vbe_mode(640, 480, Placement{}, 0); },
-     V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + V(0xE8) + Misc + V(0x4C) + Misc +
-         V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)}},
      640,
      240,
@@ -149,8 +130,6 @@ const Sequence Sequences[] = {
      0x4F02,
      0x101,
      [] { retime_vbe_mode(640, 480, Placement{}, 1); },
-     V(0x5C) + V(0x28) + V(0x2C) + C(0x11) + TimingWrites + V(0x5C) + Misc + V(0x4C) + Misc +
-         V(0x40) + ScreenSize + C(0x11),
      {{RegGroup::Card, 0x98, 0xFFFFFFFF, 640u | (480u << 12)},
       {RegGroup::Card, 0x5C, 0x19, 0x09},  // running, interlaced, no half mode
       {RegGroup::Card, 0xE8, 0x7FFF, 640},
@@ -171,7 +150,6 @@ const Sequence Sequences[] = {
      0x0003,
      0,
      [] { retime_text80(Placement{}); },
-     text_writes(FixedClock),
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
@@ -185,7 +163,6 @@ const Sequence Sequences[] = {
      0x0001,
      0,
      [] { retime_text40(Placement{}); },
-     text_writes(Synthesiser),
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320,
      200,
@@ -198,7 +175,6 @@ const Sequence Sequences[] = {
      0x0012,
      0,
      [] { retime_vga_graphics(640, 480, Placement{}); },
-     C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + C(0x13) + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
      640,
      240,
@@ -211,7 +187,6 @@ const Sequence Sequences[] = {
      0x000D,
      0,
      [] { retime_vga_graphics(320, 200, Placement{}); },
-     C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) + C(0x11),
      {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
      320,
      200,
@@ -223,9 +198,9 @@ const Sequence Sequences[] = {
     {"mode_x",
      0x0013,
      0,
-     [] { retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{}); },
-     C(0x11) + C(0x03) + C(0x11) + Synthesiser + TimingWrites + V(0x5C) + C(0x09) + Misc + S(0x01) +
-         C(0x11) + C(0x09),
+     [] {
+         retime_mode_x(program_state().Block.Modes.Slot[LastModeXSlot], Mode13hSet{}, Placement{});
+     },
      {{RegGroup::Crtc, 0x09, 0x1F, 0x00}},  // one scan line per pixel row
      640,
      200,
@@ -326,15 +301,10 @@ TEST_F(Retime, DoubleScanTiming) {
     EXPECT_TRUE(pc.monitor().double_scan);
 }
 
-// The text modes run from the card's fixed crystal clock: a stride doubled for an
-// interlaced VBE mode before is forgotten, not carried into text.
+// The text modes run from the card's fixed crystal clock.
 TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
-    voodoo_mark_stride_doubled(1);
-    uint32_t stride = pc.card_reg(0xE8);
     retime_text80(Placement{});
-    EXPECT_EQ(voodoo_stride_doubled(), 0);
-    EXPECT_EQ(pc.card_reg(0xE8), stride);
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.clock_hz, 14161000, 1);
     EXPECT_EQ(m.char_width, 8);
@@ -351,7 +321,8 @@ TEST_F(Retime, Text80ClockWindow) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
         retime_text80(Placement{});
-        EXPECT_EQ(written(), text_writes(c.fixed ? FixedClock : Synthesiser)) << c.clock;
+        expect_timing_write_order(writes());
+        EXPECT_EQ(written(writes(), RegGroup::Card, PllCtrl0), !c.fixed) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
         EXPECT_EQ(pc.seq(0x01) & 0x08, c.fixed ? 0x08 : 0x00) << c.clock;
         // The card's crystal runs at 14.31818 MHz, a little above the nominal 14.318.

@@ -204,7 +204,7 @@ TEST(SimDos, OutputReachesTheTextScreenThroughTheBiosTeletype) {
     EXPECT_EQ(cell(0, 1), ' ');
     EXPECT_EQ(pc.read8(0x451), 24);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x0013);
+    regs.AX = 0x0013;
     pc.int10(regs);
     console_write("graphics", 8);
     for (uint32_t at = 0; at < 320; ++at) EXPECT_EQ(pc.read8(0xA0000 + at), 0) << at;

@@ -1,6 +1,8 @@
 // Memory, the interrupt vector table and the way interrupts and chained calls run:
 // the INT pushes FLAGS, CS and IP and clears IF; the flags a handler hands back are
 // what the caller gets; an address without code is a crash, not a silent return.
+#include "hw/multiplex_interrupt.h"
+#include "hw/platform.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/sim_fault.h"
 #include <gtest/gtest.h>
@@ -38,7 +40,7 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
     pc.install_handler(Handler, [&](RegisterFrame& regs, uint16_t& flags) {
         inside = pc.stack();
         enabled_inside = pc.interrupts_enabled();
-        frame_set(regs, Reg::AX, 0x004F);
+        regs.AX = 0x004F;
         flags |= sim::FlagCarry;  // returned with RETF 2
     });
     pc.set_vector(0x10, Handler);
@@ -51,8 +53,42 @@ TEST(SimInterrupts, IntPushesTheInterruptFrameAndClearsTheInterruptFlag) {
     EXPECT_FALSE(enabled_inside);
     EXPECT_TRUE(pc.interrupts_enabled());  // IF comes back from the returned flags
     EXPECT_TRUE(flags & sim::FlagCarry);
-    EXPECT_EQ(frame_get(regs, Reg::AX), 0x004F);
+    EXPECT_EQ(regs.AX, 0x004F);
     EXPECT_EQ(far_linear(pc.stack()), far_linear(caller));
+}
+
+// The program's own calls through the platform: one record carries the registers in,
+// and the registers and flags the handler returns back, its carry the failure answer.
+TEST(SimInterrupts, AProgramsCallGetsBackTheRegistersAndFlagsOfTheHandler) {
+    struct Case {
+        uint8_t vector;
+        void (*call)(BiosRegs&);
+        bool carry;
+    };
+    const Case cases[] = {{VideoVector, video_call, true},
+                          {VideoVector, video_call, false},
+                          {MultiplexVector, multiplex_call, true},
+                          {MultiplexVector, multiplex_call, false}};
+    for (const Case& c : cases) {
+        sim::Pc pc;
+        constexpr FarAddress Handler{0x0000, 0xE000};
+        uint16_t flags_in = 0;
+        pc.install_handler(Handler, [&](RegisterFrame& regs, uint16_t& flags) {
+            flags_in = flags;
+            regs.BX = uint16_t(regs.AX + 1);
+            regs.ES = 0x1234;
+            flags = uint16_t(c.carry ? flags | sim::FlagCarry : flags & ~sim::FlagCarry);
+        });
+        pc.set_vector(c.vector, Handler);
+        pc.set_interrupts_enabled(true);
+        BiosRegs regs{};
+        regs.AX = 0x4F00;
+        c.call(regs);
+        EXPECT_EQ(flags_in, pc.cpu_flags()) << int(c.vector);
+        EXPECT_EQ(regs.BX, 0x4F01) << int(c.vector);
+        EXPECT_EQ(regs.ES, 0x1234) << int(c.vector);
+        EXPECT_EQ(call_failed(regs), c.carry) << int(c.vector);
+    }
 }
 
 TEST(SimInterrupts, CallingWhereNoCodeIsIsAFault) {

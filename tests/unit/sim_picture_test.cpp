@@ -33,10 +33,10 @@ int row_of(const sim::MonitorView& v, int line) {
 void install_and_set(sim::Pc& pc, const std::vector<std::string>& words, uint16_t mode) {
     ASSERT_TRUE(pc.run_program(words).resident);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x4F02);
-    frame_set(regs, Reg::BX, mode);
+    regs.AX = 0x4F02;
+    regs.BX = mode;
     pc.int10(regs);
-    ASSERT_EQ(frame_get(regs, Reg::AX), 0x004F);
+    ASSERT_EQ(regs.AX, 0x004F);
 }
 
 // A one-pixel frame around a picture of 8-bit pixels in the linear frame buffer, in
@@ -131,8 +131,8 @@ TEST(SimPicture, SyncBandsLieWhereTheMonitorReportsThem) {
         sim::Pc fresh;
         if (!c.install.empty() || c.bx) fresh.run_program(c.install);
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, c.ax);
-        frame_set(regs, Reg::BX, c.bx);
+        regs.AX = c.ax;
+        regs.BX = c.bx;
         fresh.int10(regs);
         sim::MonitorView v = fresh.monitor();
         sim::Picture picture = fresh.picture();
@@ -235,8 +235,8 @@ TEST_F(SimPicturePixels, TheCardsModesScanTheDesktopInTheirFormat) {
     uint8_t* memory = pc.video_memory();
     memory[(7 * 640 + 9) * 2] = 0x1F;       // pure blue in 5:6:5
     memory[(7 * 640 + 10) * 2 + 1] = 0x07;  // green's top three bits
-    EXPECT_EQ(shown(9, 7), sim::Rgb(0, 0, 255));
-    EXPECT_EQ(shown(10, 7), sim::Rgb(0, 227, 0));  // 56 of 63
+    EXPECT_EQ(shown(9, 7), (sim::Rgb{0, 0, 255}));
+    EXPECT_EQ(shown(10, 7), (sim::Rgb{0, 227, 0}));  // 56 of 63
     call(0x4F02, 0x4126);                          // 320x200, 8 bits, through the DAC
     pc.out8(0x3C8, 77);
     for (uint8_t component : {10, 20, 30}) pc.out8(0x3C9, component);

@@ -212,7 +212,7 @@ TEST(SimTool, PictureWritesTheRasterAsAPng) {
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> dots(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, dots.data(), 0, nullptr));
-    EXPECT_EQ(sim::Rgb(dots[0], dots[1], dots[2]), sim::VSyncColour);
+    EXPECT_EQ((sim::Rgb{dots[0], dots[1], dots[2]}), sim::VSyncColour);
 
     for (const char* line :
          {"picture", "picture a.png b.png", "picture /nonexistent/folder/p.png"}) {

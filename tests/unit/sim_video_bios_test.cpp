@@ -104,14 +104,13 @@ TEST_F(SimVideoBios, ModeSetAnswersTheKindOfModeAndGetModeTheCurrentOne) {
     const Case cases[] = {{0x00, 0x30}, {0x03, 0x30}, {0x04, 0x30}, {0x05, 0x30},
                           {0x06, 0x3F}, {0x07, 0x30}, {0x08, 0x20}, {0x0D, 0x20},
                           {0x12, 0x20}, {0x13, 0x20}, {0x14, 0x20}, {0x83, 0x30}};
-    for (const Case& c : cases)
-        EXPECT_EQ(frame_get(call(c.mode), Reg::AX), c.al) << std::hex << int(c.mode);
+    for (const Case& c : cases) EXPECT_EQ(call(c.mode).AX, c.al) << std::hex << int(c.mode);
     call(0x0012);
     RegisterFrame regs = call(0x0F00, 0x00FF);
-    EXPECT_EQ(frame_get(regs, Reg::AX), 0x5012);
-    EXPECT_EQ(frame_get(regs, Reg::BX), 0x00FF);
+    EXPECT_EQ(regs.AX, 0x5012);
+    EXPECT_EQ(regs.BX, 0x00FF);
     call(0x0001);
-    EXPECT_EQ(frame_get(call(0x0F00), Reg::AX), 0x2801);
+    EXPECT_EQ(call(0x0F00).AX, 0x2801);
     EXPECT_EQ(pc.crtc(0x0A), 0x0E);
     EXPECT_EQ(pc.crtc(0x0B), 0x0F);
 }
@@ -130,12 +129,12 @@ TEST_F(SimVideoBios, Rom8x8FontLoadsTheFontWithoutReprogrammingTheCrtc) {
     RegisterFrame regs = call(0x1102, 0x0000);
     EXPECT_EQ(pc.loaded_font_height(0), 8);
     EXPECT_EQ(pc.crtc(0x09), max_scan);
-    EXPECT_EQ(frame_get(regs, Reg::AX), 0x1102);
+    EXPECT_EQ(regs.AX, 0x1102);
 }
 
 TEST_F(SimVideoBios, ControllerInfoNamesVesaTheMemoryAndTheBiosModeList) {
     RegisterFrame regs = call(0x4F00);
-    EXPECT_EQ(frame_get(regs, Reg::AX), 0x004F);
+    EXPECT_EQ(regs.AX, 0x004F);
     EXPECT_FALSE(flags_after & sim::FlagCarry);
     EXPECT_EQ(std::memcmp(pc.memory() + far_linear(BiosBuffer), "VESA", 4), 0);
     EXPECT_GE(word(4), 0x0200);
@@ -165,7 +164,7 @@ TEST_F(SimVideoBios, ModeInfoInThePublishedLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ASSERT_EQ(frame_get(call(0x4F01, 0, c.mode), Reg::AX), 0x004F);
+        ASSERT_EQ(call(0x4F01, 0, c.mode).AX, 0x004F);
         EXPECT_EQ(word(0) & 0x19, 0x19);  // supported, colour, graphics
         EXPECT_EQ(word(16), c.bytes);
         EXPECT_EQ(word(18), c.width);
@@ -202,7 +201,7 @@ TEST_F(SimVideoBios, VesaModeSetProgramsTheVideoProcessorAndTheClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         RegisterFrame regs = call(0x4F02, uint16_t(0x4000 | c.mode));
-        EXPECT_EQ(frame_get(regs, Reg::AX), 0x004F);
+        EXPECT_EQ(regs.AX, 0x004F);
         sim::MonitorView v = pc.monitor();
         EXPECT_NEAR(v.clock_hz, c.clock, c.clock * 0.002);
         EXPECT_EQ(v.active_width, c.width);
@@ -229,11 +228,11 @@ TEST_F(SimVideoBios, VesaModeSetProgramsTheVideoProcessorAndTheClock) {
 
 TEST_F(SimVideoBios, AModeTheBiosDoesNotHaveFailsWithCarry) {
     uint8_t crtc0 = pc.crtc(0x00);
-    EXPECT_EQ(frame_get(call(0x4F02, 0x0122), Reg::AX), 0x014F);
+    EXPECT_EQ(call(0x4F02, 0x0122).AX, 0x014F);
     EXPECT_TRUE(flags_after & sim::FlagCarry);
-    EXPECT_EQ(frame_get(call(0x4F01, 0, 0x0122), Reg::AX), 0x014F);
+    EXPECT_EQ(call(0x4F01, 0, 0x0122).AX, 0x014F);
     EXPECT_EQ(pc.crtc(0x00), crtc0);
-    EXPECT_EQ(frame_get(call(0x4F02, 0x0012), Reg::AX), 0x004F);  // a VGA mode through VBE
+    EXPECT_EQ(call(0x4F02, 0x0012).AX, 0x004F);  // a VGA mode through VBE
     EXPECT_EQ(pc.read8(0x449), 0x12);
 }
 
@@ -270,7 +269,7 @@ protected:
 TEST_F(SimNoVesaBios, VbeCallsComeBackUnanswered) {
     for (uint16_t ax : {0x4F00, 0x4F01, 0x4F02}) {
         RegisterFrame regs = call(ax, 0x0101, 0x0101);
-        EXPECT_EQ(frame_get(regs, Reg::AX), ax);
+        EXPECT_EQ(regs.AX, ax);
     }
     EXPECT_EQ(word(0), 0);
     EXPECT_EQ(pc.crtc(0x00), 0x5F);  // still mode 03h
@@ -281,8 +280,8 @@ TEST(SimMemorySize, TotalMemoryCounts64KUnits) {
     config.video_memory_mb = 8;
     sim::Pc pc(config);
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, 0x4F00);
-    frame_set(regs, Reg::ES, BiosBuffer.Segment);
+    regs.AX = 0x4F00;
+    regs.ES = BiosBuffer.Segment;
     pc.int10(regs);
     EXPECT_EQ(pc.read16(far_linear(BiosBuffer) + 18), 128);
 }
@@ -301,10 +300,10 @@ TEST(SimMemorySize, AModeThatDoesNotFitTheVideoMemoryIsRefused) {
         pc.int10(mode_00h);
         uint32_t size = pc.card_reg(0x98);
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, 0x4F02);
-        frame_set(regs, Reg::BX, c.mode);
+        regs.AX = 0x4F02;
+        regs.BX = c.mode;
         pc.int10(regs);
-        EXPECT_EQ(frame_get(regs, Reg::AX), c.status);
+        EXPECT_EQ(regs.AX, c.status);
         if (c.status != 0x004F) {
             EXPECT_EQ(pc.card_reg(0x98), size) << "the refused mode changed the display";
         }

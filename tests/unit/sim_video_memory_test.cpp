@@ -46,14 +46,14 @@ TEST_F(SimVideoMemory, AVesaModeSetClearsVideoMemoryUnlessAskedToKeepIt) {
 
 TEST_F(SimVideoMemory, TheWindowShowsTheGranuleThatTheWindowFunctionPlaced) {
     call(0x4F02, 0x4111);
-    EXPECT_EQ(frame_get(call(0x4F05, 0x0000, 0, 3), Reg::AX), 0x004F);
+    EXPECT_EQ(call(0x4F05, 0x0000, 0, 3).AX, 0x004F);
     pc.write8(Window + 0x10, 0x3C);
     EXPECT_EQ(pc.video_memory()[3 * Granule + 0x10], 0x3C);
     pc.video_memory()[3 * Granule + 0xFFFF] = 0xC3;
     EXPECT_EQ(pc.read8(Window + 0xFFFF), 0xC3);
     RegisterFrame get = call(0x4F05, 0x0100);
-    EXPECT_EQ(frame_get(get, Reg::AX), 0x004F);
-    EXPECT_EQ(frame_get(get, Reg::DX), 3);
+    EXPECT_EQ(get.AX, 0x004F);
+    EXPECT_EQ(get.DX, 3);
     // The card's register holds it in 32 KB banks, for reads and writes alike.
     EXPECT_EQ(pc.card_reg(0x2C) & 0xFFFFF, 6u | 6u << 10);
 }
@@ -71,10 +71,10 @@ TEST_F(SimVideoMemory, TheWindowFunctionRefusesWhatTheCardCannotPlace) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.bx);
-        EXPECT_EQ(frame_get(call(0x4F05, c.bx, 0, c.dx), Reg::AX), 0x014F);
+        EXPECT_EQ(call(0x4F05, c.bx, 0, c.dx).AX, 0x014F);
         EXPECT_EQ(pc.card_reg(0x2C), before);
     }
-    EXPECT_EQ(frame_get(call(0x4F05, 0x0000, 0, 255), Reg::AX), 0x004F);
+    EXPECT_EQ(call(0x4F05, 0x0000, 0, 255).AX, 0x004F);
 }
 
 // The window of every standard mode reaches video memory, never the real-mode memory
@@ -110,12 +110,12 @@ TEST_F(SimVideoMemory, ThePaletteFunctionAndTheDacPortsReachOneDac) {
     const uint8_t table[] = {0x01, 0x02, 0x03, 0, 0x3F, 0x20, 0x10, 0};
     for (size_t i = 0; i < sizeof table; ++i)
         pc.write8(far_linear(BiosBuffer) + uint32_t(i), table[i]);
-    EXPECT_EQ(frame_get(call(0x4F09, 0x0000, 2, 254), Reg::AX), 0x004F);
+    EXPECT_EQ(call(0x4F09, 0x0000, 2, 254).AX, 0x004F);
     EXPECT_EQ(pc.dac(254, 0), 0x03);
     EXPECT_EQ(pc.dac(254, 2), 0x01);
     EXPECT_EQ(pc.dac(255, 0), 0x10);
     EXPECT_EQ(pc.dac(255, 1), 0x20);
-    EXPECT_EQ(frame_get(call(0x4F09, 0x0000, 2, 255), Reg::AX), 0x014F) << "past colour 255";
+    EXPECT_EQ(call(0x4F09, 0x0000, 2, 255).AX, 0x014F) << "past colour 255";
 
     pc.out8(0x3C8, 7);
     for (uint8_t v : {0x11, 0x22, 0x33, 0x01}) pc.out8(0x3C9, v);
@@ -128,16 +128,16 @@ TEST_F(SimVideoMemory, ThePaletteFunctionAndTheDacPortsReachOneDac) {
     EXPECT_EQ(pc.in8(0x3C9), 0x20);
 
     RegisterFrame get = call(0x4F09, 0x0001, 1, 7);
-    EXPECT_EQ(frame_get(get, Reg::AX), 0x004F);
+    EXPECT_EQ(get.AX, 0x004F);
     EXPECT_EQ(byte(0), 0x33);
     EXPECT_EQ(byte(2), 0x11);
 }
 
 TEST_F(SimVideoMemory, TheProtectedModeTableListsItsThreeRoutines) {
     RegisterFrame r = call(0x4F0A);
-    ASSERT_EQ(frame_get(r, Reg::AX), 0x004F);
-    uint32_t table = far_linear(FarAddress{frame_get(r, Reg::DI), frame_get(r, Reg::ES)});
-    uint16_t length = frame_get(r, Reg::CX);
+    ASSERT_EQ(r.AX, 0x004F);
+    uint32_t table = far_linear(FarAddress{r.DI, r.ES});
+    uint16_t length = r.CX;
     for (uint32_t routine = 0; routine < 3; ++routine) {
         uint16_t offset = pc.read16(table + 2 * routine);
         EXPECT_GE(offset, 8);
@@ -145,7 +145,7 @@ TEST_F(SimVideoMemory, TheProtectedModeTableListsItsThreeRoutines) {
         EXPECT_EQ(pc.read8(table + offset), 0xC3);
     }
     EXPECT_EQ(pc.read16(table + 6), 0) << "no I/O permission list";
-    EXPECT_EQ(frame_get(call(0x4F0A, 0x0001), Reg::AX), 0x014F);
+    EXPECT_EQ(call(0x4F0A, 0x0001).AX, 0x014F);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ void add_qvtune_timing(sim::Pc& pc) {
 
 uint16_t call(sim::Pc& pc, uint16_t ax, uint16_t bx = 0) {
     RegisterFrame regs{};
-    frame_set(regs, Reg::AX, ax);
-    frame_set(regs, Reg::BX, bx);
+    regs.AX = ax;
+    regs.BX = bx;
     pc.int10(regs);
-    return frame_get(regs, Reg::AX);
+    return regs.AX;
 }
 
 // Mode 12Ah (640x480, 8 bits, linear) with every line of video memory marked by one

@@ -18,12 +18,12 @@ protected:
 
     RegisterFrame call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
         RegisterFrame regs{};
-        frame_set(regs, Reg::AX, ax);
-        frame_set(regs, Reg::BX, bx);
-        frame_set(regs, Reg::CX, cx);
-        frame_set(regs, Reg::DX, dx);
-        frame_set(regs, Reg::ES, BiosBuffer.Segment);
-        frame_set(regs, Reg::DI, BiosBuffer.Offset);
+        regs.AX = ax;
+        regs.BX = bx;
+        regs.CX = cx;
+        regs.DX = dx;
+        regs.ES = BiosBuffer.Segment;
+        regs.DI = BiosBuffer.Offset;
         flags_after = pc.cpu_flags();
         pc.int_call(VideoVector, regs, flags_after);
         return regs;
