@@ -7,6 +7,7 @@
 #include "installer/console_print.h"
 #include "installer/monitor_option.h"
 #include "installer/reports.h"
+#include "installer/settings_reading.h"
 #include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -132,23 +133,30 @@ uint16_t apply_option(const char* text) {
 }
 
 void add_user_timing(const char* const* values) {
-    ModeEntry entry = {};
+    TimingRecord timing{};
     uint16_t next = 0;
-#define READ_USER_FIELD(type, name) entry.name = type(read_number(values[next++]));
+#define READ_USER_FIELD(type, name) timing.name = type(read_number(values[next++]));
     TIMING_FIELDS(READ_USER_FIELD)
 #undef READ_USER_FIELD
-    entry.Width = entry.HDispEnd;
-    entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
-    TimingRecord timing{};
-    copy_timing_fields(timing, entry);
-    if (user_timing_accepted(timing, monitor_in_force(), "Invalid -# record %dx%d: ", "\n") == 0)
-        return;
+    timing.Width = timing.HDispEnd;
+    timing.Height = displayed_height(timing.VDispEnd, timing.DoubleScan, timing.Interlace);
+    add_timing_record(timing, "Invalid -# record %dx%d: ");
+}
+
+void add_timing_record(const TimingRecord& timing, const char* refusal) {
+    if (user_timing_accepted(timing, monitor_in_force(), refusal, "\n") == 0) return;
+    ModeEntry entry = {};
+    copy_timing_fields(entry, timing);
     mode_table_add(entry);
 }
 
 uint16_t parse_command_line(uint16_t count, const char* const* words) {
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
+        if (word[0] == SettingsFileMark) {
+            if (apply_named_settings(word + 1) == 0) return 0;
+            continue;
+        }
         if (!is_option_word(word)) {
             console_print("Invalid command line option\n");
             return 0;

@@ -2,13 +2,15 @@
 // running copy's ResidentBlock (its defaults, or the block copied out of a resident
 // copy).
 #pragma once
+#include "timing/timing_record.h"
 #include <cstdint>
 
 // Number of values that follow a "#" word.
 constexpr uint16_t UserTimingValues = 20;
 
-// Applies every word; returns 1 when all were taken (go on), 0 when the walk stopped.
-// On success the video memory size is settled from the options or the card.
+// Applies every word, and the lines of a settings file where "@FILE" names one;
+// returns 1 when all were taken (go on), 0 when the walk stopped. On success the
+// video memory size is settled from the options or the card.
 uint16_t parse_command_line(uint16_t count, const char* const* words);
 // One option word without its leading "-" or "/"; returns 1 to go on, 0 to stop.
 uint16_t apply_option(const char* text);
@@ -17,6 +19,9 @@ uint16_t apply_option(const char* text);
 // option's, at this point of the walk), else prints why it is refused and leaves the
 // table as it was; a full table drops it.
 void add_user_timing(const char* const* values);
+// The timing into the mode table when it passes its check against the monitor in
+// force, else refusal (a format given the width and height), the reason and a new line.
+void add_timing_record(const TimingRecord& timing, const char* refusal);
 // A number typed on the command line: optional leading white space, an optional sign,
 // then decimal digits up to the first character that is not one; no digits give 0.
 // Accumulated in 32 bits with wrap-around, negated after the digits for a "-".

@@ -22,9 +22,23 @@ void flush(Output& out) {
     if (out.console) out.length = 0;
 }
 
-void put(Output& out, char c) {
+// What starts each line on the console while it is set, and whether the console's
+// next character starts a line.
+const char* line_prefix = nullptr;
+bool at_line_start = true;
+
+void put_char(Output& out, char c) {
     if (out.length == out.size) flush(out);
     if (out.length < out.size) out.text[out.length++] = c;
+}
+
+void put(Output& out, char c) {
+    if (out.console && line_prefix && at_line_start) {
+        at_line_start = false;
+        for (const char* p = line_prefix; *p != '\0'; ++p) put_char(out, *p);
+    }
+    if (out.console) at_line_start = c == '\n';
+    put_char(out, c);
 }
 
 void put_text(Output& out, const char* text) {
@@ -108,6 +122,11 @@ void console_print(const char* format, ...) {
     format_into(out, format, args);
     va_end(args);
     flush(out);
+}
+
+void console_line_prefix(const char* prefix) {
+    line_prefix = prefix;
+    at_line_start = true;
 }
 
 uint16_t text_print(char* text, uint16_t size, const char* format, ...) {

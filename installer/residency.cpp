@@ -10,6 +10,7 @@
 #include "installer/memory_chain.h"
 #include "installer/multiplex.h"
 #include "installer/reports.h"
+#include "installer/settings_reading.h"
 #include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
 #include <cstddef>
@@ -62,6 +63,10 @@ constexpr char KeptTextTiming[] = "The screen keeps its 15 kHz timing until the 
 void install(uint16_t count, const char* const* words, const MultiplexScan& scan) {
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
+    // A file named on the command line stands in for the one beside the program.
+    bool named = false;
+    for (uint16_t i = 0; i < count; ++i) named = named || words[i][0] == SettingsFileMark;
+    if (!named) apply_settings_beside_program();
     if (parse_command_line(count, words) == 0) return;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
     // through INT 10h while it is on top there.

@@ -30,7 +30,18 @@ bool exists(const char* name) {
     return true;
 }
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+uint16_t settings_comment(const char* line) {
+    uint16_t at = 0;
+    for (;;) {
+        while (blank(line[at])) ++at;
+        if (line[at] == '\0' || line[at] == ';' || line[at] == '#') return at;
+        while (line[at] != '\0' && !blank(line[at]) && line[at] != ';') ++at;
+    }
+}
 
 uint16_t settings_names_of(uint16_t psp, SettingsNames& names) {
     uint16_t segment = far_read16(FarAddress{PspEnvironment, psp});

@@ -1,5 +1,6 @@
 // QUORVEL.CFG, the file of settings beside QUORVEL.COM: its name from the program's
-// own path, which DOS puts after the strings of the program's environment block; and
+// own path, which DOS puts after the strings of the program's environment block; its
+// comments; and
 // the way it is replaced and read back, so that a power cut at any point leaves the old
 // file or the new one readable. DOS cannot rename a file over an existing one, so:
 //   1. QUORVEL.$$$ is written whole and closed (a cut leaves QUORVEL.CFG untouched);
@@ -18,6 +19,9 @@ struct SettingsNames {
     char Backup[MaxPathName];   // QUORVEL.BAK
 };
 
+// Where the line's comment starts: at a ";" anywhere, or at a word that starts with
+// "#" (a -# record's word starts with "-"); at its end when it has none.
+uint16_t settings_comment(const char* line);
 // The three names beside the program whose PSP is at psp; 0 when its environment block
 // names no path (DOS before 3.0) or the path is too long.
 uint16_t settings_names_of(uint16_t psp, SettingsNames& names);

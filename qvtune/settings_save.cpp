@@ -69,17 +69,6 @@ uint16_t word_end(const char* line, uint16_t at) {
     return at;
 }
 
-// Where the comment starts: a ";" anywhere, or a word that starts with "#"; the
-// line's end when it has none.
-uint16_t comment_start(const char* line) {
-    uint16_t at = 0;
-    for (;;) {
-        at = skip_blanks_at(line, at);
-        if (line[at] == '\0' || line[at] == ';' || line[at] == '#') return at;
-        at = word_end(line, at);
-    }
-}
-
 bool option_line(const char* line) {
     char first = line[skip_blanks_at(line, 0)];
     return first == '-' || first == '/';
@@ -157,7 +146,7 @@ Walk walk_line(const char* line, uint16_t comment, bool whole_line, bool write, 
 // The line as it stays, unless nothing but blanks would: a line that only set what
 // the save replaces goes.
 void copy_line(char* line) {
-    uint16_t comment = comment_start(line);
+    uint16_t comment = settings_comment(line);
     bool whole_line = !option_line(line) && comment != skip_blanks_at(line, 0) &&
                       modeline_saved(line, comment);
     Walk counted = walk_line(line, comment, whole_line, false, Walk{0, 0});

@@ -6,6 +6,7 @@
 #include "qvtune/tune_monitor.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include <cstddef>
 
 namespace {
 
@@ -58,22 +59,31 @@ bool fresh_timing_of(int16_t width, int16_t height, bool monitor) {
     return false;
 }
 
-// One number of a record after a blank, as the user timing's words give it.
-uint16_t put_field(char* text, uint16_t size, int16_t value) {
-    return text_print(text, size, " %d", value);
-}
-uint16_t put_field(char* text, uint16_t size, int32_t value) {
-    return text_print(text, size, " %lu", uint32_t(value));
-}
+// Where each of the 20 numbers lies in a timing record, and whether it is a 32-bit one:
+// one loop prints them all.
+struct RecordField {
+    uint8_t Offset;
+    bool Wide;
+};
+#define RECORD_FIELD(type, name) {uint8_t(offsetof(TimingRecord, name)), sizeof(type) == 4},
+constexpr RecordField RecordFields[] = {TIMING_FIELDS(RECORD_FIELD)};
+#undef RECORD_FIELD
 
 }  // namespace
 
 uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing) {
     uint16_t length = text_print(text, size, "-#");
-#define PUT_TIMING_FIELD(type, field)                                                             \
-    length = uint16_t(length + put_field(text + length, uint16_t(size - length), timing.field));
-    TIMING_FIELDS(PUT_TIMING_FIELD)
-#undef PUT_TIMING_FIELD
+    const uint8_t* record = reinterpret_cast<const uint8_t*>(&timing);
+    for (const RecordField& field : RecordFields) {
+        int32_t wide;
+        int16_t narrow;
+        __builtin_memcpy(field.Wide ? static_cast<void*>(&wide) : &narrow, record + field.Offset,
+                         field.Wide ? sizeof wide : sizeof narrow);
+        char* at = text + length;
+        uint16_t room = uint16_t(size - length);
+        length = uint16_t(length + (field.Wide ? text_print(at, room, " %lu", uint32_t(wide))
+                                               : text_print(at, room, " %d", narrow)));
+    }
     return length;
 }
 
