@@ -89,10 +89,14 @@ uint16_t apply_monitor_option(const char* text) {
     }
     remember_monitor(find_monitor_preset(text));
     recheck_user_timings();
+    monitor_option_limits(range, block.Options);
+    return 1;
+}
+
+void monitor_option_limits(const MonitorRange& monitor, ResidentOptions& options) {
     // A game that picks the largest mode would drive the tube at the card's own rates:
     // they stay out of the list unless -o brings them back after this option.
-    if (rates_in_range(CardModeRates, range) == 0) block.Options.OriginalVesa1024x768 = 0;
-    return 1;
+    if (rates_in_range(CardModeRates, monitor) == 0) options.OriginalVesa1024x768 = 0;
 }
 
 const MonitorRange* monitor_in_force() {

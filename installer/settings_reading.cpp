@@ -49,7 +49,7 @@ void apply_line(char* line) {
     const char* text = line;
     while (blank(*text)) ++text;
     if (*text == '\0') return;
-    if (*text != '-' && *text != '/') {
+    if (*text != '-' && *text != '/' && *text != SettingsFileMark) {
         if (const char* problem = read_modeline(text, modeline)) return skip(problem);
         modeline_to_timing(modeline, timing);
         add_timing_record(timing, "Invalid modeline %dx%d: ");

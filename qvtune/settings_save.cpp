@@ -85,24 +85,28 @@ bool modeline_saved(char* line, uint16_t comment) {
     return saved_size(timing.Width, timing.Height);
 }
 
-// The end of the -# record whose word ends at end, when it is one of a size saved;
-// else 0.
-uint16_t saved_record_end(const char* line, uint16_t end, uint16_t comment) {
+// The end of the -# record whose word ends at end (the end of the word itself when
+// fewer than its 20 numbers follow), and whether it is of a size saved.
+uint16_t record_end(const char* line, uint16_t end, uint16_t comment, bool& saved) {
     int16_t value[UserTimingValues];
+    saved = false;
+    uint16_t at = end;
     for (uint16_t field = 0; field < UserTimingValues; ++field) {
-        uint16_t start = skip_blanks_at(line, end);
-        if (start >= comment) return 0;
+        uint16_t start = skip_blanks_at(line, at);
+        if (start >= comment) return end;
         value[field] = int16_t(read_number(line + start));
-        end = word_end(line, start);
+        at = word_end(line, start);
     }
     int16_t height = displayed_height(value[RecordVDispEnd], value[RecordDoubleScan],
                                       value[RecordInterlace]);
-    return saved_size(value[RecordWidth], height) ? end : 0;
+    saved = saved_size(value[RecordWidth], height);
+    return at;
 }
 
 bool placement_word(const char* word) {
     char letter = fold_case(word[1]);
-    return save.Picture && (letter == 'x' || letter == 'y' || letter == '1' || letter == '2');
+    return save.Picture && (word[0] == '-' || word[0] == '/') &&
+           (letter == 'x' || letter == 'y' || letter == '1' || letter == '2');
 }
 
 // One pass over the words before the comment; with write, the line goes out without
@@ -117,9 +121,7 @@ Walk walk_line(const char* line, uint16_t comment, bool whole_line, bool write, 
         uint16_t end = word_end(line, start);
         bool drop = whole_line;
         if (!whole_line && line[start + 1] == '#' && end == start + 2) {
-            uint16_t record_end = saved_record_end(line, end, comment);
-            drop = record_end != 0;
-            if (drop) end = record_end;
+            end = record_end(line, end, comment, drop);
         } else if (!whole_line) {
             drop = placement_word(line + start);
         }

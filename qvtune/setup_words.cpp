@@ -3,6 +3,8 @@
 #include "hw/vbe.h"
 #include "installer/console_print.h"
 #include "installer/monitor_option.h"
+#include "installer/residency.h"
+#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/tune_monitor.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -39,11 +41,21 @@ constexpr Toggle Toggles[] = {
     {'t', &ResidentOptions::TrueInterlace},
 };
 
-// The size of the card's memory, as a fresh copy settles it unless -m names one.
+// The size of the card's memory, as a fresh copy settles it unless -m names one. The
+// resident copy answers 4F00h with the size it was given, so the card's BIOS is asked
+// with the copy's service off for that one call, as QUORVEL -e would turn it off.
 uint8_t card_memory_mb() {
+    FarAddress resident_state{0, 0};
+    if (copy_out_resident_block(resident_state) == 0) return 0;
+    ResidentOptions& options = program_state().Block.Options;
+    uint8_t enabled = options.Enabled;
+    options.Enabled = 0;
+    write_block_back(resident_state);
     VbeInfoBlock& info = vbe_info_buffer();
-    if (vbe_controller_info(info) != VbeSuccess) return 0;
-    return uint8_t(info.TotalMemory / MegabyteUnits);
+    uint16_t answer = vbe_controller_info(info);
+    options.Enabled = enabled;
+    write_block_back(resident_state);
+    return answer == VbeSuccess ? uint8_t(info.TotalMemory / MegabyteUnits) : 0;
 }
 
 // What a fresh copy given -r holds for the size, into fresh_timing: false for none.
@@ -89,11 +101,13 @@ uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timin
 
 void option_units(TakeUnit take) {
     const ResidentOptions& options = program_state().Block.Options;
+    resident_options_defaults(fresh);
     if (const char* monitor = kept_monitor_text()) {
         text_print(unit, MaxSetupUnit, "-r%s", monitor);
         take(unit);
+        monitor_range_of(monitor, fresh_range);
+        monitor_option_limits(fresh_range, fresh);
     }
-    resident_options_defaults(fresh);
     for (const Toggle& toggle : Toggles)
         if (options.*toggle.Flag != fresh.*toggle.Flag) {
             char word[] = {'-', toggle.Letter, '\0'};
