@@ -110,8 +110,8 @@ bool placement_word(const char* word) {
 }
 
 // One pass over the words before the comment; with write, the line goes out without
-// the words dropped (each with the blanks before it), and without anything before the
-// comment when no word stays.
+// the words dropped (each with the blanks before it, or after it at the line's start),
+// and without anything before the comment when no word stays.
 Walk walk_line(const char* line, uint16_t comment, bool whole_line, bool write, Walk counted) {
     Walk walk{0, 0};
     uint16_t at = 0, from = 0;
@@ -129,7 +129,8 @@ Walk walk_line(const char* line, uint16_t comment, bool whole_line, bool write, 
             uint16_t to = start;
             while (to > from && blank(line[to - 1])) --to;
             if (write && counted.Kept != 0) put(line + from, uint16_t(to - from));
-            from = end;
+            // Before the first word kept, the blanks after a dropped word go as well.
+            from = walk.Kept == 0 ? skip_blanks_at(line, end) : end;
             ++walk.Dropped;
         } else {
             ++walk.Kept;

@@ -9,6 +9,7 @@
 #include "tests/unit/installer_run_fixture.h"
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,37 @@ TEST_F(SettingsFile, RedirectedReportsWaitForNoKey) {
     pc.set_output_redirected(false);
     EXPECT_EQ(run({"-i"}).exit_code, 0);
     EXPECT_EQ(pc.keys_waiting(), 1u);
+}
+
+// QVTUNE /R: each mode of the resident table with its rates, scan and the two lines
+// that make it; the modeline of a timing laid out as modelines make them gives the
+// same -# record back.
+TEST_F(SettingsFile, TheResidentListGivesEachModeTheLinesThatMakeIt) {
+    EXPECT_EQ(qvtune({"/R"}).exit_code, TuneRefused);
+    EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
+    install({"-rntsc"});
+    pc.push_keys("ab");
+    ASSERT_EQ(qvtune({"/R"}).exit_code, TuneDone);
+    EXPECT_EQ(pc.keys_waiting(), 2u);
+    const std::string& out = pc.console();
+    EXPECT_EQ(out.rfind("The modes of the resident QUORVEL\nmade for the monitor ntsc\n122h ", 0),
+              0u)
+        << out;
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[3].rfind("QUORVEL -# ", 0), 0u);
+    EXPECT_EQ(lines[4].rfind("Modeline \"", 0), 0u);
+    EXPECT_EQ(lines[5].rfind("123h ", 0), 0u) << lines[5];
+    EXPECT_NE(lines[5].find(", 16 bits per pixel: line rate "), std::string::npos);
+
+    std::vector<std::string> words;
+    std::istringstream modeline(lines[4]);
+    for (std::string word; modeline >> word;) words.push_back(word);
+    words.push_back("/M:ntsc");
+    ASSERT_EQ(qvtune(words).exit_code, TuneDone);
+    EXPECT_NE(pc.console().find(lines[3] + "\n"), std::string::npos) << pc.console();
 }
 
 }  // namespace
