@@ -63,9 +63,9 @@ dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" 
 tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|resident )'
 
 echo "== Bochs (Voodoo3 model): instructions per call"
-# Eight windows (bench/resident/bench_calls.S): three before the system is installed,
-# five with it installed.
-{ printf 'c\n'; for _ in 1 2 3 4 5 6 7 8; do printf 'trace on\nc\ntrace off\nc\n'; done; printf 'quit\n'; } \
+# Nine windows (bench/resident/bench_calls.S): three before the system is installed,
+# six with it installed.
+{ printf 'c\n'; for _ in 1 2 3 4 5 6 7 8 9; do printf 'trace on\nc\ntrace off\nc\n'; done; printf 'quit\n'; } \
     > "$work/trace.rc"
 dir=$("$bochs_run" bench_calls voodoo3 "$work/trace.rc" "$DOS_BUILD/QUORVEL.COM" \
     "$DOS_BUILD/BENCHCAL.COM" -- "BENCHCAL 0" "QUORVEL -w1" "BENCHCAL 1")
@@ -80,3 +80,6 @@ echo "4F02h of mode 122h: $(window 7 2) instructions, $(window 7 4) of them the 
      "($(window 7 3) x87 in all); 386DX-33 $(window 7 6) us the system's, $(window 7 5) us in all"
 echo "Mode X re-timing tick: $(window 8 2) instructions, $(window 8 4) of them the system's" \
      "($(window 8 3) x87); 386DX-33 $(window 8 6) us the system's, $(window 8 5) us in all"
+echo "Mode X re-timing tick, 704x200 held in a made timing: $(window 9 2) instructions," \
+     "$(window 9 4) of them the system's ($(window 9 3) x87); 386DX-33 $(window 9 6) us the" \
+     "system's, $(window 9 5) us in all"

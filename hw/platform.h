@@ -101,7 +101,7 @@ void copy_far(FarAddress destination, FarAddress source, uint16_t count);
 // From the program's own data (a near buffer) to far memory.
 void copy_to_far(FarAddress destination, const void* source, uint16_t count);
 
-// Console: text as it stands (installer/console_print.h formats it), and the keyboard.
+// Console: text as it stands (transient/console_print.h formats it), and the keyboard.
 void console_write(const char* text, uint16_t length);
 void wait_key();
 // The next key press: its character in the low byte, or 0 there and the scan code in

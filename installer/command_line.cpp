@@ -4,24 +4,18 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
+#include "installer/option_table.h"
 #include "installer/reports.h"
 #include "installer/settings_reading.h"
-#include "installer/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/frequency.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/user_timing_check.h"
 #include <cstdint>
-#include <limits>
 
 namespace {
-
-// The ranges of the video memory size (MB) and the Mode X wait (ticks), as the command
-// line accepts them; the position and delay ranges are the placement's.
-constexpr int16_t VideoMemoryMBMin = std::numeric_limits<int16_t>::min();
-constexpr int16_t VideoMemoryMBMax = 48;
-constexpr int16_t ModeXWaitTimeMin = 0, ModeXWaitTimeMax = 255;
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -31,14 +25,30 @@ bool is_blank(char c) {
 // (-w65537 is -w1), as users know the options.
 int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
 
-// True when the value lies in lo..hi; otherwise prints the option's refusal.
-bool accepted(int16_t value, int16_t lo, int16_t hi, const char* refusal) {
-    if (value >= lo && value <= hi) return true;
-    console_print(refusal);
-    return false;
+// A row's option word: a toggle flips its flag, a range takes the number after the
+// letter when it lies in the row's range and otherwise prints the row's refusal.
+void apply_option_row(const OptionRow& row, const char* text, ResidentOptions& options) {
+    if (row.Kind == OptionKind::Toggle) {
+        set_option_field(options, row, int16_t(1 - option_field(options, row)));
+    } else {
+        int16_t value = option_value(text);
+        if (value >= row.Min && value <= row.Max)
+            set_option_field(options, row, value);
+        else
+            console_print(row.Refusal);
+    }
+    if (!option_available(row)) set_option_field(options, row, 0);
 }
 
-void toggle(uint8_t& flag) { flag = uint8_t(1 - flag); }
+// A card that scans out one field at a time cannot show the two fields of a frame.
+void check_true_interlace(ResidentOptions& options) {
+    if (options.TrueInterlace != 0 && voodoo_scans_fields() == 0) {
+        console_print("True interlace needs a Voodoo3: -t refused\n");
+        options.TrueInterlace = 0;
+    }
+    // The frame the CRTC counts for an interlaced timing changes with it.
+    recheck_user_timings();
+}
 
 bool is_option_word(const char* word) { return word[0] == '-' || word[0] == '/'; }
 
@@ -71,63 +81,18 @@ uint16_t apply_option(const char* text) {
     ResidentOptions& options = program_state().Block.Options;
     char letter = text[0];
     if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
-    int16_t value;
+    if (const OptionRow* row = find_option_row(letter)) {
+        apply_option_row(*row, text, options);
+        if (letter == 'T') check_true_interlace(options);
+        return 1;
+    }
     switch (letter) {
-    case '1':
-        value = option_value(text);
-        if (accepted(value, DelayMin, DelayMax, "Invalid -1 option\n"))
-            options.Picture.HorizontalSyncDelay = value;
-        return 1;
-    case '2':
-        value = option_value(text);
-        if (accepted(value, DelayMin, DelayMax, "Invalid -2 option\n"))
-            options.Picture.HorizontalDispDelay = value;
-        return 1;
-    case 'D': toggle(options.DbcsTextMode); return 1;
-    case 'E': toggle(options.Enabled); return 1;
     case 'H':
-    case '?': console_print(UsageText); return 0;
+    case '?': print_usage(); return 0;
     case 'I': print_last_modex(); return 1;
     case 'L': print_mode_list(); return 1;
-    // No lower bound and the low 8 bits kept (-m-1 gives 255), as users know the option.
-    case 'M':
-        value = option_value(text);
-        if (accepted(value, VideoMemoryMBMin, VideoMemoryMBMax, "Invalid -m option\n"))
-            options.VideoMemoryMB = uint8_t(value);
-        return 1;
-    case 'N': toggle(options.StandardVbeNumbers); return 1;
-    case 'O': toggle(options.OriginalVesa1024x768); return 1;
-    case 'P':
-        toggle(options.OwnProtectedModeInterface);
-        if (pm_interface_available() == 0) options.OwnProtectedModeInterface = 0;
-        return 1;
     case 'R': return apply_monitor_option(text + 1);
-    case 'T':
-        toggle(options.TrueInterlace);
-        if (options.TrueInterlace != 0 && voodoo_scans_fields() == 0) {
-            console_print("True interlace needs a Voodoo3: -t refused\n");
-            options.TrueInterlace = 0;
-        }
-        // The frame the CRTC counts for an interlaced timing changes with it.
-        recheck_user_timings();
-        return 1;
     case 'U': options.UnloadRequest = 1; return 1;
-    case 'V': toggle(options.VgaHookEnabled); return 1;
-    case 'W':
-        value = option_value(text);
-        if (accepted(value, ModeXWaitTimeMin, ModeXWaitTimeMax, "Invalid -w option\n"))
-            options.ModeXWaitTime = uint8_t(value);
-        return 1;
-    case 'X':
-        value = option_value(text);
-        if (accepted(value, CenterXMin, CenterXMax, "Invalid -x option\n"))
-            options.Picture.center_x = value;
-        return 1;
-    case 'Y':
-        value = option_value(text);
-        if (accepted(value, CenterYMin, CenterYMax, "Invalid -y option\n"))
-            options.Picture.center_y = value;
-        return 1;
     default: console_print("Unknown option %c\n", letter); return 0;
     }
 }
@@ -150,7 +115,7 @@ void add_timing_record(const TimingRecord& timing, const char* refusal) {
     mode_table_add(entry);
 }
 
-uint16_t parse_command_line(uint16_t count, const char* const* words) {
+uint16_t apply_option_words(uint16_t count, const char* const* words) {
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
         if (word[0] == SettingsFileMark) {
@@ -174,6 +139,11 @@ uint16_t parse_command_line(uint16_t count, const char* const* words) {
             return 0;
         }
     }
+    return 1;
+}
+
+uint16_t parse_command_line(uint16_t count, const char* const* words) {
+    if (apply_option_words(count, words) == 0) return 0;
     settle_video_memory(program_state());
     return 1;
 }

@@ -6,13 +6,18 @@
 #include <cstdint>
 
 // Number of values that follow a "#" word.
-constexpr uint16_t UserTimingValues = 20;
+constexpr uint16_t UserTimingValues = TimingFieldCount;
 
-// Applies every word, and the lines of a settings file where "@FILE" names one;
-// returns 1 when all were taken (go on), 0 when the walk stopped. On success the
-// video memory size is settled from the options or the card.
+// Applies every word; returns 1 when all were taken (go on), 0 when the walk stopped.
+// On success the video memory size is settled from the options or the card.
 uint16_t parse_command_line(uint16_t count, const char* const* words);
-// One option word without its leading "-" or "/"; returns 1 to go on, 0 to stop.
+// The walk alone, over any list of words in the command line's form ("-x4", "/E", a
+// "-#" followed by its values, "@FILE" for the lines of a settings file): each applied
+// in order, 1 when all were taken, 0 when one stopped it (the help, a word it does not
+// know). The video memory is left as the words set it.
+uint16_t apply_option_words(uint16_t count, const char* const* words);
+// One option word without its leading "-" or "/": a row of the option table, or one of
+// the options that are code; returns 1 to go on, 0 to stop.
 uint16_t apply_option(const char* text);
 // Builds a mode pair from the UserTimingValues words at values and adds it to the
 // mode table when the timing passes its check against the monitor in force (the -r

@@ -2,11 +2,12 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
-#include "installer/console_print.h"
 #include "installer/memory_chain.h"
-#include "installer/multiplex.h"
 #include "installer/residency.h"
 #include "resident/mode_table.h"
+#include "transient/console_print.h"
+#include "transient/multiplex_client.h"
+#include "transient/resident_copy.h"
 #include <cstdint>
 
 namespace {
@@ -44,14 +45,15 @@ int installer_main(int argc, const char* const* argv) {
     const char* const* words = argv + 1;
     // A copy answers on the multiplex interrupt wherever other programs have hooked
     // INT 10h since. One that does not answer (it found no free number, or a program
-    // took INT 2Dh without chaining) is still found while it is on top of INT 10h:
-    // its entry lies at our entry's offset.
+    // took INT 2Dh without chaining) is still found while it is on top of INT 10h. A
+    // copy that answers, or a handler at our entry's offset, without a block this
+    // build can read is refused rather than installed over.
     MultiplexScan scan = multiplex_scan();
-    FarAddress video = get_vector(VideoVector);
-    if (scan.CopySegment != 0)
-        serve_resident_copy(scan.CopySegment, count, words);
-    else if (video.Offset == video_entry_address().Offset)
-        serve_resident_copy(video.Segment, count, words);
+    FarAddress resident_state;
+    if (find_resident_copy(scan, resident_state) != 0)
+        serve_resident_copy(resident_state, count, words);
+    else if (scan.CopySegment != 0 || get_vector(VideoVector).Offset == video_entry_address().Offset)
+        refuse_resident_copy();
     else if (refuse_unreachable_copy() == 0)
         install(count, words, scan);
     return 0;

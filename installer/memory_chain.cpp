@@ -3,7 +3,7 @@
 #include "hw/platform.h"
 #include "installer/residency.h"
 #include "resident/program_state.h"
-#include "resident/resident_locator.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
@@ -53,14 +53,9 @@ bool holds_copy(uint16_t paragraph, const MemoryControlBlock& block) {
     uint16_t psp = uint16_t(paragraph + 1);
     if (block.Owner != psp || psp == program_psp() || block.Size < resident_paragraphs())
         return false;
-    FarAddress entry{video_entry_address().Offset, psp};
-    FarAddress locator{uint16_t(entry.Offset - sizeof(ResidentLocator)), psp};
-    FarAddress magic = FAR_FIELD(locator, ResidentLocator, Magic).At;
-    for (uint16_t i = 0; i < sizeof LocatorMagic; ++i)
-        if (far_read8(far_advance(magic, i)) != uint8_t(LocatorMagic[i])) return false;
-    if (far_get(FAR_FIELD(locator, ResidentLocator, BlockSize)) != sizeof(ResidentBlock))
+    FarAddress state;
+    if (locate_resident_block(FarAddress{video_entry_address().Offset, psp}, state) == 0)
         return false;
-    FarAddress state = resident_state_address(psp);
     return far_get(FAR_FIELD(state, ProgramState, Block.Signature)) == ValidSignature &&
            far_get(FAR_FIELD(state, ProgramState, Block.ResidentPsp)) == psp;
 }

@@ -2,10 +2,12 @@
 #include "installer/reports.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
+#include "installer/option_table.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
 #include <cstdint>
 
 namespace {
@@ -19,6 +21,10 @@ void end_page() {
     if (output_is_console() != 0) wait_key();
 }
 
+// The installer runs once and alone: its records live in its data rather than on its
+// stack, which interrupt handlers share.
+TimingRecord shown_timing;
+
 }  // namespace
 
 void print_status() {
@@ -29,21 +35,15 @@ void print_status() {
 void print_status_lines() {
     const ResidentOptions& options = program_state().Block.Options;
     console_print("Status:-\n");
-    console_print("\t enabled = %s\n", flag_text(options.Enabled));
-    console_print("\t VGA hook enabled = %s\n", flag_text(options.VgaHookEnabled));
-    console_print("\t original VESA 1024x768 = %s\n", flag_text(options.OriginalVesa1024x768));
-    console_print("\t video memory = %d MB\n", int(int8_t(options.VideoMemoryMB)));
-    console_print("\t ModeX wait time = %d\n", int(options.ModeXWaitTime));
-    console_print("\t center_x = %i\n", int(options.Picture.center_x));
-    console_print("\t center_y = %i\n", int(options.Picture.center_y));
-    console_print("\t horizontal sync delay = %i\n", int(options.Picture.HorizontalSyncDelay));
-    console_print("\t horizontal disp delay = %i\n", int(options.Picture.HorizontalDispDelay));
-    if (pm_interface_available() != 0)
-        console_print("\t own protected mode interface = %s\n",
-                      flag_text(options.OwnProtectedModeInterface));
-    console_print("\t DBCS 640x480 text mode = %s\n", flag_text(options.DbcsTextMode));
-    console_print("\t VBE 1.2 mode numbers = %s\n", flag_text(options.StandardVbeNumbers));
-    console_print("\t true interlace = %s\n", flag_text(options.TrueInterlace));
+    for (uint8_t i = 0; i < OptionRowCount; ++i) {
+        const OptionRow& row = OptionRows[i];
+        if (!option_available(row)) continue;
+        int16_t value = option_field(options, row);
+        if (row.Kind == OptionKind::Toggle)
+            console_print("\t %s = %s\n", row.Label, flag_text(uint8_t(value)));
+        else
+            console_print("\t %s = %d%s\n", row.Label, int(value), row.Unit);
+    }
     print_monitor_in_force("\t monitor = ");
 }
 
@@ -94,27 +94,26 @@ void print_last_modex() {
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
     console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
     console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
+    // The re-timing's choice, from the table the copy holds: its timing of the size,
+    // else the one made for it, else mode 13h's.
+    if (last.Width != 0 && find_timing(shown_timing, last.Width, last.Height) == 0 &&
+        find_made_timing(shown_timing, last.Width, last.Height) == 0) {
+        const PictureSize& fallback = vga_mode_picture(ModeXBase);
+        console_print("Shown with... the %dx%d fallback: no timing holds this size\n",
+                      int(fallback.Width), int(fallback.Height));
+    }
     end_page();
 }
 
-const char UsageText[] = "Usage:TSR\t[options]\n"
-                         "Options:-\n"
-                         "\t-h - cmdline options\n"
-                         "\t-u - unload and restore\n"
-                         "\t-e - enable/disable TSR\n"
-                         "\t-v - enable/disable VGA hook (for standard pc monitor)\n"
-                         "\t-o - enable/disable original 1024x768 VESA mode\n"
-                         "\t-p - enable/disable own protected mode interface\n"
-                         "\t-d - enable/disable DBCS 640x480 text mode\n"
-                         "\t-t - enable/disable true interlace (Voodoo3)\n"
-                         "\t-m<1-48> - set default video memory\n"
-                         "\t-w<1-255> - delay before trying to reprogram ModeX modes\n"
-                         "\t-w0 - ModeX reprogram disable\n"
-                         "\t-x<-16/16> - screen horizontal position\n"
-                         "\t-y<-8/8> - screen vertical position\n"
-                         "\t-1<1-3> - horizontal sync delay\n"
-                         "\t-2<1-3> - horizontal disp delay\n"
-                         "\t-i - information on the last ModeX called\n"
-                         "\t-l - display current modes in memory\n"
-                         "\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"
-                         "\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n";
+// Each option's lines in the usage order, a row's or a command's.
+void print_usage() {
+    console_print("Usage:TSR\t[options]\nOptions:-\n");
+    for (const char* letter = UsageOrder; *letter != '\0'; ++letter) {
+        if (const OptionRow* row = find_option_row(*letter)) {
+            console_print("%s", row->Usage);
+            continue;
+        }
+        for (uint8_t i = 0; i < CommandUsageCount; ++i)
+            if (CommandUsages[i].Letter == *letter) console_print("%s", CommandUsages[i].Usage);
+    }
+}

@@ -1,4 +1,4 @@
-// The console reports, all from the running copy's ResidentBlock, and the help text.
+// The console reports, all from the running copy's ResidentBlock, and the usage text.
 #pragma once
 
 // Sets text mode 3 through INT 10h, then prints the status.
@@ -10,5 +10,5 @@ void print_mode_list();
 // Waits for a key after the record, on the console.
 void print_last_modex();
 
-// The help that -h and -? print.
-extern const char UsageText[];
+// The help that -h and -? print: every option in the option table's usage order.
+void print_usage();

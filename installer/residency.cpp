@@ -1,29 +1,26 @@
 // Installing, reconfiguring and unloading a resident copy: the DOS side of a run once
 // its checks have passed.
 #include "installer/residency.h"
-#include "hw/far_record.h"
 #include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
 #include "hw/video_bios.h"
 #include "installer/command_line.h"
-#include "installer/console_print.h"
+#include "installer/hook_chain.h"
+#include "installer/option_table.h"
 #include "installer/memory_chain.h"
-#include "installer/multiplex.h"
 #include "installer/reports.h"
 #include "installer/settings_reading.h"
 #include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
-#include <cstddef>
+#include "transient/console_print.h"
+#include "transient/mode_x_timings.h"
+#include "transient/multiplex_client.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
 constexpr uint8_t ResidentExitCode = 1;
 constexpr uint16_t ParagraphBytes = 16;
-
-void copy_back(FarAddress resident_state, uint16_t from, uint16_t to) {
-    FarAddress own = far_address_of(&program_state().Block);
-    copy_far(far_advance(resident_state, from), far_advance(own, from), uint16_t(to - from));
-}
 
 bool same_address(FarAddress a, FarAddress b) {
     return a.Offset == b.Offset && a.Segment == b.Segment;
@@ -63,6 +60,8 @@ constexpr char KeptTextTiming[] = "The screen keeps its 15 kHz timing until the 
 void install(uint16_t count, const char* const* words, const MultiplexScan& scan) {
     ProgramState& state = program_state();
     resident_block_defaults(state.Block, program_psp());
+    option_defaults(state.Block.Options);
+    make_mode_x_timings_for_default_monitor();
     // A file named on the command line stands in for the one beside the program.
     bool named = false;
     for (uint16_t i = 0; i < count; ++i) named = named || words[i][0] == SettingsFileMark;
@@ -105,12 +104,15 @@ void read_dbcs_table() {
     dos_dbcs_table(state.DbcsLeadTable, state.DbcsQueryStatus);
 }
 
-void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words) {
+void refuse_resident_copy() {
+    // Worded as users and their batch files have always seen it.
+    console_print("Unable to unloaded.\n");
+}
+
+void serve_resident_copy(FarAddress resident_state, uint16_t count, const char* const* words) {
     ProgramState& state = program_state();
-    FarAddress resident_state = resident_state_address(resident_segment);
     if (copy_block_out(resident_state) == 0) {
-        // Worded as users and their batch files have always seen it.
-        console_print("Unable to unloaded.\n");
+        refuse_resident_copy();
         return;
     }
     bool retimed = copy_retimes_text(state.Block);
@@ -129,46 +131,6 @@ void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* 
     }
     print_status_lines();
     console_print(KeptTextTiming);
-}
-
-uint16_t copy_block_out(FarAddress resident_state) {
-    ProgramState& state = program_state();
-    // The timer hook may be capturing a Mode X timing: take the block in one piece.
-    interrupts_off();
-    copy_far(far_address_of(&state.Block), resident_state, sizeof(ResidentBlock));
-    interrupts_on();
-    return state.Block.Signature == ValidSignature ? 1 : 0;
-}
-
-FarAddress resident_state_address(uint16_t resident_segment) {
-    FarAddress own = far_address_of(&program_state());
-    return FarAddress{own.Offset, resident_segment};
-}
-
-void write_block_back(FarAddress resident_state) {
-    // The timer hook may have started, finished or re-armed a Mode X re-timing and
-    // captured a new last Mode X timing since the block was copied out; those two are
-    // the resident copy's own and are left as it has them. Everything else is written
-    // with interrupts off, so no tick sees a half-written block.
-    constexpr uint16_t LastModeXStart =
-        uint16_t(offsetof(ResidentBlock, Modes) + LastModeXSlot * sizeof(ModeEntry));
-    constexpr uint16_t LastModeXEnd = uint16_t(LastModeXStart + sizeof(ModeEntry));
-    constexpr uint16_t CountdownStart = uint16_t(offsetof(ResidentBlock, ModeXCountdown));
-    constexpr uint16_t CountdownEnd = uint16_t(CountdownStart + sizeof(uint8_t));
-    static_assert(LastModeXEnd == offsetof(ResidentBlock, OriginalModeCount),
-                  "the last Mode X slot ends the mode table");
-    interrupts_off();
-    copy_back(resident_state, 0, LastModeXStart);
-    copy_back(resident_state, LastModeXEnd, CountdownStart);
-    copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
-    // With the service off no mode set reaches the hooks: a pending countdown would
-    // re-time whatever mode comes next (this run's own text mode first) as Mode X, and
-    // no mode of the system's own 4F02h can be known to stay in effect.
-    if (program_state().Block.Options.Enabled == 0) {
-        far_set(FAR_FIELD(resident_state, ProgramState, Block.ModeXCountdown), 0);
-        far_set(FAR_FIELD(resident_state, ProgramState, VbeModeInEffect), NoVbeModeInEffect);
-    }
-    interrupts_on();
 }
 
 // The resident copy can only be taken out of the chains when it is still first in

@@ -3,7 +3,7 @@
 // later run reads and writes.
 #pragma once
 #include "hw/far_address.h"
-#include "installer/multiplex.h"
+#include "transient/multiplex_client.h"
 #include <cstdint>
 
 // Gives the running copy's block its defaults, applies QUORVEL.CFG beside the program
@@ -19,18 +19,12 @@ uint16_t resident_paragraphs();
 // Asks DOS for its DBCS lead-byte table; the resident copy's VGA hook reads it.
 void read_dbcs_table();
 
-// Copies the resident copy's block out, applies the command line to it, then writes
-// it back or unloads.
-void serve_resident_copy(uint16_t resident_segment, uint16_t count, const char* const* words);
-// The resident copy is the same program: its state lies at the same offset in its
-// segment as ours does in our segment.
-FarAddress resident_state_address(uint16_t resident_segment);
-// Copies the resident copy's block over the running copy's, in one piece; 1 when it
-// carries the block's signature (a copy of this program), 0 when it does not.
-uint16_t copy_block_out(FarAddress resident_state);
-// Writes the running copy's block back into the resident copy, except what the
-// resident copy's handlers keep changing.
-void write_block_back(FarAddress resident_state);
+// Copies the block of the resident copy whose state is at resident_state out, applies
+// the command line to it, then writes it back or unloads.
+void serve_resident_copy(FarAddress resident_state, uint16_t count, const char* const* words);
+// Says that a resident copy was recognised whose block cannot be taken, and changes
+// nothing.
+void refuse_resident_copy();
 // Restores the vectors the resident copy (whose block was copied out) replaced and
 // frees its memory, unless another program has hooked one of them since: then it says
 // which and changes nothing. retimed: the copy gives text mode 3 a declared monitor's

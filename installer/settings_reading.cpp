@@ -1,9 +1,9 @@
 #include "installer/settings_reading.h"
 #include "hw/platform.h"
 #include "installer/command_line.h"
-#include "installer/console_print.h"
-#include "installer/settings_file.h"
-#include "installer/text_lines.h"
+#include "transient/console_print.h"
+#include "transient/settings_file.h"
+#include "transient/text_lines.h"
 #include "resident/program_state.h"
 #include "timing/limit_text.h"
 #include "timing/modeline.h"
@@ -59,7 +59,7 @@ void apply_line(char* line) {
     if (count > MaxWords)
         return skip(LimitText<Text("it has more than "), MaxWords, Text(" words")>);
     before = program_state().Block;
-    if (parse_command_line(count, words) != 0) return;
+    if (apply_option_words(count, words) != 0) return;
     program_state().Block = before;
     console_print("the line is skipped.\n");
 }

@@ -1,6 +1,6 @@
 // The lines of a settings file applied to the running copy's block: each holds
 // QUORVEL's command-line words (of any length) or a modeline, as QVTUNE /F: reads it;
-// a comment starts at ";" or at a word that starts with "#" (installer/settings_file.h).
+// a comment starts at ";" or at a word that starts with "#" (transient/settings_file.h).
 // Each line is taken as a command line of its own, every message it causes headed by
 // the file's name and the line's number. A line that stops its walk (an unknown
 // option, a word that is no option, a -# record cut short), a modeline that cannot be

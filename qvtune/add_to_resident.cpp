@@ -1,13 +1,12 @@
 #include "qvtune/add_to_resident.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
-#include "installer/residency.h"
-#include "installer/user_timing_check.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/qvtune.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/resident_copy.h"
+#include "transient/user_timing_check.h"
 
 namespace {
 

@@ -15,6 +15,24 @@ bool moved(SyncPlace before, SyncPlace after, SyncMove move) {
 
 }  // namespace
 
+void pulse_limits(const TimingRecord& timing, TimingRecord& earliest, TimingRecord& latest) {
+    earliest = latest = timing;
+    center_timing(earliest, -FarOffset, -FarOffset);
+    center_timing(latest, FarOffset, FarOffset);
+}
+
+PorchRoom porch_room(const TimingRecord& centred) {
+    TimingRecord earliest{}, latest{};
+    pulse_limits(centred, earliest, latest);
+    // The picture moves the other way from its pulses.
+    return PorchRoom{
+        int16_t((latest.HSyncStart - centred.HSyncStart) / CharacterPixels),
+        int16_t((centred.HSyncStart - earliest.HSyncStart) / CharacterPixels),
+        int16_t(latest.VSyncStart - centred.VSyncStart),
+        int16_t(centred.VSyncStart - earliest.VSyncStart),
+    };
+}
+
 SyncPlace centred_place(const TimingRecord& timing, int16_t center_x, int16_t center_y) {
     TimingRecord centred = timing;
     center_timing(centred, center_x, center_y);
@@ -40,9 +58,8 @@ KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, Placement& s
 }
 
 KeyAction step_one_mode(TimingRecord& timing, SyncMove move, const Placement& s) {
-    TimingRecord earliest = timing, latest = timing;
-    center_timing(earliest, -FarOffset, -FarOffset);
-    center_timing(latest, FarOffset, FarOffset);
+    TimingRecord earliest{}, latest{};
+    pulse_limits(timing, earliest, latest);
     TimingRecord next = timing;
     int16_t h = int16_t(move.Horizontal * CharacterPixels);
     next.HSyncStart = int16_t(next.HSyncStart + h);

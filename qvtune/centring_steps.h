@@ -16,6 +16,17 @@ struct SyncPlace {
 };
 SyncPlace centred_place(const TimingRecord& timing, int16_t center_x, int16_t center_y);
 
+// The timing with its pulses at the earliest start and at the latest end that the
+// centring lets them reach: the edges of the blanking.
+void pulse_limits(const TimingRecord& timing, TimingRecord& earliest, TimingRecord& latest);
+
+// How far the pulses of a centred timing can still move, in characters and lines, each
+// way the picture moves.
+struct PorchRoom {
+    int16_t Left, Right, Up, Down;
+};
+PorchRoom porch_room(const TimingRecord& centred);
+
 // Moving every mode: center_x or center_y goes to the nearest value in its range at
 // which timing's pulse moves that way. Refused, and settings left, when none does.
 KeyAction step_all_modes(const TimingRecord& timing, SyncMove move, Placement& settings);

@@ -1,6 +1,7 @@
 #include "qvtune/command_lines.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
+#include "transient/console_print.h"
+#include "qvtune/scratch.h"
 #include "qvtune/setup_words.h"
 
 namespace {
@@ -8,11 +9,12 @@ namespace {
 constexpr char Program[] = "QUORVEL";
 
 struct CommandLine {
-    char Text[MaxCommandLine + 1];
+    char (&Text)[MaxWordText];
     uint16_t Length;
 };
+static_assert(MaxCommandLine < MaxWordText, "a command line and its 0 fit the line's room");
 
-CommandLine line;
+CommandLine line{scratch.Step.Line, 0};
 
 void end_line() {
     console_print("%s\n", line.Text);

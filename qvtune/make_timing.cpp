@@ -1,23 +1,24 @@
 #include "qvtune/make_timing.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/add_to_resident.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
 #include "qvtune/settings_save.h"
 #include "qvtune/tune_monitor.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
+#include "transient/console_print.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
 // QVTUNE runs once and alone: its records live in its data rather than on its 1 KB
 // stack, which interrupt handlers share.
-MonitorRange range;
-Modeline modeline;
-TimingRecord timing;
+MonitorRange& range = scratch.Step.Range;
+Modeline& modeline = scratch.Step.Made;
+TimingRecord& timing = scratch.Step.Timing;
 
 // /P or /I: the monitor's lines of the other scan are taken away. True, with the
 // reason printed, when the picture's height has no lines of the scan asked for.
@@ -26,11 +27,15 @@ bool refuse_forced_scan(const TuneRequest& request, MonitorRange& r) {
     bool progressive = request.Scan == TuneScan::Progressive;
     int16_t low = progressive ? r.ProgressiveLinesMin : r.InterlacedLinesMin;
     int16_t high = progressive ? r.ProgressiveLinesMax : r.InterlacedLinesMax;
+    bool fits = progressive ? low != 0 && request.Height >= low && request.Height <= high
+                            : interlaced_frame_lines(request.Height, r) != 0;
+    // An interlaced frame also holds the shorter pictures that no scan fits.
+    if (!progressive && low > MinHeldInterlacedLines) low = MinHeldInterlacedLines;
     if (progressive)
         r.InterlacedLinesMin = r.InterlacedLinesMax = 0;
     else
         r.ProgressiveLinesMin = r.ProgressiveLinesMax = 0;
-    if (low != 0 && request.Height >= low && request.Height <= high) return false;
+    if (fits) return false;
     const char* scan = progressive ? "progressive" : "interlaced";
     console_print("QVTUNE: no %s %dx%d on %s: ", scan, request.Width, request.Height,
                   request.Monitor);

@@ -1,12 +1,13 @@
 #include "qvtune/modeline_file.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
-#include "installer/text_lines.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
 #include "timing/decimal_text.h"
 #include "timing/limit_text.h"
 #include "timing/modeline.h"
+#include "transient/console_print.h"
+#include "transient/text_lines.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr uint16_t MaxLine = 256;  // characters of one line, its end included
 constexpr char Comment = '#';
 
 // QVTUNE runs alone, so its buffers live in its data.
-TextLines reader;
+TextLines& reader = scratch.Step.Modelines;
 Modeline modeline;
 TimingRecord timing;
 

@@ -1,4 +1,5 @@
 #include "qvtune/pattern_screen.h"
+#include "qvtune/scratch.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
@@ -10,7 +11,7 @@ constexpr uint8_t WindowSupported = 0x01;  // WinAAttributes
 constexpr uint8_t WindowWritable = 0x04;
 constexpr uint32_t BytesPerKb = 1024;
 constexpr uint32_t VgaWindowBytes = 0x10000;
-constexpr int16_t MaxLine = 2048;  // pixels; the widest the table can hold
+constexpr int16_t MaxLine = MaxPatternLine;
 constexpr int16_t TextColumns = 80, TextRows = 25;
 constexpr int16_t PlanarWidth = 640, PlanarHeight = 480;
 constexpr int16_t PackedWidth = 320, PackedHeight = 200;
@@ -29,8 +30,8 @@ constexpr uint8_t StandardGreyCount = 4;
 constexpr uint8_t StandardGreys[StandardGreyCount] = {0, 8, 7, 15};
 constexpr uint8_t ComponentMax = 63;  // the DAC's 6 bits
 
-uint8_t line_colours[MaxLine];
-uint8_t line_bytes[MaxLine * 2];
+uint8_t (&line_colours)[MaxLine] = scratch.PatternLine.Colours;
+uint8_t (&line_bytes)[MaxLine * 2] = scratch.PatternLine.Bytes;
 
 void component(uint8_t colour, uint8_t rgb[3]) {
     if (colour < FirstGrey) {
@@ -177,11 +178,12 @@ void write_line(PatternScreen& s, int16_t y) {
     write_bytes(s, uint32_t(y) * s.BytesPerLine, line_bytes, count);
 }
 
-// Below the grid line that opens the row of cells.
-void write_text_line(PatternScreen& s, const TestPattern& p, const char* text, uint8_t cell_row) {
+// Below the grid line that opens the row of cells, and rows_below that.
+void write_text_line(PatternScreen& s, const TestPattern& p, const char* text, uint8_t cell_row,
+                     int16_t rows_below) {
     uint16_t length = 0;
     while (text[length] != '\0' && length < uint16_t(s.Width)) ++length;
-    int16_t row = int16_t(p.Height * cell_row / GridRows + 1);
+    int16_t row = int16_t(p.Height * cell_row / GridRows + 1 + rows_below);
     int16_t column = int16_t((s.Width - int16_t(length)) / 2);
     for (uint16_t i = 0; i < length; ++i) {
         line_bytes[2 * i] = uint8_t(text[i]);
@@ -228,8 +230,7 @@ void load_pattern_palette(const PatternScreen& s) {
     }
 }
 
-void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption,
-                  const char* status) {
+void draw_pattern(PatternScreen& s, const TestPattern& p, const PatternLines& lines) {
     if (s.Kind == ScreenKind::Planar16) {
         port_pair(GraphicsIndexPort, GrMode, 0);
         port_pair(GraphicsIndexPort, GrEnableSetReset, 0);
@@ -245,6 +246,7 @@ void draw_pattern(PatternScreen& s, const TestPattern& p, const char* caption,
     }
     if (s.Kind == ScreenKind::Planar16) port_pair(SeqIndexPort, SeqMapMask, AllPlanes);
     if (s.Kind != ScreenKind::Text) return;
-    write_text_line(s, p, caption, CaptionRow);
-    write_text_line(s, p, status, StatusRow);
+    write_text_line(s, p, lines.Caption, CaptionRow, 0);
+    write_text_line(s, p, lines.Status, StatusRow, 0);
+    write_text_line(s, p, lines.Geometry, StatusRow, 1);
 }

@@ -34,10 +34,9 @@ uint16_t open_pattern_screen(PatternScreen& screen, uint16_t mode);
 // Loads the pattern's colours (8-bit screens only; the others show fixed colours).
 void load_pattern_palette(const PatternScreen& screen);
 
-// Draws the whole pattern; a text screen gets the caption and the status line as
-// characters in their rows.
-void draw_pattern(PatternScreen& screen, const TestPattern& pattern, const char* caption,
-                  const char* status);
+// Draws the whole pattern; a text screen gets the lines of text as characters in their
+// rows.
+void draw_pattern(PatternScreen& screen, const TestPattern& pattern, const PatternLines& lines);
 
 // The value one pattern colour has in video memory: the palette index of an 8-bit
 // screen, the 5:6:5 word of a 16-bit one, the colour number of a 16-colour one.

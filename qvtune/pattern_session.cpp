@@ -1,28 +1,30 @@
 #include "qvtune/pattern_session.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "installer/console_print.h"
-#include "installer/residency.h"
 #include "qvtune/centring_steps.h"
 #include "qvtune/command_lines.h"
-#include "qvtune/copy_out_resident_block.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
 #include "qvtune/settings_save.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
 #include "qvtune/tune_report.h"
+#include "qvtune/width_steps.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/crtc_timing.h"
 #include "timing/vga_pictures.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/resident_copy.h"
 
 namespace {
 
 constexpr char Bell[] = "\a";
 constexpr uint8_t EightBits = 8;
 constexpr int16_t NoPosition = -1;
-constexpr uint16_t MaxTimings = ModeSlots / 2;  // each timing is a pair of modes
 
 struct Session {
     FarAddress ResidentState;
@@ -33,9 +35,10 @@ struct Session {
     Placement Saved;  // as the session found them, for Esc
     Placement Settings;
     bool OneMode;  // the arrows move the mode on screen alone
-    // The timings the arrows have moved, as they were before, for Esc.
+    // The timings the keys have changed, as they were before, for Esc.
     ModeEntry Original[MaxTimings];
     uint16_t OriginalCount;
+    uint16_t ChangedCount;
     bool SavedToFile;            // S saved what the screen shows
     const char* SaveProblem;     // why the last S saved nothing, or null
     bool SaveTried;
@@ -43,17 +46,18 @@ struct Session {
     TestPattern Pattern;
     char Caption[MaxPatternText];
     char Status[MaxPatternText];
+    char Geometry[MaxPatternText];
 };
 
 Session session;
 
 // With the same safety as a reconfiguration: the resident block copied out just now,
-// so that nothing the resident copy changed since is written back old. A timing, when
-// given, replaces the pair of modes of its size.
-uint16_t store(const Placement& s, const ModeEntry* timing) {
+// so that nothing the resident copy changed since is written back old. Each timing
+// replaces the pair of modes of its size.
+uint16_t store(const Placement& s, const ModeEntry* timings, uint16_t count) {
     if (copy_out_resident_block(session.ResidentState) == 0) return 0;
     program_state().Block.Options.Picture = s;
-    if (timing) mode_table_add(*timing);
+    for (uint16_t i = 0; i < count; ++i) mode_table_add(timings[i]);
     write_block_back(session.ResidentState);
     return 1;
 }
@@ -62,7 +66,7 @@ void put_everything_back(const Placement& saved) {
     if (copy_out_resident_block(session.ResidentState) == 0) return;
     for (uint16_t i = 0; i < session.OriginalCount; ++i) mode_table_add(session.Original[i]);
     write_block_back(session.ResidentState);
-    store(saved, nullptr);
+    store(saved, nullptr, 0);
 }
 
 void list_added_modes() {
@@ -131,13 +135,17 @@ uint16_t show(uint16_t mode) {
     if (open_pattern_screen(screen, mode) == 0) return 0;
     make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
     TimingRecord timing = timing_on_screen();
-    make_status(session.Status, session.OneMode, session.Settings,
-                centred_place(timing, session.Settings.center_x, session.Settings.center_y),
+    const Placement& s = session.Settings;
+    make_status(session.Status, session.OneMode, s, centred_place(timing, s.center_x, s.center_y),
                 session.SavedToFile);
-    test_pattern_layout(session.Pattern, screen.Width, screen.Height, session.Caption,
-                        session.Status, screen.Kind != ScreenKind::Text);
+    TimingRecord centred = timing;
+    center_timing(centred, s.center_x, s.center_y);
+    make_geometry(session.Geometry, width_percent(timing), porch_room(centred));
+    PatternLines lines{session.Caption, session.Status, session.Geometry};
+    test_pattern_layout(session.Pattern, screen.Width, screen.Height, lines,
+                        screen.Kind != ScreenKind::Text);
     load_pattern_palette(screen);
-    draw_pattern(screen, session.Pattern, session.Caption, session.Status);
+    draw_pattern(screen, session.Pattern, lines);
     return 1;
 }
 
@@ -154,23 +162,41 @@ bool step_mode(int16_t direction) {
     return true;
 }
 
-// The arrows on the mode on screen: its timing moved into moved; the timing as it
-// was kept for Esc the first time.
-KeyAction move_one_mode(SyncMove move, ModeEntry& moved) {
-    const ModeEntry* entry = timing_of(session.Mode);
-    if (!entry) return KeyAction::Refused;
-    TimingRecord timing{};
-    mode_entry_to_timing(timing, *entry);
-    if (step_one_mode(timing, move, session.Settings) == KeyAction::Refused)
-        return KeyAction::Refused;
-    bool kept = false;
+// A key on one table timing: the arrows move its pulses, + and - change its width. The
+// changed timing goes into Changed, the timing as it was into Original the first time.
+KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
+    const ModeEntry* kept = nullptr;
     for (uint16_t i = 0; i < session.OriginalCount; ++i)
-        kept = kept || (session.Original[i].Width == entry->Width &&
-                        session.Original[i].Height == entry->Height);
+        if (session.Original[i].Width == entry.Width && session.Original[i].Height == entry.Height)
+            kept = &session.Original[i];
+    TimingRecord timing{}, original{};
+    mode_entry_to_timing(timing, entry);
+    mode_entry_to_timing(original, kept ? *kept : entry);
+    KeyAction action = move.Wider != 0
+                           ? step_width(timing, original, move.Wider, monitor_in_force())
+                           : step_one_mode(timing, move, session.Settings);
+    if (action == KeyAction::Refused || session.ChangedCount == MaxTimings) return action;
     if (!kept && session.OriginalCount < MaxTimings)
-        session.Original[session.OriginalCount++] = *entry;
-    moved = *entry;
-    copy_timing_fields(moved, timing);
+        session.Original[session.OriginalCount++] = entry;
+    ModeEntry& changed = scratch.Step.Changed[session.ChangedCount++];
+    changed = entry;
+    copy_timing_fields(changed, timing);
+    return KeyAction::Changed;
+}
+
+// The key on the mode on screen, and while every mode is tuned, + and - on every other
+// timing of the table as far as each can go; refused when the mode on screen cannot.
+KeyAction change_timings(SyncMove move) {
+    const ModeEntry* on_screen = timing_of(session.Mode);
+    if (!on_screen || change_timing(*on_screen, move) == KeyAction::Refused)
+        return KeyAction::Refused;
+    if (session.OneMode) return KeyAction::Changed;
+    for (const ModeEntry& entry : program_state().Block.Modes.Slot) {
+        bool other = entry.Width != on_screen->Width || entry.Height != on_screen->Height;
+        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
+            entry.BitsPerPixel == EightBits && entry.Width != 0 && other)
+            change_timing(entry, move);
+    }
     return KeyAction::Changed;
 }
 
@@ -211,24 +237,21 @@ int refuse_mode(uint16_t requested) {
     return TuneBadInput;
 }
 
-bool action_moves_mode(bool one_mode, SyncMove move) {
-    return one_mode && (move.Horizontal != 0 || move.Vertical != 0);
-}
-
 // One key at a time until one changes what is on screen (the mode is then set again:
 // -1) or ends the session (its exit code).
 int handle_keys() {
     for (;;) {
         Placement next = session.Settings;
         SyncMove move{};
-        ModeEntry moved{};
+        session.ChangedCount = 0;
         KeyAction action = apply_tune_key(read_key(), next, move);
         if (action == KeyAction::Move)
-            action = session.OneMode ? move_one_mode(move, moved)
-                                     : step_all_modes(timing_on_screen(), move, next);
+            action = session.OneMode || move.Wider != 0
+                         ? change_timings(move)
+                         : step_all_modes(timing_on_screen(), move, next);
         switch (action) {
         case KeyAction::Changed:
-            if (store(next, action_moves_mode(session.OneMode, move) ? &moved : nullptr) == 0) {
+            if (store(next, scratch.Step.Changed, session.ChangedCount) == 0) {
                 video_set_mode(TextMode);
                 console_print("QVTUNE: the resident QUORVEL is gone.\n");
                 return TuneRefused;

@@ -24,6 +24,18 @@ char* append_signed(char* at, int16_t value) {
     return append_number(at, uint32_t(value < 0 ? -value : value), 10, 1);
 }
 
+// Each label followed by its value.
+struct LabelledValue {
+    const char* Label;
+    int16_t Value;
+};
+
+char* append_values(char* at, const LabelledValue* values, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i)
+        at = append_signed(append(at, values[i].Label), values[i].Value);
+    return at;
+}
+
 }  // namespace
 
 void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
@@ -46,14 +58,19 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
 }
 
 void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place, bool saved) {
-    char* at = append(status, one_mode ? "THIS MODE X" : "ALL MODES X");
-    at = append_signed(at, s.center_x);
-    at = append(at, " Y");
-    at = append_signed(at, s.center_y);
-    at = append(at, " HSYNC ");
-    at = append_signed(at, place.HSync);
-    at = append(at, " VSYNC ");
-    at = append_signed(at, place.VSync);
+    char* at = append(status, one_mode ? "THIS MODE" : "ALL MODES");
+    const LabelledValue values[] = {
+        {" X", s.center_x}, {" Y", s.center_y}, {" HSYNC ", place.HSync}, {" VSYNC ", place.VSync}};
+    at = append_values(at, values, sizeof values / sizeof values[0]);
     at = append(at, saved ? " SAVED" : " S SAVE");
+    *at = '\0';
+}
+
+void make_geometry(char* geometry, int16_t width_percent, PorchRoom room) {
+    char* at = append_signed(append(geometry, "WIDTH "), width_percent);
+    at = append(at, "% +- ROOM");
+    const LabelledValue values[] = {
+        {" L", room.Left}, {" R", room.Right}, {" U", room.Up}, {" D", room.Down}};
+    at = append_values(at, values, sizeof values / sizeof values[0]);
     *at = '\0';
 }

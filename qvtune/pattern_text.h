@@ -1,6 +1,6 @@
-// The two lines of text on the test pattern: the caption, which names the mode, and
-// the status line, which says what the arrows move and where they have put the sync
-// pulses. Both use only characters of the pattern's own font.
+// The lines of text on the test pattern: the caption, which names the mode, the status
+// line, which says what the arrows move and where they have put the sync pulses, and
+// the geometry line below it. All use only characters of the pattern's own font.
 #pragma once
 #include "qvtune/centring_steps.h"
 #include "timing/placement.h"
@@ -18,3 +18,8 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
 // change). At most 47 characters: X-16 Y-8 and four-digit places.
 void make_status(char* status, bool one_mode, const Placement& settings, SyncPlace place,
                  bool saved);
+
+// "WIDTH 71% +- ROOM L12 R18 U20 D40": the part of the line the picture fills (which
+// + and - change), and how many characters and lines the picture can still move left,
+// right, up and down inside the blanking.
+void make_geometry(char* geometry, int16_t width_percent, PorchRoom room);

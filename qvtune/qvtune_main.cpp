@@ -1,11 +1,11 @@
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/pattern_session.h"
 #include "qvtune/qvtune.h"
 #include "qvtune/resident_list.h"
 #include "qvtune/tune_arguments.h"
 #include "timing/monitor_range.h"
+#include "transient/console_print.h"
 
 namespace {
 
@@ -16,13 +16,12 @@ const char UsageText[] =
     "       QVTUNE /F:FILE [/M:monitor] [/A]   the modelines of a text file, one a line\n"
     "       QVTUNE /T [MODE]   the test pattern, to place the picture on the monitor\n"
     "       QVTUNE /L   list the monitor presets\n"
-    "       QVTUNE /R   list the resident QUORVEL's modes, each with its QUORVEL -# line\n"
-    "                   and its modeline\n"
+    "       QVTUNE /R   the resident QUORVEL's modes, with -# lines and modelines\n"
     "       QVTUNE /?   this text (also /H, or no words)\n"
     "  W H       picture size in pixels and lines, 1 to 2048 (or WxH)\n"
     "  REFRESH   frame rate in Hz, 60 unless given\n"
     "  /M:name   monitor preset (generic_15 unless given), or its 16 fields without blanks\n"
-    "            (unless given, the resident QUORVEL's monitor of QUORVEL -r when it has one)\n"
+    "            (unless given, the resident QUORVEL's -r monitor when it has one)\n"
     "  /P, /I    progressive or interlaced only, when the monitor's lines allow it\n"
     "  /A        also add the timing to the resident QUORVEL at once\n"
     "  /S        also keep the timing in QUORVEL.CFG, beside QUORVEL.COM\n"
@@ -34,7 +33,7 @@ const char UsageText[] =
     "            one, 1 ! (F1 F2) and 2 @ (F3 F4) step the sync and display delays,\n"
     "            PgUp PgDn change the mode, Enter keeps the settings and prints the\n"
     "            QUORVEL lines for AUTOEXEC.BAT, Esc puts them back\n"
-    "            S keeps the placement and the timings moved in QUORVEL.CFG\n";
+    "            S saves them in QUORVEL.CFG\n";
 
 void list_presets() {
     console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, "

@@ -1,10 +1,10 @@
 #include "qvtune/settings_save.h"
 #include "hw/platform.h"
-#include "installer/command_line.h"
-#include "installer/console_print.h"
-#include "installer/settings_file.h"
-#include "installer/text_lines.h"
-#include "qvtune/copy_out_resident_block.h"
+#include "transient/console_print.h"
+#include "transient/settings_file.h"
+#include "transient/text_lines.h"
+#include "transient/resident_copy.h"
+#include "qvtune/scratch.h"
 #include "qvtune/setup_words.h"
 #include "resident/program_state.h"
 #include "timing/decimal_text.h"
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char LineEnd[] = "\r\n";
-// The places of the picture size's values among a -# record's 20.
+// The places of the picture size's values among a -# record's numbers.
 constexpr uint16_t RecordWidth = 1, RecordVDispEnd = 7, RecordDoubleScan = 14,
                    RecordInterlace = 15;
 
@@ -35,8 +35,8 @@ struct Walk {
 // QVTUNE runs alone: its buffers live in its data.
 Save save;
 SettingsNames names;
-TextLines lines;
-char record[MaxSetupUnit];
+TextLines& lines = scratch.Step.Settings;
+char (&record)[MaxWordText] = scratch.Step.Record;
 Modeline modeline;
 TimingRecord timing;
 
@@ -88,13 +88,13 @@ bool modeline_saved(char* line, uint16_t comment) {
 // The end of the -# record whose word ends at end (the end of the word itself when
 // fewer than its 20 numbers follow), and whether it is of a size saved.
 uint16_t record_end(const char* line, uint16_t end, uint16_t comment, bool& saved) {
-    int16_t value[UserTimingValues];
+    int16_t value[TimingFieldCount];
     saved = false;
     uint16_t at = end;
-    for (uint16_t field = 0; field < UserTimingValues; ++field) {
+    for (uint16_t field = 0; field < TimingFieldCount; ++field) {
         uint16_t start = skip_blanks_at(line, at);
         if (start >= comment) return end;
-        value[field] = int16_t(read_number(line + start));
+        if (!read_integer(line + start, value[field])) value[field] = 0;
         at = word_end(line, start);
     }
     int16_t height = displayed_height(value[RecordVDispEnd], value[RecordDoubleScan],
@@ -179,7 +179,7 @@ uint16_t write_settings(uint16_t handle) {
     }
     for (uint16_t i = 0; i < save.Count; ++i) {
         save.Timing(i, timing);
-        put_line(record, timing_record_text(record, MaxSetupUnit, timing));
+        put_line(record, timing_record_text(record, MaxWordText, timing));
     }
     return save.Short ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// What QVTUNE keeps in QUORVEL.CFG (installer/settings_file.h): the placement and
+// What QVTUNE keeps in QUORVEL.CFG (transient/settings_file.h): the placement and
 // timings it has set, as the lines a QUORVEL that installs reads. Every word of the
 // file that set one of them before (-x, -y, -1 and -2 in either form, a -# record or a
 // modeline of one of the timings' sizes) leaves it; every other word, line and comment

@@ -1,10 +1,11 @@
 #include "qvtune/setup_words.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
-#include "installer/residency.h"
-#include "qvtune/copy_out_resident_block.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/resident_copy.h"
+#include "transient/resident_copy.h"
+#include "qvtune/scratch.h"
 #include "qvtune/tune_monitor.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
@@ -16,29 +17,36 @@ constexpr uint8_t EightBits = 8;
 constexpr uint16_t MegabyteUnits = 16;  // 4F00h counts video memory in 64 KB units
 
 // QVTUNE runs alone: its records live in its data.
-char unit[MaxSetupUnit];
+char (&unit)[MaxWordText] = scratch.Step.Unit;
 ResidentOptions fresh;
-MonitorRange fresh_range;
-TimingRecord fresh_timing, kept_timing;
+MonitorRange& fresh_range = scratch.Step.FreshRange;
+TimingRecord& fresh_timing = scratch.Step.FreshTiming;
+TimingRecord& kept_timing = scratch.Step.KeptTiming;
 
 void take_text(TakeUnit take, const char* format, int16_t value) {
-    text_print(unit, MaxSetupUnit, format, value);
+    text_print(unit, MaxWordText, format, value);
     take(unit);
 }
 
-// A toggle that a fresh copy's defaults hold otherwise.
-struct Toggle {
+// QUORVEL's options that set a byte and are not the placement, in its option table's
+// order: the letter, the field and its default (the table's texts stay out of QVTUNE,
+// which has no room for them; a test holds the defaults to the table's).
+struct FieldOption {
     char Letter;
-    uint8_t ResidentOptions::*Flag;
+    uint8_t ResidentOptions::*Field;
+    bool Toggle;
+    uint8_t Default;
 };
-constexpr Toggle Toggles[] = {
-    {'e', &ResidentOptions::Enabled},
-    {'v', &ResidentOptions::VgaHookEnabled},
-    {'o', &ResidentOptions::OriginalVesa1024x768},
-    {'p', &ResidentOptions::OwnProtectedModeInterface},
-    {'d', &ResidentOptions::DbcsTextMode},
-    {'n', &ResidentOptions::StandardVbeNumbers},
-    {'t', &ResidentOptions::TrueInterlace},
+constexpr FieldOption FieldOptions[] = {
+    {'e', &ResidentOptions::Enabled, true, 1},
+    {'v', &ResidentOptions::VgaHookEnabled, true, 1},
+    {'o', &ResidentOptions::OriginalVesa1024x768, true, 1},
+    {'m', &ResidentOptions::VideoMemoryMB, false, 0},
+    {'w', &ResidentOptions::ModeXWaitTime, false, 5},
+    {'p', &ResidentOptions::OwnProtectedModeInterface, true, 0},
+    {'d', &ResidentOptions::DbcsTextMode, true, 0},
+    {'n', &ResidentOptions::StandardVbeNumbers, true, 0},
+    {'t', &ResidentOptions::TrueInterlace, true, 0},
 };
 
 // The size of the card's memory, as a fresh copy settles it unless -m names one. The
@@ -99,24 +107,34 @@ uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timin
     return length;
 }
 
+void fresh_options(ResidentOptions& options) {
+    for (const FieldOption& option : FieldOptions) options.*option.Field = option.Default;
+}
+
 void option_units(TakeUnit take) {
     const ResidentOptions& options = program_state().Block.Options;
-    resident_options_defaults(fresh);
+    fresh_options(fresh);
     if (const char* monitor = kept_monitor_text()) {
-        text_print(unit, MaxSetupUnit, "-r%s", monitor);
+        text_print(unit, MaxWordText, "-r%s", monitor);
         take(unit);
         monitor_range_of(monitor, fresh_range);
         monitor_option_limits(fresh_range, fresh);
     }
-    for (const Toggle& toggle : Toggles)
-        if (options.*toggle.Flag != fresh.*toggle.Flag) {
-            char word[] = {'-', toggle.Letter, '\0'};
-            take(word);
-        }
-    if (options.ModeXWaitTime != fresh.ModeXWaitTime)
-        take_text(take, "-w%d", options.ModeXWaitTime);
-    if (options.VideoMemoryMB != card_memory_mb())
-        take_text(take, "-m%d", int8_t(options.VideoMemoryMB));
+    for (const FieldOption& option : FieldOptions) {
+        int16_t value = option.Field == &ResidentOptions::VideoMemoryMB
+                            ? int16_t(int8_t(options.*option.Field))
+                            : int16_t(options.*option.Field);
+        // The memory size a fresh copy settles is the card's own.
+        int16_t fresh_value = option.Field == &ResidentOptions::VideoMemoryMB
+                                  ? int16_t(card_memory_mb())
+                                  : int16_t(fresh.*option.Field);
+        if (value == fresh_value) continue;
+        if (option.Toggle)
+            text_print(unit, MaxWordText, "-%c", option.Letter);
+        else
+            text_print(unit, MaxWordText, "-%c%d", option.Letter, value);
+        take(unit);
+    }
 }
 
 void placement_units(const Placement& placement, TakeUnit take) {
@@ -139,7 +157,7 @@ void changed_timing_units(TakeUnit take) {
         if (fresh_timing_of(entry.Width, entry.Height, monitor != nullptr) &&
             __builtin_memcmp(&fresh_timing, &kept_timing, sizeof kept_timing) == 0)
             continue;
-        timing_record_text(unit, MaxSetupUnit, kept_timing);
+        timing_record_text(unit, MaxWordText, kept_timing);
         take(unit);
     }
 }

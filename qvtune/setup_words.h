@@ -4,16 +4,20 @@
 // come a unit at a time: one option word, or a -# record with its 20 numbers, which a
 // command line must carry whole.
 #pragma once
+#include "qvtune/scratch.h"
+#include "resident/resident_block.h"
 #include "timing/placement.h"
 #include "timing/timing_record.h"
 #include <cstdint>
 
-constexpr uint16_t MaxSetupUnit = 128;
 using TakeUnit = void (*)(const char* unit);
 
 // "-# " and the record's 20 numbers in the user timing's order, into text; its length.
 uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing);
 
+// The byte options of a fresh copy, as QUORVEL's option table gives them (-p's as this
+// build has it: off); the placement and the rest are left.
+void fresh_options(ResidentOptions& options);
 // -r first (it makes the table's built-in sizes again), then the toggles and values.
 void option_units(TakeUnit take);
 // -x -y and the delays that differ from 0, the delays written with "/" so that /12

@@ -1,7 +1,8 @@
 // Everything is laid out on the crosshatch's cells, so the pattern keeps its shape at
 // every picture size: the circle's radius is four cells (a quarter of the width, a
 // third of the height), the bars fill row 7 and the grey steps row 8 from column 2 to
-// column 14, the caption sits in row 1 and the status line in row 10. The circle's
+// column 14, the caption sits in row 1 and the status line in row 10, the geometry
+// line under it. The circle's
 // outline is found a line at a time from its half widths on the line and on its two
 // neighbours, in integers.
 #include "qvtune/test_pattern.h"
@@ -102,8 +103,8 @@ void place_text(const TestPattern& p, PatternText& t, const char* text, uint8_t 
 
 }  // namespace
 
-void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const char* caption,
-                         const char* status, uint8_t draw) {
+void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const PatternLines& lines,
+                         uint8_t draw) {
     p.Width = width;
     p.Height = height;
     p.CentreX = int16_t(width / 2);
@@ -120,8 +121,11 @@ void test_pattern_layout(TestPattern& p, int16_t width, int16_t height, const ch
     p.ScaleY = uint8_t(height >= CaptionLinesPerScale ? height / CaptionLinesPerScale : 1);
     int32_t scale_x = (int32_t(p.ScaleY) * 3 * width + 2 * height) / (4 * int32_t(height));
     p.ScaleX = uint8_t(scale_x < 1 ? 1 : scale_x);
-    place_text(p, p.Caption, caption, draw, CaptionRow);
-    place_text(p, p.Status, status, draw, StatusRow);
+    place_text(p, p.Caption, lines.Caption, draw, CaptionRow);
+    place_text(p, p.Status, lines.Status, draw, StatusRow);
+    place_text(p, p.Geometry, lines.Geometry, draw, StatusRow);
+    // Right below the status line's black box.
+    p.Geometry.Y = int16_t(p.Status.Y + (GlyphHeight + 2) * p.ScaleY);
 }
 
 uint8_t test_pattern_bar(const TestPattern& p, int16_t x) {
@@ -148,4 +152,5 @@ void test_pattern_line(const TestPattern& p, int16_t y, uint8_t* colours) {
     draw_circle(p, y, colours);
     draw_text(p, p.Caption, y, colours);
     draw_text(p, p.Status, y, colours);
+    draw_text(p, p.Geometry, y, colours);
 }

@@ -1,4 +1,5 @@
 #include "qvtune/tune_arguments.h"
+#include "qvtune/scratch.h"
 #include "hw/vbe.h"
 #include "timing/decimal_text.h"
 #include "timing/timing_generator.h"
@@ -7,8 +8,8 @@
 namespace {
 
 // A DOS command line holds at most 126 characters, so its modeline does too.
-constexpr uint16_t MaxModelineText = 128;
-char modeline_text[MaxModelineText];
+constexpr uint16_t MaxModelineText = MaxWordText;
+char (&modeline_text)[MaxModelineText] = scratch.Step.ModelineText;
 
 constexpr uint16_t MaxPictureWords = 3;  // W H REFRESH
 constexpr char SizeSeparator = 'x';      // 320x240

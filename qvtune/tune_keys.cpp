@@ -13,7 +13,12 @@ KeyAction step(Placement& placement, int16_t Placement::*setting, int16_t by, in
 }
 
 KeyAction arrow(SyncMove& move, int16_t horizontal, int16_t vertical) {
-    move = SyncMove{horizontal, vertical};
+    move = SyncMove{horizontal, vertical, 0};
+    return KeyAction::Move;
+}
+
+KeyAction width(SyncMove& move, int16_t wider) {
+    move = SyncMove{0, 0, wider};
     return KeyAction::Move;
 }
 
@@ -25,6 +30,8 @@ KeyAction apply_tune_key(uint16_t key, Placement& s, SyncMove& move) {
     case KeyRight: return arrow(move, -1, 0);
     case KeyUp: return arrow(move, 0, 1);
     case KeyDown: return arrow(move, 0, -1);
+    case '+': return width(move, 1);
+    case '-': return width(move, -1);
     case '1':
     case KeyF1: return step(s, &Placement::HorizontalSyncDelay, 1, DelayMin, DelayMax);
     case '!':

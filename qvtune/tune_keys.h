@@ -19,17 +19,19 @@ constexpr uint16_t KeyF2 = 0x3C00;
 constexpr uint16_t KeyF3 = 0x3D00;
 constexpr uint16_t KeyF4 = 0x3E00;
 
-// The way an arrow moves the sync pulses: by -1 or 1 on one axis, 0 on the other.
+// The way an arrow moves the sync pulses: by -1 or 1 on one axis, 0 on the other; or
+// the way + and - change the picture's width: 1 a character wider, -1 narrower.
 struct SyncMove {
     int16_t Horizontal;
     int16_t Vertical;
+    int16_t Wider;
 };
 
 enum class KeyAction : uint8_t {
     Ignored,      // not a key of the pattern
     Changed,      // a setting moved one step
     Refused,      // the step would change nothing on the monitor: nothing changed
-    Move,         // an arrow: the pulses are to move as the SyncMove says
+    Move,         // an arrow, + or -: the pulses or the width change as the SyncMove says
     SwitchScope,  // between moving every mode and moving the mode on screen alone
     NextMode,
     PreviousMode,
@@ -41,5 +43,6 @@ enum class KeyAction : uint8_t {
 // The pattern tunes the picture's placement as the resident copy's options hold it.
 // The delay keys step the delays at once: `1` and `2` (or F1 and F3) raise the sync
 // and the display delay, `!` and `@` (Shift with 1 and 2 on a US keyboard, or F2 and
-// F4 on any) lower them. An arrow fills move.
+// F4 on any) lower them. An arrow, `+` or `-` (on the main keys or the keypad) fills
+// move.
 KeyAction apply_tune_key(uint16_t key, Placement& placement, SyncMove& move);

@@ -1,7 +1,8 @@
 #include "qvtune/tune_monitor.h"
+#include "qvtune/scratch.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
-#include "qvtune/copy_out_resident_block.h"
+#include "transient/console_print.h"
+#include "transient/resident_copy.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
 
@@ -11,9 +12,9 @@ constexpr char ResidentRatesName[] = "the resident monitor";
 constexpr char FieldSeparator = ',';
 constexpr uint16_t RateFields = 2;  // the line rates, then the frame rates
 constexpr uint16_t HundredthsPerUnit = 100;
-constexpr uint16_t MaxMonitorText = 128;
+constexpr uint16_t MaxMonitorText = MaxWordText;
 
-char monitor_text[MaxMonitorText];
+char (&monitor_text)[MaxMonitorText] = scratch.Step.Monitor;
 
 // A rate kept in hundredths of a hertz, in hertz with both decimals.
 uint16_t put_rate(uint16_t at, uint32_t hundredths) {

@@ -1,9 +1,10 @@
 #include "qvtune/tune_report.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
-#include "installer/rate_text.h"
+#include "qvtune/scratch.h"
 #include "qvtune/setup_words.h"
 #include "timing/range_check.h"
+#include "transient/console_print.h"
+#include "transient/rate_text.h"
 
 uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
                                     const MonitorRange& range) {
@@ -75,10 +76,10 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
 }
 
 namespace {
-char record[MaxSetupUnit];  // QVTUNE's stack is small and shared with interrupt handlers
+char (&record)[MaxWordText] = scratch.Step.Record;
 }  // namespace
 
 void print_quorvel_line(const TimingRecord& timing) {
-    timing_record_text(record, MaxSetupUnit, timing);
+    timing_record_text(record, MaxWordText, timing);
     console_print("QUORVEL %s\n", record);
 }

@@ -215,6 +215,20 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
     return 0;
 }
 
+// The made timings lie in order of area: the first that holds the picture is the
+// smallest, and one of the picture's own size comes before every other that holds it.
+uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height) {
+    // Rows taller than the lines shown leave no picture to hold.
+    if (height <= 0) return 0;
+    for (const TimingRecord& made : program_state().Block.ModeXTimings) {
+        if (made.Width >= width && made.Height >= height) {
+            timing = made;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The card's own VESA mode that the BIOS sets under an added mode: the standard mode
 // of the smallest size class that holds the picture, at the entry's depth.
 uint16_t choose_real_mode(int16_t width, int16_t height, uint16_t bpp) {

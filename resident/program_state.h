@@ -10,6 +10,7 @@
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
 #include "resident/resident_block.h"
+#include "resident/standard_vbe_modes.h"
 #include "timing/capture_registers.h"
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@
 struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;
     uint8_t MultiplexNumber;  // the INT 2Dh number the copy answers on
-    uint16_t ModeNumberList[ModeTableSlots];
+    uint16_t ModeNumberList[ModeTableSlots + StandardModeCount];
     ModeInfoBlock ModeInfoBuffer;
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;

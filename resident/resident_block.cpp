@@ -4,22 +4,9 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     block.ResidentPsp = psp;
     block.Signature = ValidSignature;
     block.ModeXCountdown = 0;
-    resident_options_defaults(block.Options);
+    // The installer's option table gives the options their defaults.
+    block.Options = ResidentOptions{};
     block.Monitor = MonitorInForce{};  // the built-in timings
-}
-
-void resident_options_defaults(ResidentOptions& options) {
-    options.UnloadRequest = 0;
-    options.Enabled = 1;
-    options.VideoMemoryMB = 0;
-    options.ModeXWaitTime = 5;
-    options.Picture = Placement{};  // centred, both delays 0
-    options.OwnProtectedModeInterface = pm_interface_available() != 0 ? 1 : 0;
-    options.VgaHookEnabled = 1;
-    options.OriginalVesa1024x768 = 1;
-    options.DbcsTextMode = 0;
-    options.StandardVbeNumbers = 0;
-    options.TrueInterlace = 0;
 }
 
 uint16_t pm_interface_available() { return 0; }

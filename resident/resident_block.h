@@ -1,6 +1,6 @@
 // The resident copy's configuration and state in one contiguous record, exchanged
 // whole with later runs of the program; its defaults; and the system's own
-// protected-mode interface provider, which the defaults consult.
+// protected-mode interface provider, which the -p option consults.
 #pragma once
 #include "timing/placement.h"
 #include "timing/timing_record.h"
@@ -52,6 +52,9 @@ struct __attribute__((packed)) MonitorInForce {
     uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
 };
 
+// The Mode X picture sizes that get a timing made for them when the table lacks one.
+constexpr uint16_t ModeXTimingCount = 13;
+
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;
     uint16_t Signature;
@@ -64,13 +67,15 @@ struct __attribute__((packed)) ResidentBlock {
     // What the re-timing sequences get for a picture size the table does not hold:
     // DefaultTiming, or the first built-in size made for the monitor in force.
     TimingRecord FallbackTiming;
+    // The timings the installer made for the monitor in force for the Mode X picture
+    // sizes programs set that the table lacks (transient/mode_x_timings.h), in order of
+    // area; all 0 where the monitor takes no timing of that size.
+    TimingRecord ModeXTimings[ModeXTimingCount];
 };
 
-// The block of a first installation, before the command line is applied. Leaves the
-// mode table and the display state as they are.
+// The block of a first installation, before the option defaults and the command line
+// are applied: every option 0. Leaves the mode table and the display state as they are.
 void resident_block_defaults(ResidentBlock& block, uint16_t psp);
-// The options of a first installation, before the command line is applied.
-void resident_options_defaults(ResidentOptions& options);
 
 // The system's own protected-mode interface table for VBE function 4F0Ah. The system
 // has none: every query answers 0, so the card BIOS's own answer is what programs get.

@@ -31,6 +31,8 @@ constexpr StandardMode StandardModes[] = {
 };
 // VBE 1.2's direct colour numbers start at 10Dh: the table's numbers below it are 8-bit.
 constexpr uint8_t FirstDirectColour = 0x0D;
+static_assert(sizeof StandardModes / sizeof *StandardModes == StandardModeCount,
+              "the mode list has room for every standard number");
 
 }  // namespace
 
@@ -51,4 +53,14 @@ uint16_t standard_mode_stand_in(uint16_t mode) {
             return slot.ModeNumber;
     }
     return NoMode;
+}
+
+uint16_t* list_standard_numbers(uint16_t* list) {
+    for (const StandardMode& standard : StandardModes) {
+        uint16_t number = uint16_t(VbeFirstMode + standard.Number);
+        // 105h and 117h are in the list already while -o offers the card's own modes.
+        uint16_t offered = offered_mode(number);
+        if (offered != NoMode && offered != number) *list++ = number;
+    }
+    return list;
 }

@@ -7,6 +7,7 @@
 #include "resident/dispatch.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "resident/standard_vbe_modes.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ uint16_t handle_pm_interface(RegisterFrame& frame) {
 void build_mode_list() {
     ProgramState& state = program_state();
     const ModeEntry* slots = state.Block.Modes.Slot;
-    uint16_t count = 0;
+    uint16_t* list = state.ModeNumberList;
     for (uint16_t i = mode_list_base(); i < ModeSlots && slots[i].ModeNumber != NoMode; ++i)
-        if (!mode_withheld(slots[i])) state.ModeNumberList[count++] = slots[i].ModeNumber;
-    state.ModeNumberList[count] = NoMode;
+        if (!mode_withheld(slots[i])) *list++ = slots[i].ModeNumber;
+    *list_standard_numbers(list) = NoMode;
 }

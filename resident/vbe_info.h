@@ -12,5 +12,6 @@ uint16_t handle_controller_info(RegisterFrame& frame);
 uint16_t handle_mode_info(RegisterFrame& frame);
 // 4F0Ah: the system's own protected-mode interface table.
 uint16_t handle_pm_interface(RegisterFrame& frame);
-// ModeNumberList from the offered slots, ended by NoMode.
+// ModeNumberList from the offered slots and the standard numbers that stand for one of
+// them, ended by NoMode.
 void build_mode_list();

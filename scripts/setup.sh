@@ -3,7 +3,7 @@
 # missing. Run as root.
 set -euo pipefail
 packages=(g++ g++-multilib cmake make libgtest-dev libbenchmark-dev libpng-dev binutils dosbox
-          bochs bochs-sdl bochsbios vgabios clang libclang-rt-dev)
+          bochs bochs-sdl bochsbios vgabios clang libclang-rt-dev nasm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,6 +30,21 @@ void center_timing(TimingRecord& timing, int16_t center_x, int16_t center_y) {
     timing.VSyncEnd = int16_t(timing.VSyncEnd + v);
 }
 
+void hold_picture(TimingRecord& timing, int16_t width, int16_t height) {
+    int16_t dots = int16_t((width + CharacterPixels - 1) / CharacterPixels * CharacterPixels);
+    int16_t h = int16_t((timing.HDispEnd - dots) / 2 / CharacterPixels * CharacterPixels);
+    timing.HDispEnd = timing.HBlankStart = dots;
+    timing.HSyncStart = int16_t(timing.HSyncStart - h);
+    timing.HSyncEnd = int16_t(timing.HSyncEnd - h);
+    int16_t lines = timing.Interlace ? int16_t((height + 1) / 2) : height;
+    int16_t v = int16_t((timing.VDispEnd - lines) / 2);
+    timing.VDispEnd = timing.VBlankStart = lines;
+    timing.VSyncStart = int16_t(timing.VSyncStart - v);
+    timing.VSyncEnd = int16_t(timing.VSyncEnd - v);
+    timing.Width = width;
+    timing.Height = height;
+}
+
 static constexpr uint16_t HBlankEndBits = 5;  // in CRTC 0x03; bit 5 goes to CRTC 0x05
 static constexpr uint16_t HSyncEndBits = 5;
 static constexpr uint16_t SkewBits = 2;

@@ -157,8 +157,12 @@ void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placemen
 
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
-    if (!find_timing(timing, width, height))
-        find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
+    if (find_timing(timing, width, height) == 0) {
+        if (find_made_timing(timing, width, height) != 0)
+            hold_picture(timing, width, height);
+        else
+            find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
+    }
     retime_vga_timing(timing, placement, true);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.

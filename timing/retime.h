@@ -21,6 +21,8 @@ void retime_text80(const Placement& placement);
 // the registers as the BIOS set them and as the re-timing left them.
 void retime_mode_13h(Mode13hSet& set, const Placement& placement);
 // Mode 13h or a Mode X variant after the wait: the timing that the program made of the
-// mode 13h of set is captured into last_mode_x, and its size picks the timing.
+// mode 13h of set is captured into last_mode_x, and its size picks the timing: the
+// table's, else the one made for the size or the smallest made one that holds the
+// picture centred, else mode 13h's own.
 void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placement& placement);
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement);

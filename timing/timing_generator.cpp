@@ -134,6 +134,14 @@ const char* picture_request_problem(int16_t width, int16_t height, double refres
     return nullptr;
 }
 
+int16_t interlaced_frame_lines(int16_t height, const MonitorRange& range) {
+    if (range.InterlacedLinesMin == 0 || height > range.InterlacedLinesMax) return 0;
+    if (height >= range.InterlacedLinesMin) return height;
+    if (height < MinHeldInterlacedLines) return 0;
+    // A frame of whole field pairs.
+    return int16_t((range.InterlacedLinesMin + 1) / 2 * 2);
+}
+
 const char* generate_modeline(int16_t width, int16_t height, double refresh,
                               const MonitorRange& range, Modeline& modeline) {
     if (const char* problem = picture_request_problem(width, height, refresh)) return problem;
@@ -148,21 +156,22 @@ const char* generate_modeline(int16_t width, int16_t height, double refresh,
     }
     bool progressive = range.ProgressiveLinesMin != 0 && height >= range.ProgressiveLinesMin &&
                        height <= range.ProgressiveLinesMax;
-    bool interlaced = range.InterlacedLinesMin != 0 && height >= range.InterlacedLinesMin &&
-                      height <= range.InterlacedLinesMax;
-    if (!progressive && !interlaced)
+    int16_t frame_height = progressive ? height : interlaced_frame_lines(height, range);
+    if (frame_height == 0)
         return "the height fits neither the progressive nor the interlaced lines of the monitor";
     double scan = progressive ? Progressive : Interlaced;
     // Each field shows half the picture's lines.
     if (!progressive && height % 2 != 0) return "an interlaced picture has an even number of lines";
     double wanted_rate = double_mul(frame_rate, multiple);
-    double fastest_rate = max_frame_rate(height, range, scan);
+    double fastest_rate = max_frame_rate(frame_height, range, scan);
     frame_rate = wanted_rate < fastest_rate ? wanted_rate : fastest_rate;
 
     m.HDisplay = int16_t((width + CharacterPixels - 1) / CharacterPixels * CharacterPixels);
+    // A picture shorter than the frame: the porches share the lines it leaves over, so
+    // that it sits in the middle of the tube.
     m.VDisplay = height;
     double half_line = scan == Interlaced ? InterlaceHalfLine : 0;
-    double lines = double_add(field_lines(height, frame_rate, range, scan), half_line);
+    double lines = double_add(field_lines(frame_height, frame_rate, range, scan), half_line);
     double line_rate = double_mul(frame_rate, lines);
     if (line_params(m.HDisplay, line_rate, range, m) == 0)
         return "the line would be longer than the CRTC counts";

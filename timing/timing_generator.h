@@ -17,6 +17,15 @@ constexpr double MaxRefreshHz = 200;
 constexpr double DefaultRefresh = 60;
 constexpr char DefaultMonitor[] = "generic_15";
 
+// The shortest picture that an interlaced frame of the range's fewest lines holds when
+// no scan of the range fits it: the 350- and 400-line pictures of the EGA and VGA.
+constexpr int16_t MinHeldInterlacedLines = 350;
+
+// The lines of the interlaced frame that shows a picture of that height on the monitor:
+// the height itself inside the range's interlaced lines, the range's fewest (made even)
+// for a picture of MinHeldInterlacedLines up to them, else 0 (no interlaced frame).
+int16_t interlaced_frame_lines(int16_t height, const MonitorRange& range);
+
 // Null when the picture size and the refresh rate (Hz) lie in the ranges above, else
 // which of them does not.
 const char* picture_request_problem(int16_t width, int16_t height, double refresh);
@@ -26,7 +35,8 @@ const char* picture_request_problem(int16_t width, int16_t height, double refres
 // characters; the refresh rate becomes the nearest the range allows (its integer
 // multiple, or the range's end), lowered further when the lines need a slower frame.
 // A height fits either the progressive or the interlaced lines of the range as it
-// stands, an interlaced one even; one that would need scaling is refused, as is a
+// stands, an interlaced one even, or is held centred in the interlaced frame above
+// (interlaced_frame_lines); one that would need scaling is refused, as is a
 // timing the CRTC would not count as the modeline's record (timing_shape_fault). A
 // line is at least the 5 characters that the CRTC counts, the back porch widened
 // for a picture too narrow to fill it.

@@ -9,7 +9,6 @@ namespace {
 constexpr char Usage[] = "regs";
 constexpr uint8_t LastCrtc = 0x1B;
 constexpr uint8_t LastSeq = 0x04;
-constexpr int ByteDigits = 2;
 constexpr int CardDigits = 8;
 
 struct CardRegister {

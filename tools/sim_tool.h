@@ -41,9 +41,12 @@ uint32_t parse_hex(const std::string& text, uint32_t max, const std::string& wha
 void split_assignment(const std::string& word, std::string& key, std::string& value);
 void expect_arguments(const std::vector<std::string>& args, size_t count, const char* usage);
 
-// A register's word: its largest value and its hexadecimal digits in a result line.
+// A register's word and a byte: the largest value and the hexadecimal digits in a
+// result line of each.
 constexpr uint32_t WordMax = 0xFFFF;
 constexpr int WordDigits = 4;
+constexpr uint32_t ByteMax = 0xFF;
+constexpr int ByteDigits = 2;
 
 // The words from first on as a monitor preset's name or its 16 fields, quotes around
 // them dropped; without such words, text (a preset's name) as it stands. text ends as

@@ -15,10 +15,17 @@
 //                frame buffer, video memory left uncleared (the BIOS clearing it
 //                would be most of the count)
 //   mode x tick  INT 08h after a mode 13h set
+//   held tick    INT 08h after a mode 13h set that the program made 704x200 of (88
+//                characters shown): no timing of the table nor of those made is of
+//                that size, so the re-timing goes through both and holds the picture
+//                in the made 720x200
 
 #define PIC1_DATA 0x21
 #define IRQ0_MASK 0x01
 #define PSP_TAIL 0x81
+#define CRTC_INDEX 0x3D4
+#define CRTC_UNLOCKED_SYNC_END 0x0E11   // CRTC 11h: mode 13h's value, protection off
+#define CRTC_88_CHARACTERS 0x5701       // CRTC 01h: 88 characters shown
 
 .macro MEASURE
     xchgw %bx, %bx
@@ -61,6 +68,17 @@ _start:
 
     movw $0x0013, %ax
     int $0x10
+    MEASURE
+    int $0x08
+    MEASURE
+
+    movw $0x0013, %ax
+    int $0x10
+    movw $CRTC_INDEX, %dx
+    movw $CRTC_UNLOCKED_SYNC_END, %ax
+    outw %ax, %dx
+    movw $CRTC_88_CHARACTERS, %ax
+    outw %ax, %dx
     MEASURE
     int $0x08
     MEASURE

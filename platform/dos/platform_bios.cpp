@@ -1,7 +1,7 @@
 // The video BIOS (through the whole current INT 10h chain), the multiplex interrupt
 // (likewise) and the PCI BIOS.
-#include "hw/platform.h"
 #include "hw/multiplex_interrupt.h"
+#include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/video_bios.h"
 #include "platform/dos/bios_call.h"

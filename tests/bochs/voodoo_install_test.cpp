@@ -1,6 +1,7 @@
 // Installation on the emulated card: the card is found through Bochs's PCI BIOS by
 // its device IDs in their order, both vectors are hooked, and the VBE mode list and
 // mode information are answered through the card's VGA BIOS.
+#include "tests/expected/expected_text.h"
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -29,7 +30,9 @@ class VoodooInstall : public VoodooRun {};
 
 TEST_P(VoodooInstall, FindsTheCardThroughThePciBiosAndHooksBothVectors) {
     auto r = run("install", {"QCLIENT vectors", "QUORVEL", "QCLIENT pci vectors arena"});
-    EXPECT_NE(r.Console.find("> QUORVEL.COM\nStatus:-\n"), std::string::npos) << r.Console;
+    EXPECT_NE(r.Console.find("> QUORVEL.COM\n" + expected_text::status() + "< exit=01 resident\n"),
+              std::string::npos)
+        << r.Console;
     EXPECT_NE(r.Console.find("< exit=01 resident\n"), std::string::npos) << r.Console;
     EXPECT_EQ(r.Console.find("No Voodoo3/Banshee found!"), std::string::npos);
 

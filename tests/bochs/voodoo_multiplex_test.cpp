@@ -3,6 +3,7 @@
 // multiplex interrupt and no second copy is installed; -u is refused until HOOK10 is
 // unloaded, then every vector and block comes back. A second multiplex program of the
 // tests' own keeps its number beside QUORVEL, loaded before it and after it.
+#include "tests/expected/expected_text.h"
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -39,8 +40,7 @@ TEST_P(VoodooMultiplex, ACopyUnderAnotherVideoHookIsFoundAndUnloadedOnceItIsOnTo
                   "QUORVEL -u", "QCLIENT vectors arena"},
                  others());
     const std::string& c = r.Console;
-    expect_in(c, "> QUORVEL.COM -x4\nStatus:-\n");
-    expect_in(c, "\t center_x = 4\n");
+    expect_in(c, "> QUORVEL.COM -x4\n" + expected_text::status({{"center_x", "4"}}));
     expect_in(c, "> QUORVEL.COM -i\nLast ModeX Mode Information\nActual Width. 640\n");
     expect_in(c, "Quorvel mode 12c [320 x 240 8]\nHorz HZ...... 15658\n");
     auto found = client_readings(c, "multiplex");
@@ -79,7 +79,8 @@ TEST_P(VoodooMultiplex, AnotherMultiplexProgramKeepsItsNumberBeforeAndAfter) {
     expect_in(after.Console, "[multiplex]\nmultiplex=00 " + quorvel +
                                  "\nmultiplex.00.hooks=08 10 2D\nmultiplex.00.shared=08 10 2D\nmultiplex=01 " +
                                  peer + "\nmultiplex.01.hooks=2D\nmultiplex.01.shared=2D\n");
-    expect_in(after.Console, "> QUORVEL.COM -x4\nStatus:-\n");
+    expect_in(after.Console,
+              "> QUORVEL.COM -x4\n" + expected_text::status({{"center_x", "4"}}));
     EXPECT_EQ(quorvel_blocks(after.Console, 0), 1);
 }
 

@@ -5,8 +5,8 @@
 // readings, so that a harness can find the readings of one command.
 #pragma once
 #include "hw/far_address.h"
-#include "installer/console_print.h"
 #include "platform/dos/bios_call.h"
+#include "transient/console_print.h"
 #include <cstdint>
 
 // Where the resident copy keeps its stacks and entry bookkeeping, as offsets in its
@@ -62,6 +62,8 @@ void command_text(const char* const* args);
 void command_ticks(const char* const* args);
 // The 320x240 Mode X sequence over mode 13h, as its programs write it.
 void command_mode_x_320x240(const char* const* args);
+// One of the Mode X tweaks by name (tests/client/mode_x_tweaks.h): "tweak 360x240".
+void command_mode_x_tweak(const char* const* args);
 // client_vbe.cpp: VBE information, display start, the retrace wait.
 void command_vbe(const char* const* args);
 void command_info(const char* const* args);

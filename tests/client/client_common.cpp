@@ -2,10 +2,10 @@
 // resident copy's layout.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
-#include "installer/console_print.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t BiosDataSegment = 0x0040;

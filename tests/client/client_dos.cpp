@@ -2,10 +2,10 @@
 // output, key input, the DBCS table, memory blocks and their chain, interrupt
 // vectors, staying resident and being found and removed again by a later program.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
+#include "transient/console_print.h"
 
 extern "C" void resident_entry();
 extern "C" FarAddress resident_previous_vector;

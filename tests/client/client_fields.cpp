@@ -1,6 +1,6 @@
 #include "tests/client/client_fields.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
+#include "transient/console_print.h"
 
 void out_text(const char* text) { console_print("%s", text); }
 

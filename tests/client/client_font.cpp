@@ -1,8 +1,8 @@
 // The font a mode set loads into plane 2, against the ROM's character set.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t BytesPerGlyph = 32;  // each character's slot in plane 2

@@ -2,8 +2,8 @@
 // buffer as the keyboard would put it there, and the characters that DOS's standard
 // input still holds afterwards, taken and counted.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint8_t KeyboardInterrupt = 0x16;

@@ -1,9 +1,9 @@
 // The client's command loop. The start-up code calls program_main, as in the
 // programs themselves; an unknown command ends the run with exit code FFh.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/program_main.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr int UnknownCommandExit = 0xFF;
@@ -28,6 +28,7 @@ const Command Commands[] = {
     {"text", 0, command_text},
     {"ticks", 1, command_ticks},
     {"modex", 0, command_mode_x_320x240},
+    {"tweak", 1, command_mode_x_tweak},
     {"vbe", 0, command_vbe},
     {"info", 1, command_info},
     {"start", 1, command_display_start},

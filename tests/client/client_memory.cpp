@@ -1,9 +1,9 @@
 // The DOS memory and the vectors the program hooks (INT 23h only while it runs): what an
 // unload must give back.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 extern "C" char __image_paragraphs[];  // from the linker script
 

@@ -1,8 +1,11 @@
 // Mode X as its programs make it, right after mode 13h: the 320x240 picture of 480
-// lines, unchained, programmed straight into the VGA's registers.
+// lines, unchained, programmed straight into the VGA's registers; and the other
+// tweaks of the shared table by name.
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
 #include "tests/client/client.h"
+#include "tests/client/mode_x_tweaks.h"
+#include "transient/console_print.h"
 
 namespace {
 
@@ -43,4 +46,13 @@ void command_mode_x_320x240(const char* const*) {
         port_write8(CrtcColourPort, r.Index);
         port_write8(CrtcColourPort + 1, r.Value);
     }
+}
+
+void command_mode_x_tweak(const char* const* args) {
+    const ModeXTweak* tweak = find_mode_x_tweak(args[0]);
+    if (tweak == nullptr) {
+        console_print("tweak %s: unknown\n", args[0]);
+        return;
+    }
+    play_mode_x_tweak(*tweak, [](uint16_t port, uint8_t value) { port_write8(port, value); });
 }

@@ -3,10 +3,10 @@
 // every slot and one call more. The hook's log tells on which stack each call reached
 // it; the resident copy's bookkeeping must be idle again afterwards.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
 #include "tests/client/client_preserve.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t HookReenter = 0x0013;  // a mode set, which the system takes

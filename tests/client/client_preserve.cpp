@@ -3,9 +3,9 @@
 // whether the call is passed on or handled.
 #include "tests/client/client_preserve.h"
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/segment_access.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t FlagsMask = 0x0FD5;        // CF PF AF ZF SF TF IF DF OF

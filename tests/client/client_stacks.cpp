@@ -1,9 +1,9 @@
 // The deepest use of each private stack of the resident copy: the stacks are painted
 // at load, so the lowest byte that no longer holds the paint marks the high water.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/entry_layout.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 uint16_t bytes_used(uint16_t segment, uint16_t bottom, uint16_t size) {

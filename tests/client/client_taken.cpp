@@ -2,9 +2,9 @@
 // a call it passes on reaches the hook at once, on the caller's stack; a call it takes
 // reaches the hook from a private stack or not at all.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
 #include "tests/dosbox/taken_call_cases.h"
+#include "transient/console_print.h"
 
 namespace {
 uint8_t buffer[512];

@@ -2,8 +2,8 @@
 // system): on which stack the slow tick and the tick nested in it reached that
 // handler. The nested one must arrive on the interrupted stack, below the slow one.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t SlowTickGetLog = 0xF710;

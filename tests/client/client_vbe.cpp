@@ -4,9 +4,9 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
-#include "installer/console_print.h"
 #include "tests/client/client.h"
 #include "tests/client/client_fields.h"
+#include "transient/console_print.h"
 
 namespace {
 constexpr uint16_t MaxListedModes = 128;

@@ -7,11 +7,11 @@
 // data, physical memory through a flat GS, the card's registers at the I/O window
 // the PCI BIOS reports.
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/dos/bios_call.h"
 #include "tests/client/client.h"
 #include "tests/vesa_client/vesa_client.h"
 #include "tests/vesa_client/vesa_machine.h"
+#include "transient/console_print.h"
 
 extern "C" void enter_flat_gs();
 

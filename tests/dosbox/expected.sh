@@ -1,51 +1,20 @@
 # Sourced by the DOSBox system tests: the texts the program prints, as the user sees them.
 
-# status_text [NAME=VALUE...]: the status report; the defaults are those of a first
-# installation in DOSBox (whose VESA BIOS reports 2 MB), changed by the arguments
-# (enabled, vga, vesa, memory, wait, cx, cy, sync, disp, dbcs, numbers, fields).
+# The texts that the unit and Bochs tests expect too.
+expected_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../expected" && pwd)"
+
+# status_text [LABEL=VALUE...]: the status report of a first installation in DOSBox
+# (whose VESA BIOS reports 2 MB), each argument a status label and the value its line
+# shows instead (the unit after the value stays).
 status_text() {
-    local enabled=on vga=on vesa=on memory=2 wait=5 cx=0 cy=0 sync=0 disp=0 dbcs=off numbers=off
-    local fields=off
-    local assignment
-    for assignment in "$@"; do eval "local ${assignment%%=*}=\"${assignment#*=}\""; done
-    printf 'Status:-\n'
-    printf '\t enabled = %s\n' "$enabled"
-    printf '\t VGA hook enabled = %s\n' "$vga"
-    printf '\t original VESA 1024x768 = %s\n' "$vesa"
-    printf '\t video memory = %s MB\n' "$memory"
-    printf '\t ModeX wait time = %s\n' "$wait"
-    printf '\t center_x = %s\n' "$cx"
-    printf '\t center_y = %s\n' "$cy"
-    printf '\t horizontal sync delay = %s\n' "$sync"
-    printf '\t horizontal disp delay = %s\n' "$disp"
-    printf '\t DBCS 640x480 text mode = %s\n' "$dbcs"
-    printf '\t VBE 1.2 mode numbers = %s\n' "$numbers"
-    printf '\t true interlace = %s\n' "$fields"
+    local script=() assignment
+    for assignment in "video memory=2" "$@"; do
+        script+=(-e "s/^\t ${assignment%%=*} = [^ ]*/\t ${assignment%%=*} = ${assignment#*=}/")
+    done
+    sed "${script[@]}" "$expected_dir/status.txt"
 }
 
-usage_text() {
-    printf 'Usage:TSR\t[options]\n'
-    printf 'Options:-\n'
-    printf '\t-h - cmdline options\n'
-    printf '\t-u - unload and restore\n'
-    printf '\t-e - enable/disable TSR\n'
-    printf '\t-v - enable/disable VGA hook (for standard pc monitor)\n'
-    printf '\t-o - enable/disable original 1024x768 VESA mode\n'
-    printf '\t-p - enable/disable own protected mode interface\n'
-    printf '\t-d - enable/disable DBCS 640x480 text mode\n'
-    printf '\t-t - enable/disable true interlace (Voodoo3)\n'
-    printf '\t-m<1-48> - set default video memory\n'
-    printf '\t-w<1-255> - delay before trying to reprogram ModeX modes\n'
-    printf '\t-w0 - ModeX reprogram disable\n'
-    printf '\t-x<-16/16> - screen horizontal position\n'
-    printf '\t-y<-8/8> - screen vertical position\n'
-    printf '\t-1<1-3> - horizontal sync delay\n'
-    printf '\t-2<1-3> - horizontal disp delay\n'
-    printf '\t-i - information on the last ModeX called\n'
-    printf '\t-l - display current modes in memory\n'
-    printf '\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n'
-    printf '\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n'
-}
+usage_text() { cat "$expected_dir/usage.txt"; }
 
 # mode_list_text [EXTRA...]: the mode list of the built-in table, followed by each
 # EXTRA entry given as "MODE WIDTH HEIGHT BPP HORZ VERT".

@@ -1,9 +1,9 @@
 #include "tests/dosbox/fp_examples.h"
 #include "hw/platform.h"
 #include "hw/pll.h"
-#include "installer/console_print.h"
 #include "timing/decimal_text.h"
 #include "timing/frequency.h"
+#include "transient/console_print.h"
 #include <cstdint>
 #include <cstring>
 

@@ -12,9 +12,9 @@ source "$here/expected.sh"
 
 captured() {
     modex_text 640 200 800 640 640 672 768 784 449 400 406 412 414 441 0 0 25175000 31468 7008
-    status_text cx=4 cy=2
+    status_text center_x=4 center_y=2
 }
-list_and_status() { mode_list_text; status_text cx=4 cy=2; }
+list_and_status() { mode_list_text; status_text center_x=4 center_y=2; }
 refused() {
     printf 'Unable to unload: another program has hooked the interrupt vectors.\n'
     printf 'INT 10h is taken over by a program loaded later: unload that program first.\n'
@@ -44,8 +44,8 @@ session_run "PCISHIM > NUL" \
     "HOOK10 U > NUL" \
     "QUORVEL -u > UNLOAD.TXT" \
     "QCLIENT mem > AFTER.TXT"
-expect_text TUNED.TXT status_text cx=-9 cy=2
-expect_text MOVED.TXT status_text cx=4 cy=2
+expect_text TUNED.TXT status_text center_x=-9 center_y=2
+expect_text MOVED.TXT status_text center_x=4 center_y=2
 expect_text MODEX.TXT captured
 expect_text LIST.TXT list_and_status
 expect_line ADD_RC.TXT "found"
@@ -81,7 +81,7 @@ session_run "PCISHIM > NUL" "QUORVEL > NUL" "AMISPEER > NUL" "AMISPEER > AGAIN.T
 expect_line AGAIN.TXT "multiplex program already installed"
 expect_line AFTER.TXT "multiplex=00 0100 $quorvel_entry"
 expect_line AFTER.TXT "multiplex=01 0100 $peer_entry"
-expect_text MOVED.TXT status_text cx=4
+expect_text MOVED.TXT status_text center_x=4
 copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
 [ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"
 
@@ -90,7 +90,7 @@ session_run "PCISHIM > NUL" "QUORVEL > NUL" "AMISPEER D > NUL" "QCLIENT multiple
     "QUORVEL -x4 > MOVED.TXT" "QVTUNE 320 240 /A > NUL" "IF NOT ERRORLEVEL 1 ECHO found > ADD_RC.TXT" \
     "QCLIENT arena > ARENA.TXT"
 expect_text SILENT.TXT printf '[multiplex]\n'
-expect_text MOVED.TXT status_text cx=4
+expect_text MOVED.TXT status_text center_x=4
 expect_line ADD_RC.TXT "found"
 copies=$(tr -d '\r' < "$drive/ARENA.TXT" | grep -c '^arena=.* QUORVEL$' || true)
 [ "$copies" = 1 ] || fail "the memory chain holds $copies QUORVEL blocks, expected 1"

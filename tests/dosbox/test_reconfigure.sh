@@ -10,10 +10,10 @@ source "$here/expected.sh"
 record="-# 912 720 720 760 840 904 263 240 240 241 243 262 1 1 0 0 0 14390000 15780 6000"
 extra=("132 720 240 8 15780 6000" "133 720 240 16 15780 6000")
 bad_clock="-# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 99999999999 15780 6000"
-list_with_record() { mode_list_text "${extra[@]}"; status_text cx=4; }
+list_with_record() { mode_list_text "${extra[@]}"; status_text center_x=4; }
 refused_record() {
     echo "Invalid -# record 640x480: the card makes no clock near 1215752191 Hz (the nearest is 134998285 Hz)"
-    status_text cx=4
+    status_text center_x=4
 }
 
 session_begin
@@ -28,9 +28,9 @@ session_run "PCISHIM > NUL" \
     "QUORVEL $bad_clock > REFUSED.TXT" \
     "QUORVEL -l < KEYS.TXT > LATER.TXT" \
     "QCLIENT info 132 info 133 > INFO.TXT"
-expect_text MOVED.TXT status_text cx=4
-expect_text OFF.TXT status_text cx=4 enabled=off
-expect_text ON.TXT status_text cx=4
+expect_text MOVED.TXT status_text center_x=4
+expect_text OFF.TXT status_text center_x=4 enabled=off
+expect_text ON.TXT status_text center_x=4
 expect_reading VBE_OFF.TXT vbe vbe.status 004F
 expect_reading VBE_OFF.TXT vbe vbe.signature VESA
 expect_reading VBE_OFF.TXT vbe vbe.memory 0020

@@ -52,7 +52,7 @@ expect_match LIST.TXT '^Quorvel mode 1[0-9a-f]{2} \[256 x 224 8\]$'
 expect_match LIST.TXT '^Quorvel mode 1[0-9a-f]{2} \[384 x 288 16\]$'
 expect_match LIST.TXT '^Quorvel mode 1[0-9a-f]{2} \[512 x 224 8\]$'
 expect_line TUNE.TXT 'Saved in C:\QUORVEL.CFG.'
-expect_match TUNE.TXT '^QUORVEL -n -w10 .*-# 896 640 640 '
+expect_match TUNE.TXT '^QUORVEL -w10 -n .*-# 896 640 640 '
 # The file keeps its comments and the words S does not replace.
 expect_line QUORVEL.CFG "; the cabinet's settings"
 expect_line QUORVEL.CFG "-n -w10 $record256 $record384 # two timings on one long line"

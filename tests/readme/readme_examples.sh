@@ -96,7 +96,7 @@ for block in "$work"/block*; do
         checked=$((checked + 1))
     elif grep -qvE '^(QUORVEL|C:\\QUORVEL\\QUORVEL\.COM|LH C:\\QUORVEL\\QUORVEL\.COM)( |$)' "$block"; then
         # Simulator commands that no "prints" follows: they run without an error.
-        if ! grep -qvE '^(run|vbe-info|vbe-mode|vbe-set|set-mode|tick|int10|monitor|qvtune|timing|modeline|regs|pll|picture|pattern)( |$)' "$block"; then
+        if ! grep -qvE '^(run|vbe-info|vbe-mode|vbe-set|set-mode|tick|int10|monitor|qvtune|timing|modeline|regs|pll|picture|pattern|out|in)( |$)' "$block"; then
             run_sim < "$block" > /dev/null 2> "$work/err" || fail "block $n: $(cat "$work/err")"
             checked=$((checked + 1))
         fi

@@ -75,8 +75,8 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-3"}, enabled, 1, 0, "Unknown option 3\n"},
         {{"-x", "5"}, center_x, 0, 0, "Invalid command line option\n"},
         {{"e"}, enabled, 1, 0, "Invalid command line option\n"},
-        {{"-?"}, enabled, 1, 0, UsageText},
-        {{"-H", "-e"}, enabled, 1, 0, UsageText},  // the walk stops at the help
+        {{"-?"}, enabled, 1, 0, expected_text::usage()},
+        {{"-H", "-e"}, enabled, 1, 0, expected_text::usage()},  // the walk stops at the help
     };
     for (const OptionCase& c : cases) {
         reset();

@@ -1,6 +1,6 @@
 #include "hw/platform.h"
-#include "installer/console_print.h"
 #include "platform/sim/pc.h"
+#include "transient/console_print.h"
 #include <gtest/gtest.h>
 #include <string>
 

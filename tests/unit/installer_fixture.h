@@ -4,29 +4,16 @@
 #pragma once
 #include "hw/platform.h"
 #include "installer/command_line.h"
+#include "installer/option_table.h"
 #include "platform/sim/pc.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "resident/resident_block.h"
+#include "tests/expected/expected_text.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// The status of a first installation with the defaults on a 16 MB card.
-inline constexpr char DefaultStatus[] = "Status:-\n"
-                                        "\t enabled = on\n"
-                                        "\t VGA hook enabled = on\n"
-                                        "\t original VESA 1024x768 = on\n"
-                                        "\t video memory = 16 MB\n"
-                                        "\t ModeX wait time = 5\n"
-                                        "\t center_x = 0\n"
-                                        "\t center_y = 0\n"
-                                        "\t horizontal sync delay = 0\n"
-                                        "\t horizontal disp delay = 0\n"
-                                        "\t DBCS 640x480 text mode = off\n"
-                                        "\t VBE 1.2 mode numbers = off\n"
-                                        "\t true interlace = off\n";
 
 class InstallerFixture : public ::testing::Test {
 protected:
@@ -45,6 +32,7 @@ protected:
         vbe_controller_info(vbe_info_buffer());
         mode_table_init();
         resident_block_defaults(state().Block, copy->psp);
+        option_defaults(state().Block.Options);
         pc.console().clear();
     }
 

@@ -13,7 +13,7 @@ TEST_F(FirstInstallation, HooksItsThreeVectorsPrintsTheStatusAndStaysResident) {
     FarAddress bios_timer = pc.vector(0x08);
     FarAddress dos_multiplex = pc.vector(0x2D);
     sim::ProgramCopy& copy = install();
-    EXPECT_EQ(pc.console(), DefaultStatus);
+    EXPECT_EQ(pc.console(), expected_text::status());
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(copy)));
     EXPECT_TRUE(same(pc.vector(0x08), timer_entry_of(copy)));
     EXPECT_TRUE(same(pc.vector(0x2D), multiplex_entry_of(copy)));
@@ -88,8 +88,8 @@ TEST_F(FirstInstallation, AStoppedCommandLineInstallsNothing) {
     FarAddress bios_timer = pc.vector(0x08);
     uint16_t free_memory = pc.largest_free_block();
     const RefusedRun cases[] = {
-        {{"-h"}, UsageText},
-        {{"-e", "-?"}, UsageText},
+        {{"-h"}, expected_text::usage()},
+        {{"-e", "-?"}, expected_text::usage()},
         {{"-q"}, "Unknown option Q\n"},
         {{"x"}, "Invalid command line option\n"},
         {{"-#", "864", "640"}, "Invalid command line option\n"},

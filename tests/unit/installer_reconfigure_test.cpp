@@ -3,6 +3,7 @@
 #include "installer/residency.h"
 #include "installer_fixture.h"
 #include "installer_run_fixture.h"
+#include "transient/resident_copy.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ TEST_F(Reconfiguration, TogglesActOnTheResidentValues) {
     EXPECT_EQ(o.VgaHookEnabled, 0);
     EXPECT_EQ(o.Picture.center_x, -2);
     EXPECT_EQ(o.Picture.center_y, 3);
-    EXPECT_EQ(pc.console().find("Status:-\n\t enabled = on\n\t VGA hook enabled = off\n"), 0u);
+    EXPECT_EQ(pc.console(),
+              expected_text::status(
+                  {{"VGA hook enabled", "off"}, {"center_x", "-2"}, {"center_y", "3"}}));
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(resident)));
     EXPECT_EQ(pc.copies().size(), 1u);  // the second run's memory went back to DOS
 }
@@ -38,14 +41,14 @@ TEST_F(Reconfiguration, AnEmptyCommandLineWritesTheSameBlockBack) {
     std::vector<uint8_t> before = block_image(resident);
     run({});
     EXPECT_EQ(block_image(resident), before);
-    EXPECT_EQ(pc.console(), DefaultStatus);
+    EXPECT_EQ(pc.console(), expected_text::status());
 }
 
 TEST_F(Reconfiguration, AStoppedCommandLineLeavesTheResidentCopyAlone) {
     sim::ProgramCopy& resident = install();
     std::vector<uint8_t> before = block_image(resident);
     run({"-e", "-x5", "-h"});
-    EXPECT_EQ(pc.console(), UsageText);
+    EXPECT_EQ(pc.console(), expected_text::usage());
     run({"-e", "-#", "1", "2"});
     EXPECT_EQ(pc.console(), "Invalid command line option\n");
     EXPECT_EQ(block_image(resident), before);
@@ -118,7 +121,8 @@ TEST_F(Reconfiguration, CopyBackKeepsWhatTheResidentCopyChangedMeanwhile) {
     ASSERT_EQ(resident.state->Block.ModeXCountdown, 1);
 
     sim::ProgramCopy& later = pc.load_program();
-    FarAddress resident_state = resident_state_address(resident.psp);
+    FarAddress resident_state;
+    ASSERT_EQ(find_resident_copy(multiplex_scan(), resident_state), 1);
     copy_far(far_address_of(&later.state->Block), resident_state, sizeof(ResidentBlock));
     ASSERT_EQ(apply_option("x-4"), 1);
 

@@ -1,6 +1,7 @@
 // quorvel-sim's program commands, run as a process: the program started with a
 // command line, the VBE and mode-set calls that games make, and timer ticks.
 #include "sim_tool_run.h"
+#include "tests/expected/expected_text.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -26,19 +27,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
                              "vbe-info\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::string expected = std::string("vbe-info AX=004f TotalMemory=256 ") + CardModes + "\n" +
-                           "Status:-\n"
-                           "\t enabled = on\n"
-                           "\t VGA hook enabled = on\n"
-                           "\t original VESA 1024x768 = on\n"
-                           "\t video memory = 16 MB\n"
-                           "\t ModeX wait time = 5\n"
-                           "\t center_x = -4\n"
-                           "\t center_y = 0\n"
-                           "\t horizontal sync delay = 0\n"
-                           "\t horizontal disp delay = 0\n"
-                           "\t DBCS 640x480 text mode = off\n"
-                           "\t VBE 1.2 mode numbers = off\n"
-                           "\t true interlace = off\n"
+                           expected_text::status({{"center_x", "-4"}}) +
                            "run exit=1 resident=yes\n"
                            "vbe-info AX=004f TotalMemory=256 " +
                            SystemModes + "\n" +
@@ -73,11 +62,8 @@ TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nFree space left for 22 modes\nLast ModeX Mode Information\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("Vert HZ...... 0\nUsage:TSR\t[options]\n"), std::string::npos);
-    EXPECT_TRUE(
-        r.out.ends_with("\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"
-                        "\t-r<monitor> - make the modes for a monitor (as QVTUNE /M:)\n"
-                        "run exit=0 resident=no\n"));
+    EXPECT_TRUE(r.out.ends_with("Vert HZ...... 0\n" + expected_text::usage() +
+                                "run exit=0 resident=no\n"));
 }
 
 TEST(SimProgramCommands, TheMachineOptionsShapeWhatTheProgramFinds) {

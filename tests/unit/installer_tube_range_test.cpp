@@ -1,8 +1,8 @@
 // What a 15 kHz set declared with -r is kept from: the card's own 1024x768 modes, user
 // timings outside the monitor's range, and interlaced user timings whose frame the
 // CRTC cannot count while the card scans both fields.
-#include "installer_run_fixture.h"
 #include "hw/vbe.h"
+#include "installer_run_fixture.h"
 #include "timing/monitor_range.h"
 #include "timing/range_check.h"
 #include <algorithm>

@@ -54,7 +54,7 @@ TEST_F(QvtuneCommandLine, EachRefusalSaysWhatToDo) {
          "QVTUNE: no progressive 640x480 on generic_15: it takes 192 to 288 lines "
          "progressive.\n"},
         {{"320", "240", "/I"}, TuneRefused,
-         "QVTUNE: no interlaced 320x240 on generic_15: it takes 448 to 576 lines "
+         "QVTUNE: no interlaced 320x240 on generic_15: it takes 350 to 576 lines "
          "interlaced.\n"},
         {{"640", "480", "/I", "/M:15625-15750,49.5-65,2,4.7,8,0.064,0.192,1.024,0,0,192,288,0,0"},
          TuneRefused,

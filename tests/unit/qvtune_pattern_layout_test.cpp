@@ -13,9 +13,11 @@ namespace {
 constexpr uint8_t Untouched = 0xEE;
 constexpr size_t Guard = 64;
 
-// The longest status line the session makes, and a caption of a user timing.
-constexpr char Caption[] = "132 200X240 15625HZ 60.00HZ";
-constexpr char Status[] = "THIS MODE X-16 Y-8 HSYNC 1234 VSYNC 1234";
+// The longest status line the session makes, a caption of a user timing and a long
+// geometry line.
+constexpr PatternLines Lines = {"132 200X240 15625HZ 60.00HZ",
+                                "THIS MODE X-16 Y-8 HSYNC 1234 VSYNC 1234",
+                                "WIDTH 100% +- ROOM L500 R500 U2000 D2000"};
 
 TEST(PatternText, IsClippedToThePictureOnBothSides) {
     // From the narrowest picture the CRTC sends (one pixel of one character) to widths
@@ -27,15 +29,15 @@ TEST(PatternText, IsClippedToThePictureOnBothSides) {
         for (int16_t width : widths) {
             SCOPED_TRACE(testing::Message() << width << "x" << height);
             TestPattern pattern{};
-            test_pattern_layout(pattern, width, height, Caption, Status, 1);
+            test_pattern_layout(pattern, width, height, Lines, 1);
             std::vector<uint8_t> exact(size_t(width), Untouched);
             std::vector<uint8_t> guarded(Guard + size_t(width) + Guard, Untouched);
             for (int16_t y = 0; y < height; ++y) {
                 test_pattern_line(pattern, y, exact.data());
                 test_pattern_line(pattern, y, guarded.data() + Guard);
                 for (size_t i = 0; i < Guard; ++i) {
-                    ASSERT_EQ(guarded[i], Untouched) << "line " << y << ", " << Guard - i
-                                                     << " before the picture";
+                    ASSERT_EQ(guarded[i], Untouched)
+                        << "line " << y << ", " << Guard - i << " before the picture";
                     ASSERT_EQ(guarded[Guard + size_t(width) + i], Untouched)
                         << "line " << y << ", " << i << " past the picture";
                 }
@@ -48,7 +50,7 @@ TEST(PatternText, IsClippedToThePictureOnBothSides) {
 // the grid does not show through the clipped text, and keeps its middle dots.
 TEST(PatternText, AClippedLineKeepsItsBoxAndItsMiddle) {
     TestPattern pattern{};
-    test_pattern_layout(pattern, 200, 240, Caption, Status, 1);
+    test_pattern_layout(pattern, 200, 240, Lines, 1);
     ASSERT_LT(pattern.Status.X, 0);
     std::vector<uint8_t> colours(200);
     int lit = 0;

@@ -4,38 +4,10 @@
 // the pattern shows, its pixels are in video memory where the layout puts them.
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_arguments.h"
-#include "tests/unit/installer_run_fixture.h"
+#include "tests/unit/qvtune_pattern_fixture.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-// Cursor keys as DOS hands them over: a 0, then the scan code.
-const std::string Left("\0K", 2), Right("\0M", 2), Up("\0H", 2), Down("\0P", 2);
-const std::string PageUp("\0I", 2), PageDown("\0Q", 2);
-const std::string Enter = "\r", Escape = "\x1b";
-
-class QvtunePattern : public InstallerRun {
-protected:
-    sim::ProgramCopy* resident = nullptr;
-
-    void install_with(const std::vector<std::string>& words) { resident = &install(words); }
-
-    // Runs QVTUNE with the words and the keys; inspect runs at each key wait.
-    sim::RunResult qvtune(const std::vector<std::string>& words, const std::string& keys,
-                          sim::Pc::KeyWaitHook inspect = nullptr) {
-        pc.push_keys(keys);
-        pc.set_key_wait_hook(std::move(inspect));
-        sim::RunResult result = run(words);
-        pc.set_key_wait_hook(nullptr);
-        return result;
-    }
-    sim::RunResult run(const std::vector<std::string>& words) {
-        pc.console().clear();
-        return pc.run_program(words, qvtune_main);
-    }
-    const ResidentOptions& options() { return resident->state->Block.Options; }
-    uint8_t bios_mode() { return pc.read8(0x449); }
-};
 
 // On the 640x200 timing of mode 122 the horizontal pulse starts at 768 + center_x
 // pixels, placed in whole characters, and may go from 648 to 880; the vertical one at
@@ -169,16 +141,7 @@ TEST_F(QvtunePattern, TheModeKeyMovesTheModeOnScreenAlone) {
 TEST_F(QvtunePattern, TheScreenShowsTheOffsetsAndTheSyncPlaces) {
     install_with({"-x-1", "-y2"});
     std::vector<std::string> rows;
-    qvtune({"/T", "3"}, "m" + Escape, [&]() {
-        const uint8_t* memory = pc.video_memory();
-        std::string row;
-        for (int column = 0; column < 80; ++column)
-            row += char(memory[size_t(21 * 80 + column) * 2 * 4]);
-        // Between the grid's own characters.
-        size_t first = row.find_first_not_of("\xDB\xC4 ");
-        size_t last = row.find_last_not_of("\xDB\xC4 ");
-        rows.push_back(first == std::string::npos ? row : row.substr(first, last - first + 1));
-    });
+    qvtune({"/T", "3"}, "m" + Escape, [&]() { rows.push_back(text_row(21)); });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");
     EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");

@@ -1,5 +1,5 @@
-// QVTUNE finds the resident QUORVEL through the INT 10h vector and the locator record
-// before the entry, and leaves alone what is not such a copy.
+// QVTUNE (and a later QUORVEL) finds the resident QUORVEL through the INT 10h vector
+// and the locator record before the entry, and leaves alone what is not such a copy.
 #include "qvtune/qvtune.h"
 #include "resident/resident_locator.h"
 #include "tests/unit/installer_run_fixture.h"
@@ -43,7 +43,8 @@ TEST_F(QvtuneResident, TheLocatorLeadsToTheResidentBlock) {
 TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused) {
     EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused);
 
-    // A copy whose locator or block does not match this build's is not touched.
+    // A copy whose locator or block does not match this build's is not touched, by
+    // QVTUNE nor by a later QUORVEL, which refuses it rather than installing over it.
     struct Spoil {
         uint16_t offset;
         uint8_t value;
@@ -54,8 +55,17 @@ TEST_F(QvtuneResident, WithoutARecognisedCopyAddingIsRefused) {
     };
     for (const Spoil& spoil : spoils) {
         sim::ProgramCopy& copy = install();
-        pc.write8(locator_of(copy) + spoil.offset, spoil.value);
+        uint32_t spoilt = locator_of(copy) + spoil.offset;
+        uint8_t kept = pc.memory()[spoilt];
+        pc.write8(spoilt, spoil.value);
+        std::vector<uint8_t> before = block_image(copy);
         EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused) << spoil.offset;
+        pc.console().clear();
+        sim::RunResult again = pc.run_program({"-x4"});
+        EXPECT_FALSE(again.resident) << spoil.offset;
+        EXPECT_EQ(pc.console(), "Unable to unloaded.\n") << spoil.offset;
+        EXPECT_EQ(block_image(copy), before) << spoil.offset;
+        pc.write8(spoilt, kept);
         EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
     }
     sim::ProgramCopy& copy = install();

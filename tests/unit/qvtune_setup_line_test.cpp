@@ -2,9 +2,12 @@
 // as AUTOEXEC.BAT would run it, line by line, its lines give a resident block equal to
 // the tuned one byte for byte (the fields the copy keeps changing aside), and no line
 // is longer than the 126 characters of a DOS command line.
+#include "installer/option_table.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/setup_words.h"
 #include "tests/unit/installer_run_fixture.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,7 +114,7 @@ TEST_F(InstallerRun, TheLongSetUpSplitsBetweenUnits) {
     ASSERT_EQ(pc.run_program({"/T"}, qvtune_main).exit_code, TuneDone);
     std::vector<std::string> lines = lines_of(pc.console());
     ASSERT_GE(lines.size(), 2u) << pc.console();
-    EXPECT_EQ(lines[0].rfind("QUORVEL -rpal -v -o -d -n -t -w10 -m8 -y-2 -# ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("QUORVEL -rpal -v -o -m8 -w10 -d -n -t -y-2 -# ", 0), 0u) << lines[0];
     for (const std::string& line : lines) {
         size_t records = 0;
         for (size_t at = line.find("-# "); at != std::string::npos; at = line.find("-# ", at + 1))
@@ -121,6 +124,14 @@ TEST_F(InstallerRun, TheLongSetUpSplitsBetweenUnits) {
         for (std::string word; in >> word;) ++words;
         EXPECT_GE(words, 1 + records * 21) << line;
     }
+}
+
+// QVTUNE's own list of the options it writes holds the defaults of QUORVEL's table.
+TEST(QvtuneSetupOptions, AFreshCopysOptionsAreTheOptionTablesDefaults) {
+    ResidentOptions table{}, fresh{};
+    option_defaults(table);
+    fresh_options(fresh);
+    EXPECT_EQ(std::memcmp(&table, &fresh, sizeof table), 0);
 }
 
 }  // namespace

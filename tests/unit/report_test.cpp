@@ -14,7 +14,7 @@ TEST_F(Reports, StatusOfTheDefaultsStartsOnAFreshTextScreen) {
     regs.AX = 0x0013;
     pc.int10(regs);
     print_status();
-    EXPECT_EQ(take_console(), DefaultStatus);
+    EXPECT_EQ(take_console(), expected_text::status());
     EXPECT_EQ(pc.monitor().active_width, 720);  // mode 03h again, 720x400
     EXPECT_EQ(pc.monitor().active_height, 400);
 }
@@ -24,19 +24,18 @@ TEST_F(Reports, StatusShowsEveryOptionAsSet) {
         parse({"-e", "-v", "-o", "-d", "-m-2", "-w0", "-x-16", "-y8", "-13", "-22", "-n", "-t"}),
         1);
     print_status();
-    EXPECT_EQ(take_console(), "Status:-\n"
-                              "\t enabled = off\n"
-                              "\t VGA hook enabled = off\n"
-                              "\t original VESA 1024x768 = off\n"
-                              "\t video memory = -2 MB\n"
-                              "\t ModeX wait time = 0\n"
-                              "\t center_x = -16\n"
-                              "\t center_y = 8\n"
-                              "\t horizontal sync delay = 3\n"
-                              "\t horizontal disp delay = 2\n"
-                              "\t DBCS 640x480 text mode = on\n"
-                              "\t VBE 1.2 mode numbers = on\n"
-                              "\t true interlace = on\n");
+    EXPECT_EQ(take_console(), expected_text::status({{"enabled", "off"},
+                                                     {"VGA hook enabled", "off"},
+                                                     {"original VESA 1024x768", "off"},
+                                                     {"video memory", "-2"},
+                                                     {"ModeX wait time", "0"},
+                                                     {"center_x", "-16"},
+                                                     {"center_y", "8"},
+                                                     {"horizontal sync delay", "3"},
+                                                     {"horizontal disp delay", "2"},
+                                                     {"DBCS 640x480 text mode", "on"},
+                                                     {"VBE 1.2 mode numbers", "on"},
+                                                     {"true interlace", "on"}}));
 }
 
 std::string added_line(unsigned mode, int width, int height, int bpp, unsigned horz) {
@@ -123,7 +122,9 @@ TEST_F(Reports, LastModeXShowsEveryPrintedFieldOfTheSlot) {
         "HTotal....... 1\nHDispEnd..... 2\nHBlankStart.. 3\nHSyncStart... 4\nHSyncEnd..... 5\n"
         "HBlankEnd.... 6\nVTotal....... 7\nVDispEnd..... 8\nVBlankStart.. 9\nVSyncStart... 10\n"
         "VSyncEnd..... 11\nVBlankEnd.... 12\nDoubleScan... 15\nInterlace.... 16\n"
-        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n");
+        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n"
+        // No timing is of that size.
+        "Shown with... the 640x200 fallback: no timing holds this size\n");
 }
 
 }  // namespace

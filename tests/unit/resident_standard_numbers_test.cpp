@@ -18,7 +18,34 @@ protected:
                 buffer16(offsetof(ModeInfoBlock, YResolution)),
                 buffer8(offsetof(ModeInfoBlock, BitsPerPixel))};
     }
+    // The numbers 4F00h lists, up to its terminator, read as a program reads them after
+    // asking 4F01h about one of them, which fills the service's mode information buffer.
+    std::vector<uint16_t> listed_modes() {
+        RegisterFrame regs = int10_with_buffer(VbeControllerInfo);
+        EXPECT_EQ(regs.AX, VbeSuccess);
+        uint32_t at = far_linear(FarAddress{buffer16(offsetof(VbeInfoBlock, VideoModePtr)),
+                                            buffer16(offsetof(VbeInfoBlock, VideoModePtr) + 2)});
+        EXPECT_EQ(mode_info(0x122).ax, VbeSuccess);
+        std::vector<uint16_t> modes;
+        for (uint16_t m = 0; modes.size() <= ModeTableSlots + StandardModeCount; at += 2) {
+            m = pc.read16(at);
+            if (m == NoMode) break;
+            modes.push_back(m);
+        }
+        return modes;
+    }
 };
+
+std::vector<uint16_t> mode_range(uint16_t first, uint16_t last) {
+    std::vector<uint16_t> modes;
+    for (uint16_t m = first; m <= last; ++m) modes.push_back(m);
+    return modes;
+}
+
+std::vector<uint16_t> joined(std::vector<uint16_t> a, const std::vector<uint16_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 struct StandardCase {
     uint16_t number;
@@ -96,6 +123,43 @@ TEST_F(StandardNumbers, UserTimingsAndTheOriginalEntriesTakePart) {
     run({"-o"});
     EXPECT_EQ(int10(VbeSetMode, 0x105).AX, VbeFailure);
     EXPECT_EQ(mode_info(0x117).ax, VbeFailure);
+}
+
+}  // namespace
+
+namespace {
+
+// A library that offers only the numbers it finds in the list (Free Pascal's Graph
+// unit, for one) finds each standard number that has an added mode after the table's
+// own, once; without the option the list is the table's.
+TEST_F(StandardNumbers, TheListHoldsTheNumbersThatStandForAnAddedMode) {
+    const std::vector<uint16_t> originals{0x105, 0x117};
+    options().OriginalVesa1024x768 = 0;
+    EXPECT_EQ(listed_modes(), mode_range(0x122, 0x131));
+    run({"-n"});
+    EXPECT_EQ(listed_modes(), joined(mode_range(0x122, 0x131), {0x101, 0x10E, 0x111}));
+    // 1024x768 user timings: 105h and 117h are theirs without -o, the card's with it.
+    run({"-#", "1344", "1024", "1024", "1048", "1184", "1328", "806", "768", "768", "771", "777",
+         "805", "1", "1", "0", "0", "0", "65000000", "48363", "6000"});
+    EXPECT_EQ(listed_modes(),
+              joined(mode_range(0x122, 0x133), {0x101, 0x105, 0x10E, 0x111, 0x117}));
+    run({"-o"});
+    EXPECT_EQ(listed_modes(),
+              joined(joined(originals, mode_range(0x122, 0x133)), {0x101, 0x10E, 0x111}));
+}
+
+// Sixty-two modes and every standard number fit the list with its terminator.
+TEST_F(StandardNumbers, AFullTableKeepsTheStandardNumbersAndTheTerminator) {
+    run({"-n"});
+    ModeEntry size{};
+    size.Height = 100;
+    for (size.Width = 100; mode_table_add(size) != 0; ++size.Width) {
+    }
+    std::vector<uint16_t> listed = listed_modes();
+    ASSERT_EQ(listed.size(), 62u + 3u);
+    EXPECT_EQ(listed[61], 0x15D);
+    EXPECT_EQ(std::vector<uint16_t>(listed.begin() + 62, listed.end()),
+              (std::vector<uint16_t>{0x101, 0x10E, 0x111}));
 }
 
 }  // namespace

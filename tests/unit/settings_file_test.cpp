@@ -3,7 +3,7 @@
 // @FILE; QVTUNE's S and /S write it whole under another name and rename it over the
 // old one, keeping the rest of the file; a power cut at any change to the disk leaves
 // the old file or the new one for the next installation to read.
-#include "installer/settings_file.h"
+#include "transient/settings_file.h"
 #include "platform/sim/sim_fault.h"
 #include "qvtune/qvtune.h"
 #include "tests/unit/installer_run_fixture.h"

@@ -1,7 +1,6 @@
-// The installer's side of the multiplex interrupt INT 2Dh (hw/multiplex_interrupt.h):
-// finding a resident copy of this program wherever it sits in the chains, choosing a
-// multiplex number for a new one, and the sharing headers by which every copy's
-// entries chain on.
+// The asking side of the multiplex interrupt INT 2Dh (hw/multiplex_interrupt.h): finding
+// a resident copy of this program wherever it sits in the chains, a free multiplex
+// number for a new one, and where a copy's entries are.
 #pragma once
 #include "hw/far_address.h"
 #include <cstdint>
@@ -20,9 +19,3 @@ MultiplexScan multiplex_scan();
 // Where the program on multiplex number `number` has its entry for `vector`, from its
 // hook list (function 04h); 0 when it gives no list or the list lacks the vector.
 uint16_t multiplex_hooked_entry(uint8_t number, uint8_t vector, FarAddress& entry);
-// Takes `number` for the running copy and writes its answer into its PSP.
-void take_multiplex_number(uint8_t number);
-
-// The handler that an entry's sharing header chains to, in this copy or another.
-FarAddress next_handler(FarAddress entry);
-void set_next_handler(FarAddress entry, FarAddress next);

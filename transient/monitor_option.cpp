@@ -1,13 +1,14 @@
-#include "installer/monitor_option.h"
-#include "installer/console_print.h"
-#include "installer/rate_text.h"
-#include "installer/user_timing_check.h"
+#include "transient/monitor_option.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/builtin_timings.h"
 #include "timing/double_steps.h"
 #include "timing/range_check.h"
 #include "timing/timing_generator.h"
+#include "transient/console_print.h"
+#include "transient/mode_x_timings.h"
+#include "transient/rate_text.h"
+#include "transient/user_timing_check.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ uint16_t apply_monitor_option(const char* text) {
         timing_to_mode_entry(entry, made);
         mode_table_add(entry);
     }
+    make_mode_x_timings(range);
     remember_monitor(find_monitor_preset(text));
     recheck_user_timings();
     monitor_option_limits(range, block.Options);

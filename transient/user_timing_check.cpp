@@ -1,10 +1,10 @@
-#include "installer/user_timing_check.h"
-#include "installer/console_print.h"
-#include "installer/monitor_option.h"
-#include "installer/rate_text.h"
+#include "transient/user_timing_check.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/timing_check.h"
+#include "transient/console_print.h"
+#include "transient/monitor_option.h"
+#include "transient/rate_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The text is gathered in a small buffer and handed to console_write in pieces, so no
 // message is too long and nothing needs the heap; or it is gathered in the caller's
 // buffer, cut at its end.
-#include "installer/console_print.h"
+#include "transient/console_print.h"
 #include "hw/platform.h"
 #include <cstdarg>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "installer/text_lines.h"
+#include "transient/text_lines.h"
 #include "hw/platform.h"
 
 bool open_text_lines(TextLines& lines, const char* name, uint16_t limit) {

@@ -1,6 +1,6 @@
-#include "installer/rate_text.h"
-#include "installer/console_print.h"
+#include "transient/rate_text.h"
 #include "timing/range_check.h"
+#include "transient/console_print.h"
 #include <cstdint>
 
 void print_tenths(double hz) {

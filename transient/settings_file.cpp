@@ -1,4 +1,4 @@
-#include "installer/settings_file.h"
+#include "transient/settings_file.h"
 #include "hw/platform.h"
 
 namespace {
