@@ -38,6 +38,7 @@ constexpr uint16_t MiscVSyncNegativeBit = 7;
 constexpr uint8_t SeqClockingMode = 0x01;
 constexpr uint8_t SeqMapMask = 0x02;  // the planes a CPU write reaches
 constexpr uint8_t AllPlanes = 0x0F;
+constexpr uint8_t SeqMemoryMode = 0x04;
 constexpr uint16_t SeqEightDotBit = 0;      // 1: 8-dot character clock, 0: 9-dot
 constexpr uint16_t SeqHalfDotClockBit = 3;  // 1: dot clock divided by 2
 
@@ -65,6 +66,8 @@ constexpr uint8_t CrtcHSyncEnd = 0x05;
 constexpr uint8_t CrtcVTotal = 0x06;
 constexpr uint8_t CrtcOverflow = 0x07;
 constexpr uint8_t CrtcMaxScanLine = 0x09;
+constexpr uint8_t CrtcCursorStart = 0x0A;  // the first and last line of the cursor in a row
+constexpr uint8_t CrtcCursorEnd = 0x0B;
 constexpr uint8_t CrtcVSyncStart = 0x10;
 constexpr uint8_t CrtcVSyncEnd = 0x11;
 constexpr uint8_t CrtcVDispEnd = 0x12;

@@ -4,6 +4,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/voodoo.h"
+#include "installer/number_word.h"
 #include "installer/option_table.h"
 #include "installer/reports.h"
 #include "installer/settings_reading.h"
@@ -14,26 +15,22 @@
 #include "transient/monitor_option.h"
 #include "transient/user_timing_check.h"
 #include <cstdint>
+#include <limits>
 
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The number that follows the letter of a numeric option, kept to its low 16 bits
-// (-w65537 is -w1), as users know the options.
-int16_t option_value(const char* text) { return int16_t(read_number(text + 1)); }
-
 // A row's option word: a toggle flips its flag, a range takes the number after the
-// letter when it lies in the row's range and otherwise prints the row's refusal.
+// letter (0 when the letter stands alone) when it is a whole number in the row's range
+// and otherwise prints the row's refusal: -x4x and -xabc are refused, and so is a
+// number that only its low 16 bits would bring into the range (-w65537).
 void apply_option_row(const OptionRow& row, const char* text, ResidentOptions& options) {
     if (row.Kind == OptionKind::Toggle) {
         set_option_field(options, row, int16_t(1 - option_field(options, row)));
     } else {
-        int16_t value = option_value(text);
-        if (value >= row.Min && value <= row.Max)
-            set_option_field(options, row, value);
+        const char* number = text + 1;
+        int32_t value = 0;
+        if (*number == '\0' || read_number_word(number, row.Min, row.Max, value) == NumberWord::Number)
+            set_option_field(options, row, int16_t(value));
         else
             console_print(row.Refusal);
     }
@@ -66,16 +63,38 @@ void settle_video_memory(ProgramState& state) {
     block.Display.VideoMemoryBytes = uint32_t(uint16_t(units * 64)) * 1024;
 }
 
-}  // namespace
+constexpr char UserTimingRefusal[] = "Invalid -# record %dx%d: ";
 
-uint32_t read_number(const char* text) {
-    while (is_blank(*text)) ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') negative = *text++ == '-';
-    uint32_t value = 0;
-    while (*text >= '0' && *text <= '9') value = value * 10 + uint32_t(*text++ - '0');
-    return negative ? 0u - value : value;
+// The first word of a record that is no number of its field: the field's name, the
+// word, what is wrong and the field's range.
+struct WordRefusal {
+    const char* Field;
+    const char* Word;
+    NumberWord Kind;
+    const char* Range;
+};
+
+template <typename Field>
+constexpr const char* field_range_text() {
+    static_assert(std::numeric_limits<int16_t>::min() == -32768 &&
+                      std::numeric_limits<int32_t>::min() == -2147483647 - 1,
+                  "the ranges as printed");
+    return sizeof(Field) == sizeof(int16_t) ? "-32768 to 32767" : "-2147483648 to 2147483647";
 }
+
+// The word's value for the field when it is a number that fits it; else 0, and the
+// refusal names the first such word.
+template <typename Field>
+Field read_user_field(const char* name, const char* word, WordRefusal& refusal) {
+    int32_t value = 0;
+    NumberWord kind = read_number_word(word, std::numeric_limits<Field>::min(),
+                                       std::numeric_limits<Field>::max(), value);
+    if (kind != NumberWord::Number && refusal.Field == nullptr)
+        refusal = WordRefusal{name, word, kind, field_range_text<Field>()};
+    return kind == NumberWord::Number ? Field(value) : Field(0);
+}
+
+}  // namespace
 
 uint16_t apply_option(const char* text) {
     ResidentOptions& options = program_state().Block.Options;
@@ -98,21 +117,35 @@ uint16_t apply_option(const char* text) {
 }
 
 void add_user_timing(const char* const* values) {
-    TimingRecord timing{};
+    ModeEntry entry = {};
+    WordRefusal refusal{};
     uint16_t next = 0;
-#define READ_USER_FIELD(type, name) timing.name = type(read_number(values[next++]));
+#define READ_USER_FIELD(type, name) entry.name = read_user_field<type>(#name, values[next++], refusal);
     TIMING_FIELDS(READ_USER_FIELD)
 #undef READ_USER_FIELD
-    timing.Width = timing.HDispEnd;
-    timing.Height = displayed_height(timing.VDispEnd, timing.DoubleScan, timing.Interlace);
-    add_timing_record(timing, "Invalid -# record %dx%d: ");
+    entry.Width = entry.HDispEnd;
+    entry.Height = displayed_height(entry.VDispEnd, entry.DoubleScan, entry.Interlace);
+    if (refusal.Field != nullptr) {
+        console_print(UserTimingRefusal, entry.Width, entry.Height);
+        if (refusal.Kind == NumberWord::NotNumber)
+            console_print("%s \"%s\" is not a number\n", refusal.Field, refusal.Word);
+        else
+            console_print("%s \"%s\" does not fit its field (%s)\n", refusal.Field, refusal.Word,
+                          refusal.Range);
+        return;
+    }
+    TimingRecord timing{};
+    copy_timing_fields(timing, entry);
+    add_timing_record(timing, UserTimingRefusal);
 }
 
 void add_timing_record(const TimingRecord& timing, const char* refusal) {
     if (user_timing_accepted(timing, monitor_in_force(), refusal, "\n") == 0) return;
     ModeEntry entry = {};
     copy_timing_fields(entry, timing);
-    mode_table_add(entry);
+    if (mode_table_add(entry) != 0) return;
+    console_print(refusal, timing.Width, timing.Height);
+    console_print("the mode table is full\n");
 }
 
 uint16_t apply_option_words(uint16_t count, const char* const* words) {

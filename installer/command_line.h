@@ -22,12 +22,10 @@ uint16_t apply_option(const char* text);
 // Builds a mode pair from the UserTimingValues words at values and adds it to the
 // mode table when the timing passes its check against the monitor in force (the -r
 // option's, at this point of the walk), else prints why it is refused and leaves the
-// table as it was; a full table drops it.
+// table as it was: a word that is no number or does not fit its field (by the field's
+// name and the word), a timing the check refuses, or a full table.
 void add_user_timing(const char* const* values);
 // The timing into the mode table when it passes its check against the monitor in
-// force, else refusal (a format given the width and height), the reason and a new line.
+// force and the table has room, else refusal (a format given the width and height),
+// the reason and a new line.
 void add_timing_record(const TimingRecord& timing, const char* refusal);
-// A number typed on the command line: optional leading white space, an optional sign,
-// then decimal digits up to the first character that is not one; no digits give 0.
-// Accumulated in 32 bits with wrap-around, negated after the digits for a "-".
-uint32_t read_number(const char* text);

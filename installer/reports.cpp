@@ -5,6 +5,7 @@
 #include "installer/option_table.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/frequency.h"
 #include "timing/vga_pictures.h"
 #include "transient/console_print.h"
 #include "transient/monitor_option.h"
@@ -92,8 +93,11 @@ void print_last_modex() {
     console_print("DoubleScan... %d\n", int(last.DoubleScan));
     console_print("Interlace.... %d\n", int(last.Interlace));
     console_print("DotClockHZ... %lu\n", uint32_t(last.DotClockHZ));
-    console_print("Horz HZ...... %lu\n", uint32_t(last.HorzHZ));
-    console_print("Vert HZ...... %lu\n", uint32_t(last.VertHZ));
+    // What the monitor received, reckoned here from the captured clock and totals so
+    // that the resident copy does no frequency arithmetic; a captured frame is whole.
+    console_print("Horz HZ...... %lu\n", uint32_t(horizontal_frequency(last.DotClockHZ, last.HTotal)));
+    console_print("Vert HZ...... %lu\n",
+                  uint32_t(vertical_frequency(last.DotClockHZ, last.HTotal, last.VTotal, 0)));
     // The re-timing's choice, from the table the copy holds: its timing of the size,
     // else the one made for it, else mode 13h's.
     if (last.Width != 0 && find_timing(shown_timing, last.Width, last.Height) == 0 &&

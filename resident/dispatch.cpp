@@ -3,6 +3,7 @@
 #include "hw/vbe.h"
 #include "resident/program_state.h"
 #include "resident/taken_calls.h"
+#include "resident/text_rows.h"
 #include "resident/vbe_display.h"
 #include "resident/vbe_info.h"
 #include "resident/vga_mode_hook.h"
@@ -39,7 +40,7 @@ static_assert((LastVgaMode >> 8) == MODE_SET_FUNCTION,
 
 bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame) {
     if (options.Enabled == 0) return false;
-    if (frame.AH == MODE_SET_FUNCTION) return true;
+    if (frame.AH == MODE_SET_FUNCTION || frame.AH == CHARACTER_GENERATOR_FUNCTION) return true;
     if (frame.AH != VBE_FUNCTION_GROUP) return false;
     uint8_t function = frame.AL;
     if (function == VBE_PM_INTERFACE_FUNCTION) return options.OwnProtectedModeInterface != 0;
@@ -47,10 +48,10 @@ bool video_call_taken(const ResidentOptions& options, const RegisterFrame& frame
 }
 
 uint16_t dispatch_video_call(RegisterFrame& frame) {
-    if (!video_call_taken(program_state().Block.Options, frame)) return 0;
     // Every branch answers 1; calling them last keeps this level's frame off the
     // private stack while the deepest branch runs.
     if (frame.AH == MODE_SET_FUNCTION) return handle_vga_mode_set(frame);
+    if (frame.AH == CHARACTER_GENERATOR_FUNCTION) return handle_character_generator(frame);
     if (frame.AL == VBE_PM_INTERFACE_FUNCTION) return handle_pm_interface(frame);
     return VbeBranches[frame.AL](frame);
 }

@@ -8,8 +8,9 @@
 
 #include "resident/resident_block.h"
 
-// 1: handled, the frame holds the results; 0: a call the service does not take, which
-// the entry passes on unchanged. Called from the assembly entry.
+// A call that the service takes (video_call_taken, which the entries decide before
+// they call this): 1 when handled, the frame holding the results; 0 when the call goes
+// on unchanged to the previous handler, which the entry then calls with the frame.
 ASM_LINKAGE uint16_t dispatch_video_call(RegisterFrame& frame);
 
 // A taken VBE call that fails: the caller gets AX = VbeFailure, and the call is handled.

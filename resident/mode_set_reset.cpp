@@ -6,6 +6,7 @@ void reset_for_new_mode(uint16_t vbe_mode) {
     ProgramState& state = program_state();
     state.Block.ModeXCountdown = 0;
     state.VbeModeInEffect = vbe_mode;
+    state.TextLines = 0;
     // The VGA core and the BIOS's own modes scan whole frames: the fields of an
     // interlaced mode before would scan this one.
     voodoo_set_interlace(0);

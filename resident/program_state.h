@@ -18,7 +18,8 @@
 struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;
     uint8_t MultiplexNumber;  // the INT 2Dh number the copy answers on
-    uint16_t ModeNumberList[ModeTableSlots + StandardModeCount];
+    // Word-aligned whatever the block before it holds: the list is written a word at a time.
+    uint16_t ModeNumberList[ModeTableSlots + StandardModeCount] __attribute__((aligned(2)));
     ModeInfoBlock ModeInfoBuffer;
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;
@@ -27,6 +28,9 @@ struct __attribute__((packed)) ProgramState {
     // the program asked for with its linear frame buffer and keep-memory bits, as 4F03h
     // gives it back; NoVbeModeInEffect after any other mode set.
     uint16_t VbeModeInEffect;
+    // The scan lines of the text mode in effect at its BIOS timing (400 for mode 3), the
+    // height its fonts' rows are counted in; 0 unless the hook re-timed a text mode.
+    uint16_t TextLines;
     // The registers of the last mode 13h set, for the capture after the Mode X wait.
     Mode13hSet Mode13h;
 };

@@ -7,6 +7,7 @@
 #include "hw/voodoo.h"
 #include "resident/mode_set_reset.h"
 #include "resident/program_state.h"
+#include "resident/text_rows.h"
 #include "timing/retime.h"
 #include "timing/vga_pictures.h"
 
@@ -17,17 +18,6 @@ namespace {
 bool dbcs_system(const ProgramState& state) {
     return state.DbcsQueryStatus == 0 && !far_is_null(state.DbcsLeadTable) &&
            far_read16(state.DbcsLeadTable) != 0;
-}
-
-// The ROM's 8x8 character set into font block 0, for the caller's mode set.
-void load_8x8_font(RegisterFrame& frame) {
-    uint16_t ax = frame.AX;
-    uint16_t bx = frame.BX;
-    frame.AX = VideoLoadRomFont8x8;
-    frame.BX = 0;
-    call_previous_video(frame);
-    frame.AX = ax;
-    frame.BX = bx;
 }
 
 // On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
@@ -57,17 +47,14 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
     uint8_t retiming = VgaRetimings[mode];
     if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
         retiming = Graphics | Picture640x476;
+    if (retiming == NotRetimed) return 1;
     if (retiming & Graphics) {
         const PictureSize& size = vga_picture_size(retiming);
-        retime_vga_graphics(size.Width, size.Height, o.Picture);
+        retime_vga_picture(size.Width, size.Height, o.Picture, 0);
         set_character_height((retiming & TwoLineRows) ? 2 : 1);
-    } else if (retiming != NotRetimed) {
+    } else {
         // Text modes re-timed for 200 lines need the 8-line character set to fill them.
-        if (retiming == Text40)
-            retime_text40(o.Picture);
-        else
-            retime_text80(o.Picture);
-        load_8x8_font(frame);
+        show_text_mode(frame);
     }
     return 1;
 }

@@ -5,7 +5,6 @@
 #include "hw/voodoo.h"
 #include "hw/voodoo_registers.h"
 #include "timing/crtc_counts.h"
-#include "timing/frequency.h"
 
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
 
@@ -62,10 +61,9 @@ static CapturedSize decode_captured_timing(const CaptureRegisters& registers, Mo
     decode_crtc_counts(record, int16_t(character_width_of(registers.Value[CapturedClockingMode])));
     record.DoubleScan = bit_of(crtc[CrtcMaxScanLine], CrtcDoubleScanBit);
 
-    // The clock running now, so that the frequencies show what the monitor received.
+    // The clock running now, from which the report reckons what the monitor received;
+    // the record's rates are left as they were.
     record.DotClockHZ = selected_dot_clock(registers);
-    record.HorzHZ = horizontal_frequency(record.DotClockHZ, record.HTotal);
-    record.VertHZ = vertical_frequency(record.DotClockHZ, record.HTotal, record.VTotal, 0);
     record.Width = record.HDispEnd;
     record.Height =
         int16_t(record.VDispEnd / int16_t(character_height_of(crtc[CrtcMaxScanLine])));

@@ -2,6 +2,7 @@
 #include "hw/vga_ports.h"
 #include "hw/vga_registers.h"
 #include "timing/crtc_counts.h"
+#include <cstddef>
 
 static constexpr int16_t LeftMargin = 8;    // pixels from the picture to the pulse
 static constexpr int16_t RightMargin = 16;  // pixels from the pulse to the line's end
@@ -57,6 +58,48 @@ static uint32_t copy_bits(uint32_t target, uint16_t position, uint32_t source, u
     return target;
 }
 
+// The high bits of the counts that the overflow register and the card's extension
+// registers 0x1A and 0x1B hold: which bit of which count (by its place in CrtcCounts)
+// goes to which bit.
+struct ExtensionBit {
+    uint8_t CountOffset;
+    uint8_t SourceBit;
+    uint8_t Position;
+};
+#define EXTENSION_BIT(count, source_bit, position) \
+    ExtensionBit { offsetof(CrtcCounts, count), source_bit, position }
+static constexpr ExtensionBit HorizontalExtensionBits[] = {
+    EXTENSION_BIT(HTotal, 8, HExtHTotalBit8),         EXTENSION_BIT(HDispEnd, 8, HExtHDispEndBit8),
+    EXTENSION_BIT(HBlankStart, 8, HExtHBlankStartBit8), EXTENSION_BIT(HBlankEnd, 6, HExtHBlankEndBit6),
+    EXTENSION_BIT(HSyncStart, 8, HExtHSyncStartBit8),   EXTENSION_BIT(HSyncEnd, 5, HExtHSyncEndBit5),
+};
+static constexpr ExtensionBit VerticalExtensionBits[] = {
+    EXTENSION_BIT(VTotal, 10, VExtVTotalBit10),
+    EXTENSION_BIT(VDispEnd, 10, VExtVDispEndBit10),
+    EXTENSION_BIT(VBlankStart, 10, VExtVBlankStartBit10),
+    EXTENSION_BIT(VSyncStart, 10, VExtVSyncStartBit10),
+};
+// The overflow register's: bits 8 and 9 of the vertical counts.
+static constexpr ExtensionBit OverflowBits[] = {
+    EXTENSION_BIT(VTotal, 8, OverflowVTotalBit8),         EXTENSION_BIT(VDispEnd, 8, OverflowVDispEndBit8),
+    EXTENSION_BIT(VSyncStart, 8, OverflowVSyncStartBit8), EXTENSION_BIT(VBlankStart, 8, OverflowVBlankStartBit8),
+    EXTENSION_BIT(VTotal, 9, OverflowVTotalBit9),         EXTENSION_BIT(VDispEnd, 9, OverflowVDispEndBit9),
+    EXTENSION_BIT(VSyncStart, 9, OverflowVSyncStartBit9),
+};
+static constexpr uint8_t OverflowLineCompareMask = 0x10;
+#undef EXTENSION_BIT
+
+static uint8_t extension_value(const CrtcCounts& counts, const ExtensionBit* bit,
+                               const ExtensionBit* end) {
+    const char* fields = reinterpret_cast<const char*>(&counts);
+    uint8_t value = 0;
+    for (; bit != end; ++bit) {
+        int16_t count = *reinterpret_cast<const int16_t*>(fields + bit->CountOffset);
+        value = uint8_t(value | ((count >> bit->SourceBit) & 1) << bit->Position);
+    }
+    return value;
+}
+
 void program_crtc_timing(const TimingRecord& timing, const Placement& placement) {
     const CrtcCounts counts = encode_crtc_counts(timing);
     crtc_unprotect();
@@ -76,27 +119,19 @@ void program_crtc_timing(const TimingRecord& timing, const Placement& placement)
     sync = copy_bits(sync, CrtcSkewBit, uint32_t(placement.HorizontalSyncDelay), 0, SkewBits);
     crtc_write(CrtcHSyncEnd, uint8_t(sync));
 
-    uint32_t vtotal = uint32_t(counts.VTotal);
-    crtc_write(CrtcVTotal, uint8_t(vtotal));
-    crtc_write_bit(CrtcOverflow, OverflowVTotalBit8, vtotal, 8);
-    crtc_write_bit(CrtcOverflow, OverflowVTotalBit9, vtotal, 9);
-
-    uint32_t vdisp_end = uint32_t(counts.VDispEnd);
-    crtc_write(CrtcVDispEnd, uint8_t(vdisp_end));
-    crtc_write_bit(CrtcOverflow, OverflowVDispEndBit8, vdisp_end, 8);
-    crtc_write_bit(CrtcOverflow, OverflowVDispEndBit9, vdisp_end, 9);
-
+    crtc_write(CrtcVTotal, uint8_t(counts.VTotal));
+    crtc_write(CrtcVDispEnd, uint8_t(counts.VDispEnd));
     uint32_t vblank_start = uint32_t(counts.VBlankStart);
     crtc_write(CrtcVBlankStart, uint8_t(vblank_start));
-    crtc_write_bit(CrtcOverflow, OverflowVBlankStartBit8, vblank_start, 8);
     crtc_write_bit(CrtcMaxScanLine, MaxScanVBlankStartBit9, vblank_start, 9);
-
     crtc_write(CrtcVBlankEnd, uint8_t(counts.VBlankEnd));
-
-    uint32_t vsync_start = uint32_t(counts.VSyncStart);
-    crtc_write(CrtcVSyncStart, uint8_t(vsync_start));
-    uint32_t overflow = copy_bit(crtc_read(CrtcOverflow), OverflowVSyncStartBit8, vsync_start, 8);
-    crtc_write(CrtcOverflow, uint8_t(copy_bit(overflow, OverflowVSyncStartBit9, vsync_start, 9)));
+    crtc_write(CrtcVSyncStart, uint8_t(counts.VSyncStart));
+    // Bits 8 and 9 of the vertical counts in one write, after their low bytes; bit 4
+    // (bit 8 of the line compare) stays.
+    crtc_write(CrtcOverflow,
+               uint8_t((crtc_read(CrtcOverflow) & OverflowLineCompareMask) |
+                       extension_value(counts, OverflowBits,
+                                       OverflowBits + sizeof OverflowBits / sizeof *OverflowBits)));
 
     uint8_t retrace_end = crtc_read(CrtcVSyncEnd);
     crtc_write(CrtcVSyncEnd,
@@ -107,20 +142,14 @@ void program_crtc_timing(const TimingRecord& timing, const Placement& placement)
 
 void program_extended_crtc(const TimingRecord& timing) {
     const CrtcCounts counts = encode_crtc_counts(timing);
-    uint32_t horizontal = copy_bit(0, HExtHTotalBit8, uint32_t(counts.HTotal), 8);
-    horizontal = copy_bit(horizontal, HExtHDispEndBit8, uint32_t(counts.HDispEnd), 8);
-    horizontal = copy_bit(horizontal, HExtHBlankStartBit8, uint32_t(counts.HBlankStart), 8);
-    horizontal = copy_bit(horizontal, HExtHBlankEndBit6, uint32_t(counts.HBlankEnd), 6);
-    horizontal = copy_bit(horizontal, HExtHSyncStartBit8, uint32_t(counts.HSyncStart), 8);
-    horizontal = copy_bit(horizontal, HExtHSyncEndBit5, uint32_t(counts.HSyncEnd), 5);
-
-    uint32_t vertical = copy_bit(0, VExtVTotalBit10, uint32_t(counts.VTotal), 10);
-    vertical = copy_bit(vertical, VExtVDispEndBit10, uint32_t(counts.VDispEnd), 10);
-    vertical = copy_bit(vertical, VExtVBlankStartBit10, uint32_t(counts.VBlankStart), 10);
-    vertical = copy_bit(vertical, VExtVSyncStartBit10, uint32_t(counts.VSyncStart), 10);
-
-    crtc_write(CrtcHorizontalExtension, uint8_t(horizontal));
-    crtc_write(CrtcVerticalExtension, uint8_t(vertical));
+    uint8_t horizontal = extension_value(counts, HorizontalExtensionBits,
+                                         HorizontalExtensionBits + sizeof HorizontalExtensionBits /
+                                                                       sizeof *HorizontalExtensionBits);
+    uint8_t vertical = extension_value(counts, VerticalExtensionBits,
+                                       VerticalExtensionBits + sizeof VerticalExtensionBits /
+                                                                   sizeof *VerticalExtensionBits);
+    crtc_write(CrtcHorizontalExtension, horizontal);
+    crtc_write(CrtcVerticalExtension, vertical);
 }
 
 void set_sync_polarity(int16_t hsync_negative, int16_t vsync_negative) {

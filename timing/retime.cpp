@@ -68,31 +68,36 @@ uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placeme
     return 1;
 }
 
-// Inside this window the 80-column text timing runs from the VGA's 28.322 MHz clock
+// Inside this window a text timing runs from the VGA's 28.322 MHz clock
 // halved (14.161 MHz) instead of the synthesiser.
 static constexpr int32_t FixedTextClockLow = 14000000;
 static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
-static constexpr uint16_t TextCharacterHeight = 8;  // the 8x8 font
-// The pictures that 40- and 80-column text and mode 13h are shown as; mode 13h's also
-// stands in for a Mode X size without a timing of its own.
-static constexpr PictureSize Text40Picture = vga_picture_size(Text40);
-static constexpr PictureSize Text80Picture = vga_picture_size(Text80);
+// The picture that mode 13h is shown as, which also stands in for a Mode X size
+// without a timing of its own.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
-static void program_synthesiser(const PllSetting& setting) {
-    pll_program(setting);
-    set_dot_clock_divisor(1);
-}
-
-// The CRTC steps of the standard mode sequences, after the clock. The card's BIOS
-// keeps its CRTC extensions on in the VGA modes and leaves 0x1A/0x1B as the last
-// VBE mode set them, so their high bits would still take part in this timing: they
-// are written from it too. The video processor's half mode follows double scan in
-// the graphics modes only; text modes take the 8-line font height.
-static void finish_vga_timing(const TimingRecord& timing, const Placement& placement,
-                              bool graphics) {
+// The standard mode sequences on their private copy of the timing: the clock (for
+// text inside the fixed clock's window the VGA's own, else the synthesiser's), then
+// the CRTC. The card's BIOS keeps its CRTC extensions on in the VGA modes and leaves
+// 0x1A/0x1B as the last VBE mode set them, so their high bits would still take part
+// in this timing: they are written from it too. The video processor's half mode
+// follows double scan in the graphics modes only (text_height 0); text modes take
+// their rows' height.
+static void retime_vga_timing(TimingRecord& timing, const Placement& placement,
+                              uint16_t text_height) {
+    bool graphics = text_height == 0;
+    PllSetting setting;
+    tune_timing(timing, setting, placement);
+    crtc_unprotect();
+    if (!graphics && timing.DotClockHZ >= FixedTextClockLow &&
+        timing.DotClockHZ <= FixedTextClockHigh) {
+        select_fixed_clock(FixedTextClock, FixedTextDivisor);
+    } else {
+        pll_program(setting);
+        set_dot_clock_divisor(1);
+    }
     program_crtc_timing(timing, placement);
     program_extended_crtc(timing);
     if (graphics) voodoo_set_half_mode(timing.DoubleScan);
@@ -100,48 +105,24 @@ static void finish_vga_timing(const TimingRecord& timing, const Placement& place
     set_sync_polarity(timing.HSyncNegative, timing.VSyncNegative);
     // Each field holds every other line: the CRTC steps two lines of memory per line.
     if (timing.Interlace) set_crtc_offset(uint8_t(get_crtc_offset() << 1));
-    if (!graphics) set_character_height(TextCharacterHeight);
+    if (!graphics) set_character_height(text_height);
     set_character_width(CharacterPixels);
     crtc_protect();
 }
 
-static void retime_vga_timing(TimingRecord& timing, const Placement& placement, bool graphics) {
-    PllSetting setting;
-    tune_timing(timing, setting, placement);
-    crtc_unprotect();
-    program_synthesiser(setting);
-    finish_vga_timing(timing, placement, graphics);
-}
-
-void retime_vga_graphics(int16_t width, int16_t height, const Placement& placement) {
+void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
+                        uint16_t text_height) {
     TimingRecord timing;
-    find_timing(timing, width, height);
-    retime_vga_timing(timing, placement, true);
-}
-
-void retime_text40(const Placement& placement) {
-    TimingRecord timing;
-    find_timing(timing, Text40Picture.Width, Text40Picture.Height);
-    retime_vga_timing(timing, placement, false);
-}
-
-void retime_text80(const Placement& placement) {
-    TimingRecord timing;
-    PllSetting setting;
-    find_timing(timing, Text80Picture.Width, Text80Picture.Height);
-    tune_timing(timing, setting, placement);
-    crtc_unprotect();
-    if (timing.DotClockHZ >= FixedTextClockLow && timing.DotClockHZ <= FixedTextClockHigh)
-        select_fixed_clock(FixedTextClock, FixedTextDivisor);
-    else
-        program_synthesiser(setting);
-    finish_vga_timing(timing, placement, false);
+    find_timing(timing, width, text_height != 0 ? TextPictureLines : height);
+    // Text rows that end above the timing's last line leave the lines below them blank.
+    if (text_height != 0 && height < timing.VDispEnd) timing.VDispEnd = height;
+    retime_vga_timing(timing, placement, text_height);
 }
 
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_graphics(Mode13hPicture.Width, Mode13hPicture.Height, placement);
+    retime_vga_picture(Mode13hPicture.Width, Mode13hPicture.Height, placement, 0);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
@@ -163,7 +144,7 @@ void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement)
         else
             find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
     }
-    retime_vga_timing(timing, placement, true);
+    retime_vga_timing(timing, placement, 0);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected
     // registers, so this may follow the protection.
     set_character_height(1);

@@ -61,6 +61,10 @@ constexpr const PictureSize& vga_picture_size(uint8_t retiming) {
     return VgaPictureSizes[retiming & PictureMask];
 }
 
+// The lines of both text pictures: what a text screen's rows must fit in.
+constexpr int16_t TextPictureLines = vga_picture_size(Text80).Height;
+static_assert(vga_picture_size(Text40).Height == TextPictureLines, "one text height");
+
 // The picture a standard mode is shown as; the mode must be 00h to 13h and re-timed.
 constexpr const PictureSize& vga_mode_picture(uint16_t mode) {
     return vga_picture_size(VgaRetimings[mode]);

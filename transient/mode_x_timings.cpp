@@ -15,10 +15,13 @@ struct ModeXSize {
 // 480-line pictures, which go out as interlaced frames; 640x200, 640x240 and 640x480
 // are the table's own. In order of area: the resident copy holds a picture of another
 // size in the first that is as wide and as tall.
-constexpr ModeXSize ModeXSizes[ModeXTimingCount] = {
+constexpr ModeXSize ModeXSizes[] = {
     {512, 224}, {512, 240}, {512, 256}, {640, 224}, {720, 200}, {640, 256}, {768, 224},
     {720, 240}, {768, 240}, {640, 350}, {640, 400}, {720, 400}, {720, 480},
 };
+
+static_assert(sizeof ModeXSizes / sizeof ModeXSizes[0] == ModeXTimingCount,
+              "a made timing for every size, kept in the resident block");
 
 constexpr bool in_order_of_area() {
     for (uint16_t i = 1; i < ModeXTimingCount; ++i)

@@ -149,8 +149,18 @@ video_service_entry:
     SHARING_HEADER VideoChainTarget, .Lvideo_reset
     cmpb $0, %cs:SERVICE_ENABLED
     je .Lpass_on
-    cmpb $MODE_SET_FUNCTION, %ah
-    je .Ltaken
+    // Of AH = 00h, 01h, 10h and 11h, the mode set and the character generator are the
+    // two whose bits 0 and 4 agree, which the parity of AH AND 11h tells: every other
+    // call leaves after as many instructions as with one function to compare.
+#if MODE_SET_FUNCTION != 0x00 || CHARACTER_GENERATOR_FUNCTION != 0x11
+#error "the entry tells AH = 00h and 11h apart by the parity of bits 0 and 4"
+#endif
+    testb $~CHARACTER_GENERATOR_FUNCTION, %ah
+    jnz .Lvbe_group
+    testb $CHARACTER_GENERATOR_FUNCTION, %ah
+    jpe .Ltaken
+    jmp .Lpass_on
+.Lvbe_group:
     cmpb $VBE_FUNCTION_GROUP, %ah
     jne .Lpass_on
     cmpb $VBE_PM_INTERFACE_FUNCTION, %al

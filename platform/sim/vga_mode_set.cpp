@@ -19,8 +19,6 @@ namespace {
 
 constexpr uint8_t SeqReset = 0x00;
 constexpr uint8_t SeqRunning = 0x03;
-constexpr uint8_t CrtcCursorStart = 0x0A;
-constexpr uint8_t CrtcCursorEnd = 0x0B;
 // The cursor of the CGA's 8-line cell: its two bottom lines.
 constexpr uint8_t CgaCursorStart = 6;
 constexpr uint8_t CgaCursorEnd = 7;

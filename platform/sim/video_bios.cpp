@@ -1,6 +1,7 @@
 // The card's INT 10h handler at C000:xxxx: the standard mode set, the teletype
-// output, the current mode, the ROM 8x8 font, and VBE functions 4F00h to 4F03h,
-// 4F05h, 4F09h and 4F0Ah. The mode set returns in AL the VGA BIOS's byte for the
+// output, the current mode, the ROM 8x8 font, the text font loads that set the rows
+// (platform/sim/bios_fonts.h), and VBE functions 4F00h to 4F03h, 4F05h, 4F09h and
+// 4F0Ah. The mode set returns in AL the VGA BIOS's byte for the
 // mode's kind; VBE answers 0x004F on success and 0x014F for a mode it does not have
 // or whose picture does not fit its video memory, and reports failure in the carry
 // flag too, as some BIOSes do with RETF 2. Without a VESA BIOS, AH=4Fh leaves AX
@@ -10,6 +11,7 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "platform/sim/bios_addresses.h"
+#include "platform/sim/bios_fonts.h"
 #include "platform/sim/bios_teletype.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/pc_impl.h"
@@ -104,6 +106,7 @@ void video_bios(Pc& pc, RegisterFrame& regs, uint16_t& flags) {
         uint8_t block = regs.BL & FontBlockMask;
         load_font(pc.impl().video_memory, block, Font8x8Height);
         pc.impl().font_height[block] = Font8x8Height;
+    } else if (bios_load_text_font(pc, regs)) {
     } else if (regs.AH == VbeFunctions && pc.config().vesa_bios) {
         uint16_t status = vbe_call(pc, regs);
         regs.AX = status;

@@ -39,6 +39,34 @@ TEST_P(VoodooMonitor, APalTelevisionGetsTheTimingsMadeForIt) {
     }
 }
 
+// While the television is declared, the card's own 48.4 kHz modes are withheld until
+// -o brings them back, and the status screens that -e, -v and -u leave keep its 15.6 kHz
+// and 50 Hz.
+TEST_P(VoodooMonitor, NothingOutsideItsRangeReachesTheTelevision) {
+    auto r = run("monitor_range",
+                 {"QUORVEL -rpal", "QCLIENT vbe info 105 set 4117", "QUORVEL -o", "QCLIENT vbe",
+                  "QUORVEL -o", "QUORVEL -e", "QUORVEL -e", "QUORVEL -v", "QUORVEL -v",
+                  "QUORVEL -u"});
+    auto withheld = bochs::client_readings(r.Console, "vbe");
+    EXPECT_EQ(withheld["vbe.modes"].substr(0, 10), "0122 0123 ") << withheld["vbe.modes"];
+    EXPECT_EQ(withheld["vbe.modes"].find("0105"), std::string::npos);
+    EXPECT_EQ(withheld["vbe.modes"].find("0117"), std::string::npos);
+    EXPECT_EQ(bochs::hex(bochs::client_readings(r.Console, "info 105"), "info.status"), 0x014Fu);
+    EXPECT_EQ(bochs::hex(bochs::client_readings(r.Console, "set 4117"), "set.ax"), 0x014Fu);
+    EXPECT_EQ(bochs::client_readings(r.Console, "vbe", 1)["vbe.modes"].substr(0, 10),
+              "0105 0117 ");
+    for (const char* step : {"> QUORVEL.COM -e", "> QUORVEL.COM -v", "> QUORVEL.COM -u"}) {
+        SCOPED_TRACE(step);
+        expect_bochs_rates(bochs::log_section(r.Log, step), "15.6", 50);
+    }
+    const std::string kept = "The screen keeps its 15 kHz timing until the next mode set, which "
+                             "gets the card's own timing.\n";
+    size_t count = 0;
+    for (size_t at = r.Console.find(kept); at != std::string::npos; at = r.Console.find(kept, at + 1))
+        ++count;
+    EXPECT_EQ(count, 3u) << "-e and -v turning off, and -u:\n" << r.Console;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooMonitor,
                          ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
                          model_label);

@@ -141,6 +141,35 @@ TEST_P(VoodooVgaModes, RetimingAfterAVbeModeWritesTheExtensionRegistersOfItsTimi
     expect_bochs_view(bochs::log_section(r.Log, "[set D]"), {"6.816", "15.8", 59});
 }
 
+// The card BIOS counts a font's rows in the display end it finds, the re-timed 200
+// lines: after its own 1112h, 1111h and 1114h the screen shows the rows of the mode's
+// 400 lines, 50, 28 and 25, in rows of every other scan line of the font, with the
+// BIOS data area and the cursor following, on the 15 kHz timing; with -t on the
+// Voodoo3 too, whose interlaced fields the VGA core's text does not use.
+TEST_P(VoodooVgaModes, EveryRowOfAFontIsOnTheScreen) {
+    std::string install = GetParam() == bochs::CardModel::Voodoo3 ? "QUORVEL -t" : "QUORVEL";
+    auto r = run("fonts", {install, "QCLIENT set 3 fontload 1112 fontload 1111 fontload 1114 vga"});
+    struct Case {
+        std::string ax;
+        int rows, row_height, lines;
+    };
+    for (const Case& c : {Case{"1112", 50, 4, 200}, Case{"1111", 28, 7, 196},
+                          Case{"1114", 25, 8, 200}}) {
+        SCOPED_TRACE(c.ax);
+        auto font = client_readings(r.Console, "fontload " + c.ax);
+        auto reading = [&](const std::string& key) { return std::stoi(font.at("fontload." + key)); };
+        EXPECT_EQ(reading("rows_shown"), c.rows);
+        EXPECT_EQ(reading("bios_rows"), c.rows);
+        EXPECT_EQ(reading("row_height"), c.row_height);
+        EXPECT_EQ(reading("bios_height"), c.row_height);
+        EXPECT_EQ(reading("lines"), c.lines);
+        EXPECT_EQ(reading("cursor_start"), c.row_height - 2);
+        EXPECT_EQ(reading("cursor_end"), c.row_height - 1);
+    }
+    expect_crtc(client_readings(r.Console, "vga"), Crtc640x200);
+    expect_bochs_rates(bochs::log_section(r.Log, "[fontload 1114]"), "31.6", 120);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooVgaModes,
                          ::testing::Values(bochs::CardModel::Voodoo3, bochs::CardModel::Banshee),
                          model_label);

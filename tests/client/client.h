@@ -71,6 +71,7 @@ void command_display_start(const char* const* args);
 void command_retrace(const char* const* args);
 // client_font.cpp
 void command_font(const char* const* args);
+void command_font_load(const char* const* args);
 // client_dos.cpp: DOS output and input, the DBCS table, memory blocks, vectors, and
 // staying resident.
 void command_print(const char* const* args);

@@ -2,6 +2,7 @@
 #include "hw/platform.h"
 #include "hw/vga_ports.h"
 #include "tests/client/client.h"
+#include "tests/client/client_fields.h"
 #include "transient/console_print.h"
 
 namespace {
@@ -44,4 +45,23 @@ void command_font(const char* const*) {
         }
     select_font_plane(false);
     console_print("font: %d rows differ from the ROM 8x8 set\n", differences);
+}
+
+// A character generator call (AX given, BL = 0: block 0) and the text screen it leaves:
+// the BIOS data area's rows and character height, the CRTC's row height, the lines its
+// display end shows and the rows they hold, and the cursor's lines.
+void command_font_load(const char* const* args) {
+    video_call(uint16_t(parse_hex(args[0])), 0, 0, 0);
+    out_field_dec("fontload.bios_rows", far_read8(FarAddress{0x0484, 0}) + 1u);
+    out_field_dec("fontload.bios_height", far_read16(FarAddress{0x0485, 0}));
+    uint16_t crtc = crtc_port();
+    uint8_t cell = uint8_t((indexed_read(crtc, 0x09) & 0x1F) + 1);
+    uint8_t overflow = indexed_read(crtc, 0x07);
+    uint16_t lines = uint16_t(indexed_read(crtc, 0x12) + ((overflow >> 1 & 1) << 8) +
+                              ((overflow >> 6 & 1) << 9) + 1);
+    out_field_dec("fontload.row_height", cell);
+    out_field_dec("fontload.lines", lines);
+    out_field_dec("fontload.rows_shown", lines / cell);
+    out_field_dec("fontload.cursor_start", indexed_read(crtc, 0x0A) & 0x1F);
+    out_field_dec("fontload.cursor_end", indexed_read(crtc, 0x0B) & 0x1F);
 }

@@ -34,6 +34,7 @@ const Command Commands[] = {
     {"start", 1, command_display_start},
     {"retrace", 0, command_retrace},
     {"font", 0, command_font},
+    {"fontload", 1, command_font_load},
     {"print", 0, command_print},
     {"keys", 1, command_keys},
     {"dbcs", 0, command_dbcs},

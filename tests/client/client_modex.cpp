@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint8_t SeqReset = 0x00;
-constexpr uint8_t SeqMemoryMode = 0x04;
 constexpr uint8_t SeqResetAsynchronous = 0x01;
 constexpr uint8_t SeqRunning = 0x03;
 constexpr uint8_t Unchained = 0x06;     // chain 4 off, odd/even off, extended memory

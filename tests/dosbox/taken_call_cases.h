@@ -21,7 +21,8 @@ constexpr TakenCallCase TakenCallCases[] = {
     {0x00FF, 0, 0, 0, true, true},
     {0x0100, 0x0607, 0, 0, false, false},  // cursor shape, as it is
     {0x0F00, 0, 0, 0, false, false},
-    {0x1130, 0x0000, 0, 0, false, false},  // font information
+    {0x1007, 0x0000, 0, 0, false, false},  // read a palette register
+    {0x1130, 0x0000, 0, 0, true, true},    // the character generator: font information
     {0x1A00, 0, 0, 0, false, false},
     {0x4E00, 0, 0, 0, false, false},
     {0x4F00, 0, 0, 0, true, true},

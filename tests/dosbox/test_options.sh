@@ -26,4 +26,15 @@ expect_text WORD.TXT invalid_word
 expect_same BEFORE.TXT AFTER.TXT
 expect_text HELP3.TXT usage_text
 expect_text STATUS.TXT status_text
+
+# A number is taken as it is written: text after the digits, letters and a number past
+# 16 bits are refused with the option's message and change nothing.
+session_begin
+session_run "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QUORVEL -x4x > X4X.TXT" "QUORVEL -xabc > XABC.TXT" "QUORVEL -w65537 > W65537.TXT" \
+    "QUORVEL -m66400 > M66400.TXT" "QUORVEL > AFTER.TXT"
+for file in X4X XABC; do expect_line $file.TXT "Invalid -x option"; done
+expect_line W65537.TXT "Invalid -w option"
+expect_line M66400.TXT "Invalid -m option"
+expect_text AFTER.TXT status_text
 finish

@@ -12,7 +12,7 @@ extra=("132 720 240 8 15780 6000" "133 720 240 16 15780 6000")
 bad_clock="-# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 99999999999 15780 6000"
 list_with_record() { mode_list_text "${extra[@]}"; status_text center_x=4; }
 refused_record() {
-    echo "Invalid -# record 640x480: the card makes no clock near 1215752191 Hz (the nearest is 134998285 Hz)"
+    echo "Invalid -# record 640x480: DotClockHZ \"99999999999\" does not fit its field (-2147483648 to 2147483647)"
     status_text center_x=4
 }
 

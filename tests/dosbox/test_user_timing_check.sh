@@ -34,4 +34,16 @@ expect_line OWN.TXT "QVTUNE judges against pal, the monitor of the resident QUOR
 expect_line OWN.TXT "Added to the resident QUORVEL as modes 12ch (8 bits per pixel) and 12dh (16 bits per pixel)."
 expect_text VGA.TXT warning
 expect_line VGA.TXT "Warning: 640x480 taken with a line rate of 31469.8 Hz, outside 15-17 kHz"
+
+# Words that are no number of their field, each named with the record's size.
+wrapped="-# 864 640 640 728 808 856 66400 240 240 241 243 262 1 1 0 1 0 13633920 15780 6000"
+letters="-# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 abc 15780 6000"
+long_clock="-# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 4294967960 15780 6000"
+session_begin
+session_run "PCISHIM > NUL" "QUORVEL > NUL" \
+    "QUORVEL $wrapped > WRAPPED.TXT" "QUORVEL $letters > LETTERS.TXT" \
+    "QUORVEL $long_clock > LONG.TXT"
+expect_line WRAPPED.TXT 'Invalid -# record 640x480: VTotal "66400" does not fit its field (-32768 to 32767)'
+expect_line LETTERS.TXT 'Invalid -# record 640x480: DotClockHZ "abc" is not a number'
+expect_line LONG.TXT 'Invalid -# record 640x480: DotClockHZ "4294967960" does not fit its field (-2147483648 to 2147483647)'
 finish

@@ -87,7 +87,7 @@ TEST_F(BuiltinTimingOnTheMonitor, ASizeWithoutATimingGetsThe640x200Timing) {
             ASSERT_EQ(mode_table_add(entry), 1);
         }
         int10(0x0012);
-        retime_vga_graphics(1024, 768, Placement{});
+        retime_vga_picture(1024, 768, Placement{}, 0);
         sim::MonitorView m = pc.monitor();
         EXPECT_EQ(m.active_width, 640);
         EXPECT_EQ(m.active_height, 200);

@@ -129,9 +129,12 @@ TEST_F(Capture, DoubleScanAndHighBits) {
     EXPECT_EQ(record().Height, 0x8F + 768 + 1);
 }
 
-// The record keeps its mode numbers and flags; the clock is the one running now.
-TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
+// The record keeps its mode numbers, flags and rates (the -i report reckons those from
+// the clock and the totals); the clock is the one running now.
+TEST_F(Capture, ClockOfTheRunningClock) {
     ModeEntry& r = record();
+    r.HorzHZ = 1;
+    r.VertHZ = 2;
     r.ModeNumber = 0xFFFF;
     r.RealMode = 0xFFFF;
     r.HSyncNegative = 1;
@@ -143,8 +146,8 @@ TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
     EXPECT_EQ(r.HSyncNegative, 1);
     EXPECT_EQ(r.Interlace, 1);
     EXPECT_EQ(r.DotClockHZ, 25175000);
-    EXPECT_EQ(r.HorzHZ, 31468);
-    EXPECT_EQ(r.VertHZ, 7008);  // not interlaced, whatever the flag says
+    EXPECT_EQ(r.HorzHZ, 1);
+    EXPECT_EQ(r.VertHZ, 2);
 
     struct Case {
         uint8_t misc, clocking_mode;
@@ -161,7 +164,6 @@ TEST_F(Capture, ClockAndFrequenciesOfTheRunningClock) {
         pc.set_misc(c.misc);
         capture_crtc_timing(record());
         EXPECT_EQ(r.DotClockHZ, c.clock) << int(c.misc);
-        EXPECT_EQ(r.HorzHZ, c.clock / 800);
     }
 }
 

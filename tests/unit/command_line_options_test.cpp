@@ -42,7 +42,17 @@ TEST_F(CommandLineOptions, EachOptionAsTheTableGivesIt) {
         {{"-w0"}, wait_time, 0, 1, ""},
         {{"-w255"}, wait_time, 255, 1, ""},
         {{"-w256"}, wait_time, 5, 1, "Invalid -w option\n"},
-        {{"-w65537"}, wait_time, 1, 1, ""},  // only the low 16 bits count
+        {{"-w65537"}, wait_time, 5, 1, "Invalid -w option\n"},  // not cut to its low 16 bits
+        {{"-m66400"}, memory_mb, 16, 1, "Invalid -m option\n"},  // not 864
+        {{"-m-40000"}, memory_mb, 16, 1, "Invalid -m option\n"},
+        {{"-w4x"}, wait_time, 5, 1, "Invalid -w option\n"},  // text after the digits
+        {{"-xabc"}, center_x, 0, 1, "Invalid -x option\n"},
+        {{"-x4x"}, center_x, 0, 1, "Invalid -x option\n"},
+        {{"-x-"}, center_x, 0, 1, "Invalid -x option\n"},
+        {{"-x+4"}, center_x, 4, 1, ""},
+        {{"-y2.5"}, center_y, 0, 1, "Invalid -y option\n"},
+        {{"-13x"}, sync_delay, 0, 1, "Invalid -1 option\n"},
+        {{"-2 "}, disp_delay, 0, 1, "Invalid -2 option\n"},
         {{"-x-16"}, center_x, -16, 1, ""},
         {{"-x16"}, center_x, 16, 1, ""},
         {{"-x17"}, center_x, 0, 1, "Invalid -x option\n"},

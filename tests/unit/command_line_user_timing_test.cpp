@@ -119,11 +119,18 @@ TEST_F(UserTiming, TheWalkGoesOnAfterTheTwentiethValue) {
     EXPECT_EQ(options().Enabled, 0);
 }
 
-TEST_F(UserTiming, AFullTableDropsTheRecordSilently) {
-    add_new_sizes(23);
+TEST_F(UserTiming, AFullTableSaysSoAndChangesNothing) {
+    add_new_sizes(22);
     EXPECT_EQ(used_slots(), ModeSlots);
-    EXPECT_TRUE(slots_of(400 + 8 * 22, 240).empty());
     EXPECT_EQ(take_console(), "");
+    std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&state().Block),
+                                reinterpret_cast<const uint8_t*>(&state().Block + 1));
+    add_new_sizes(23);
+    EXPECT_TRUE(slots_of(400 + 8 * 22, 240).empty());
+    EXPECT_EQ(take_console(), "Invalid -# record 576x240: the mode table is full\n");
+    std::vector<uint8_t> after(reinterpret_cast<const uint8_t*>(&state().Block),
+                               reinterpret_cast<const uint8_t*>(&state().Block + 1));
+    EXPECT_EQ(after, before);
 }
 
 // A replacement needs no free slot: a full table takes a record of a size it offers.
@@ -194,9 +201,27 @@ TEST_F(UserTiming, ARecordTheCardCannotShowIsRefusedWithTheReason) {
          "Invalid -# record 640x480: a vertical sync pulse must be 1 to 16 lines\n"},
         {"a vertical sync of 17 lines", changed({{11, "258"}}),
          "Invalid -# record 640x480: a vertical sync pulse must be 1 to 16 lines\n"},
+        // Words that are no number of their field, each by the field's name.
         {"a clock typed with two digits too many", changed({{18, "99999999999"}}),
-         "Invalid -# record 640x480: the card makes no clock near 1215752191 Hz (the nearest "
-         "is 134998285 Hz)\n"},
+         "Invalid -# record 640x480: DotClockHZ \"99999999999\" does not fit its field "
+         "(-2147483648 to 2147483647)\n"},
+        {"a clock past 32 bits", changed({{18, "4294967960"}}),
+         "Invalid -# record 640x480: DotClockHZ \"4294967960\" does not fit its field "
+         "(-2147483648 to 2147483647)\n"},
+        {"a total past 16 bits", changed({{7, "66400"}}),
+         "Invalid -# record 640x480: VTotal \"66400\" does not fit its field (-32768 to "
+         "32767)\n"},
+        {"below a 16-bit field", changed({{13, "-32769"}}),
+         "Invalid -# record 640x480: HSyncNegative \"-32769\" does not fit its field (-32768 "
+         "to 32767)\n"},
+        {"letters", changed({{18, "abc"}}),
+         "Invalid -# record 640x480: DotClockHZ \"abc\" is not a number\n"},
+        {"text after the digits", changed({{1, "864x"}}),
+         "Invalid -# record 640x480: HTotal \"864x\" is not a number\n"},
+        {"a sign alone", changed({{14, "-"}}),
+         "Invalid -# record 640x480: VSyncNegative \"-\" is not a number\n"},
+        {"the first of two bad words", changed({{3, "+x"}, {19, "1e4"}}),
+         "Invalid -# record 640x480: HBlankStart \"+x\" is not a number\n"},
         {"no clock", changed({{18, "0"}}),
          "Invalid -# record 640x480: the card makes no clock near 0 Hz (the nearest is 82603 "
          "Hz)\n"},

@@ -2,6 +2,7 @@
 // by the generator, so that each mode the system re-times reaches it in range; sizes
 // it cannot make leave the list; the resident copy keeps the monitor for later runs.
 #include "installer_run_fixture.h"
+#include "tests/expected/expected_text.h"
 #include "timing/builtin_timings.h"
 #include "timing/range_check.h"
 #include <cstring>
@@ -129,8 +130,10 @@ TEST_F(MonitorOption, TheResidentCopyKeepsTheMonitorForLaterRuns) {
     EXPECT_EQ(monitor.FrameRateMin, 5000u);
     EXPECT_EQ(monitor.FrameRateMax, 5000u);
     run({"-x2"});
-    EXPECT_NE(pc.console().find("true interlace = off\n\t monitor = pal\n"),
-              std::string::npos);
+    // The PAL rates cannot carry the card's own 1024x768 modes: -r turned them off.
+    EXPECT_EQ(pc.console(),
+              expected_text::status({{"original VESA 1024x768", "off"}, {"center_x", "2"}}) +
+                  "\t monitor = pal\n");
     pc.push_keys(std::string(20, ' '));
     run({"-l"});
     EXPECT_EQ(pc.console().find("Modes made for the monitor pal\n\n\noriginal VESA mode 105"), 0u);

@@ -161,4 +161,41 @@ TEST_F(ModeXSizeTiming, ASizeNoTimingHoldsSaysItWasShownWithTheFallback) {
         << pc.console();
 }
 
+// The 320x400 unchained picture on the monitor: every second row of it, from the top
+// to the bottom, the CRTC stepping two rows of memory a line.
+TEST_F(ModeXSizeTiming, The320x400PictureShowsEverySecondRowTopToBottom) {
+    install();
+    set_tweak(*find_mode_x_tweak("320x400"));
+    // Row y in colour y mod 256, 256 distinct colours; unchained, pixel x of row y lies
+    // at plane x mod 4 of address 80 y + x / 4, that is byte 320 y + x.
+    pc.out8(0x3C8, 0);
+    for (int i = 0; i < 256; ++i) {
+        pc.out8(0x3C9, uint8_t(i & 63));
+        pc.out8(0x3C9, uint8_t(i >> 6));
+        pc.out8(0x3C9, 0);
+    }
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 320; ++x) pc.video_memory()[y * 320 + x] = uint8_t(y);
+    sim::Picture picture = pc.picture();
+    ASSERT_GT(picture.width, 0);
+    auto colour = [](int index) {
+        // The DAC's six bits scaled to eight, rounded, as the picture shows them.
+        auto widen = [](int six) { return uint8_t((six * 255 + 31) / 63); };
+        return sim::Rgb{widen(index & 63), widen(index >> 6), 0};
+    };
+    std::vector<int> shown;
+    for (int y = 0; y < picture.height; ++y) {
+        sim::Rgb dot = picture.at(picture.width / 2, y);
+        for (int index = 0; index < 256; ++index) {
+            if (dot == colour(index) && (shown.empty() || shown.back() != index)) {
+                shown.push_back(index);
+                break;
+            }
+        }
+    }
+    std::vector<int> every_second_row;
+    for (int row = 0; row < 400; row += 2) every_second_row.push_back(row % 256);
+    EXPECT_EQ(shown, every_second_row);
+}
+
 }  // namespace

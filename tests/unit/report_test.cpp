@@ -111,8 +111,10 @@ TEST_F(Reports, LastModeXShowsEveryPrintedFieldOfTheSlot) {
     last.Width = -320;
     last.Height = 240;
     last.DotClockHZ = 12587500;
-    last.HorzHZ = 31469;
-    last.VertHZ = 5994;
+    // The rates are the report's own reckoning from the clock and the totals, whatever
+    // the record's rate fields hold.
+    last.HorzHZ = 1;
+    last.VertHZ = 2;
     pc.push_keys(" ");
     print_last_modex();
     EXPECT_EQ(
@@ -122,7 +124,7 @@ TEST_F(Reports, LastModeXShowsEveryPrintedFieldOfTheSlot) {
         "HTotal....... 1\nHDispEnd..... 2\nHBlankStart.. 3\nHSyncStart... 4\nHSyncEnd..... 5\n"
         "HBlankEnd.... 6\nVTotal....... 7\nVDispEnd..... 8\nVBlankStart.. 9\nVSyncStart... 10\n"
         "VSyncEnd..... 11\nVBlankEnd.... 12\nDoubleScan... 15\nInterlace.... 16\n"
-        "DotClockHZ... 12587500\nHorz HZ...... 31469\nVert HZ...... 5994\n"
+        "DotClockHZ... 12587500\nHorz HZ...... 12587500\nVert HZ...... 179821428\n"
         // No timing is of that size.
         "Shown with... the 640x200 fallback: no timing holds this size\n");
 }

@@ -2,6 +2,7 @@
 // mode 13h set starts, ending in a re-timing from the CRTC's current picture size.
 #include "resident_fixture.h"
 #include "timing/capture.h"
+#include "timing/frequency.h"
 #include <iterator>
 
 namespace {
@@ -37,12 +38,14 @@ protected:
     }
     bool at_15_khz() { return pc.monitor().hfreq_hz < 20000; }
 
-    // The 19 fields of a captured record as -i reports them, in its order.
+    // The 19 fields of a captured record as -i reports them, in its order: the rates
+    // reckoned from the clock and the totals.
     static std::vector<int32_t> reported(const ModeEntry& e) {
         return {e.Width,     e.Height,      e.HTotal,     e.HDispEnd,   e.HBlankStart,
                 e.HSyncStart, e.HSyncEnd,   e.HBlankEnd,  e.VTotal,     e.VDispEnd,
                 e.VBlankStart, e.VSyncStart, e.VSyncEnd,  e.VBlankEnd,  e.DoubleScan,
-                e.Interlace, e.DotClockHZ,  e.HorzHZ,     e.VertHZ};
+                e.Interlace, e.DotClockHZ,  horizontal_frequency(e.DotClockHZ, e.HTotal),
+                vertical_frequency(e.DotClockHZ, e.HTotal, e.VTotal, 0)};
     }
 
     void ticks(int count) {
@@ -139,73 +142,6 @@ TEST_F(TimerHook, AModeXVariantWrittenAfterTheModeSetGetsTheTimingOfItsSize) {
     EXPECT_EQ(view.vtotal, 263);
     EXPECT_EQ(view.active_width, 640);
     EXPECT_EQ(view.active_height, 240);
-}
-
-// Mode X variants as programs write them over mode 13h: port and value in order.
-struct PortWrite {
-    uint16_t port;
-    uint8_t value;
-};
-struct ModeXVariant {
-    const char* what;
-    std::vector<PortWrite> writes;
-};
-const PortWrite Unchain[] = {{0x3C4, 0x04}, {0x3C5, 0x06}, {0x3D4, 0x14}, {0x3D5, 0x00},
-                             {0x3D4, 0x17}, {0x3D5, 0xE3}};
-std::vector<PortWrite> unchained(std::vector<PortWrite> more) {
-    std::vector<PortWrite> writes(std::begin(Unchain), std::end(Unchain));
-    writes.insert(writes.end(), more.begin(), more.end());
-    return writes;
-}
-std::vector<PortWrite> crtc(std::vector<std::pair<uint8_t, uint8_t>> values) {
-    std::vector<PortWrite> writes;
-    for (auto [index, value] : values) {
-        writes.push_back({0x3D4, index});
-        writes.push_back({0x3D5, value});
-    }
-    return writes;
-}
-std::vector<PortWrite> operator+(std::vector<PortWrite> a, const std::vector<PortWrite>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-const std::vector<std::pair<uint8_t, uint8_t>> Vertical480 = {
-    {0x11, 0x2C}, {0x06, 0x0D}, {0x07, 0x3E}, {0x09, 0x41}, {0x10, 0xEA},
-    {0x11, 0xAC}, {0x12, 0xDF}, {0x15, 0xE7}, {0x16, 0x06}};
-const ModeXVariant ModeXVariants[] = {
-    {"mode 13h as the BIOS set it", {}},
-    {"unchained 320x200", unchained({})},
-    {"320x400: rows of one line", unchained(crtc({{0x09, 0x40}}))},
-    {"320x240", unchained({{0x3C2, 0xE3}}) + crtc(Vertical480)},
-    {"360x240: the 28 MHz clock and a wider line",
-     unchained({{0x3C2, 0xE7}}) +
-         crtc({{0x11, 0x2C}, {0x00, 0x6B}, {0x01, 0x59}, {0x02, 0x5A}, {0x03, 0x8E},
-               {0x04, 0x5E}, {0x05, 0x8A}}) +
-         crtc(Vertical480)},
-};
-
-// What the capture after the wait finds of each variant is what it finds in the
-// registers of a mode 13h that nothing re-timed, with the program's writes over it.
-TEST_F(TimerHook, TheCaptureFindsWhatTheProgramMadeOfTheBiosMode13h) {
-    for (const ModeXVariant& v : ModeXVariants) {
-        SCOPED_TRACE(v.what);
-        options().VgaHookEnabled = 0;
-        int10(0x0013);
-        for (const PortWrite& w : v.writes) pc.out8(w.port, w.value);
-        ModeEntry unretimed{};
-        capture_crtc_timing(unretimed);
-
-        options().VgaHookEnabled = 1;
-        int10(0x0013);
-        EXPECT_NEAR(pc.monitor().hfreq_hz, 15780, 40) << "from the mode set on";
-        for (const PortWrite& w : v.writes) pc.out8(w.port, w.value);
-        ticks(5);
-        EXPECT_TRUE(retimed());
-        ModeEntry captured = block().Modes.Slot[LastModeXSlot];
-        captured.Width = unretimed.Width;  // taken out by the look above
-        EXPECT_EQ(reported(captured), reported(unretimed));
-        EXPECT_TRUE(at_15_khz());
-    }
 }
 
 TEST_F(TimerHook, AWaitOfOneRetimesOnTheFirstTick) {

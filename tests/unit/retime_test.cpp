@@ -149,7 +149,7 @@ const Sequence Sequences[] = {
     {"text80",
      0x0003,
      0,
-     [] { retime_text80(Placement{}); },
+     [] { retime_vga_picture(640, 200, Placement{}, 8); },
      {{RegGroup::Misc, 0, 0x0C, 0x04},      // the fixed clock
       {RegGroup::Seq, 0x01, 0x09, 0x09},    // divided by 2, 8-dot characters
       {RegGroup::Crtc, 0x09, 0x9F, 0x07}},  // 8 lines per row, no double scan
@@ -162,7 +162,7 @@ const Sequence Sequences[] = {
     {"text40",
      0x0001,
      0,
-     [] { retime_text40(Placement{}); },
+     [] { retime_vga_picture(320, 200, Placement{}, 8); },
      {{RegGroup::Crtc, 0x09, 0x1F, 0x07}},
      320,
      200,
@@ -174,7 +174,7 @@ const Sequence Sequences[] = {
     {"graphics_interlaced",
      0x0012,
      0,
-     [] { retime_vga_graphics(640, 480, Placement{}); },
+     [] { retime_vga_picture(640, 480, Placement{}, 0); },
      {{RegGroup::Crtc, 0x13, 0xFF, 0x50}},
      640,
      240,
@@ -186,7 +186,7 @@ const Sequence Sequences[] = {
     {"graphics",
      0x000D,
      0,
-     [] { retime_vga_graphics(320, 200, Placement{}); },
+     [] { retime_vga_picture(320, 200, Placement{}, 0); },
      {{RegGroup::Crtc, 0x13, 0xFF, 0x14}},
      320,
      200,
@@ -295,7 +295,7 @@ TEST_F(Retime, DoubleScanTiming) {
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0);
 
     bios_mode(0x0012);
-    retime_vga_graphics(640, 100, Placement{});
+    retime_vga_picture(640, 100, Placement{}, 0);
     EXPECT_EQ(pc.card_reg(0x5C) & 0x10, 0x10u);
     EXPECT_EQ(pc.crtc(0x09) & 0x80, 0x80);
     EXPECT_TRUE(pc.monitor().double_scan);
@@ -304,7 +304,7 @@ TEST_F(Retime, DoubleScanTiming) {
 // The text modes run from the card's fixed crystal clock.
 TEST_F(Retime, Text80UsesTheFixedClock) {
     bios_mode(0x0003);
-    retime_text80(Placement{});
+    retime_vga_picture(640, 200, Placement{}, 8);
     sim::MonitorView m = pc.monitor();
     EXPECT_NEAR(m.clock_hz, 14161000, 1);
     EXPECT_EQ(m.char_width, 8);
@@ -320,7 +320,7 @@ TEST_F(Retime, Text80ClockWindow) {
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
         replace_640x200(c.clock);
         bios_mode(0x0003);
-        retime_text80(Placement{});
+        retime_vga_picture(640, 200, Placement{}, 8);
         expect_timing_write_order(writes());
         EXPECT_EQ(written(writes(), RegGroup::Card, PllCtrl0), !c.fixed) << c.clock;
         EXPECT_EQ(pc.misc() & 0x0C, c.fixed ? 0x04 : 0x0C) << c.clock;
@@ -334,7 +334,7 @@ TEST_F(Retime, Text80ClockWindow) {
 TEST_F(Retime, GraphicsInterlacedOffsetWrapsAt8Bits) {
     bios_mode(0x0012);
     pc.set_crtc(0x13, 0x90);
-    retime_vga_graphics(640, 480, Placement{});
+    retime_vga_picture(640, 480, Placement{}, 0);
     EXPECT_EQ(pc.crtc(0x13), 0x20);
 }
 
