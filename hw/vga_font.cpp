@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr uint16_t FontCharacters = 256;
-constexpr uint16_t GlyphSlotLines = 32;
 // Font blocks 0 to 3 start 16 KB apart, 4 to 7 8 KB after them.
 constexpr uint16_t LowBlockBytes = 0x4000;
 constexpr uint16_t HighBlockOffset = 0x2000;
@@ -36,7 +34,7 @@ void font_keep_even_lines(uint8_t block, uint16_t lines) {
         port_write8(uint16_t(setting.IndexPort + 1), setting.Value);
     }
     uint16_t glyph = uint16_t((block & 3) * LowBlockBytes + (block >> 2 & 1) * HighBlockOffset);
-    for (uint16_t c = 0; c < FontCharacters; ++c, glyph = uint16_t(glyph + GlyphSlotLines))
+    for (uint16_t c = 0; c < FontCharacters; ++c, glyph = uint16_t(glyph + GlyphSlotBytes))
         for (uint16_t line = 1; line < lines; ++line)
             copy_far(FarAddress{uint16_t(glyph + line), GraphicsSegment},
                      FarAddress{uint16_t(glyph + 2 * line), GraphicsSegment}, 1);

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+constexpr uint16_t FontCharacters = 256;
+constexpr uint16_t GlyphSlotBytes = 32;  // a byte a line, whatever the font's height
+
 // Keeps every other scan line of each glyph of a font block (block 0 to 7): lines 0,
 // 2, 4, ... become lines 0, 1, 2, ..., `lines` of them, so that rows of half the font's
 // height show the whole character, its odd lines left out. The sequencer and graphics

@@ -10,7 +10,9 @@
 #include "installer/settings_reading.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/decimal_text.h"
 #include "timing/frequency.h"
+#include "timing/vga_pictures.h"
 #include "transient/console_print.h"
 #include "transient/monitor_option.h"
 #include "transient/user_timing_check.h"
@@ -49,7 +51,20 @@ void check_true_interlace(ResidentOptions& options) {
 
 bool is_option_word(const char* word) { return word[0] == '-' || word[0] == '/'; }
 
-bool is_user_timing_word(const char* word) { return word[1] == '#' && word[2] == '\0'; }
+// "-#" for the VBE modes of the record's size, "-#MM" for the record of the standard
+// VGA mode MM (two hexadecimal digits) alone.
+bool is_user_timing_word(const char* word) {
+    if (word[1] != '#') return false;
+    return word[2] == '\0' ||
+           (hex_digit(word[2]) >= 0 && hex_digit(word[3]) >= 0 && word[4] == '\0');
+}
+
+// The VGA mode a "-#MM" word names, NoVgaMode for "-#" or a mode that is not re-timed.
+uint16_t user_timing_vga_mode(const char* word) {
+    if (word[2] == '\0') return NoVgaMode;
+    uint16_t mode = uint16_t(hex_digit(word[2]) * 16 + hex_digit(word[3]));
+    return vga_mode_retimed(mode) ? mode : NoVgaMode;
+}
 
 // The size the card reports unless the options named one; the VBE services need it
 // in bytes.
@@ -116,7 +131,7 @@ uint16_t apply_option(const char* text) {
     }
 }
 
-void add_user_timing(const char* const* values) {
+void add_user_timing(uint16_t vga_mode, const char* const* values) {
     ModeEntry entry = {};
     WordRefusal refusal{};
     uint16_t next = 0;
@@ -136,7 +151,21 @@ void add_user_timing(const char* const* values) {
     }
     TimingRecord timing{};
     copy_timing_fields(timing, entry);
-    add_timing_record(timing, UserTimingRefusal);
+    if (vga_mode == NoVgaMode) {
+        add_timing_record(timing, UserTimingRefusal);
+        return;
+    }
+    if (user_timing_accepted(timing, monitor_in_force(), UserTimingRefusal, "\n") == 0) return;
+    // The mode's picture fills the record's timing, no more and no less.
+    const PictureSize& picture = vga_mode_picture(vga_mode);
+    if (entry.Width != picture.Width || entry.Height != picture.Height) {
+        const char* pad = vga_mode_pad(vga_mode);
+        console_print("Invalid -#%s%x record %dx%d: mode %s%xh is shown as %dx%d\n", pad, vga_mode,
+                      int(entry.Width), int(entry.Height), pad, vga_mode, int(picture.Width),
+                      int(picture.Height));
+        return;
+    }
+    mode_table_set_vga_record(vga_record_of(vga_mode), entry);
 }
 
 void add_timing_record(const TimingRecord& timing, const char* refusal) {
@@ -160,13 +189,14 @@ uint16_t apply_option_words(uint16_t count, const char* const* words) {
             return 0;
         }
         if (is_user_timing_word(word)) {
+            uint16_t vga_mode = user_timing_vga_mode(word);
             // A record cut short by the end of the line is refused rather than read
-            // from whatever follows the list.
-            if (count - i - 1 < UserTimingValues) {
+            // from whatever follows the list, and so is one for no VGA mode re-timed.
+            if (count - i - 1 < UserTimingValues || (word[2] != '\0' && vga_mode == NoVgaMode)) {
                 console_print("Invalid command line option\n");
                 return 0;
             }
-            add_user_timing(words + i + 1);
+            add_user_timing(vga_mode, words + i + 1);
             i += UserTimingValues;
         } else if (apply_option(word + 1) == 0) {
             return 0;

@@ -5,12 +5,11 @@
 #include "transient/settings_file.h"
 #include "transient/text_lines.h"
 #include "resident/program_state.h"
-#include "timing/limit_text.h"
 #include "timing/modeline.h"
 
 namespace {
 
-constexpr uint16_t MaxWords = 128;
+constexpr uint16_t MaxWords = 64;  // three -# records and an option
 constexpr uint16_t MaxPrefix = MaxPathName + 16;
 
 // The installer runs once and alone: its records live in its data rather than on its
@@ -38,11 +37,13 @@ uint16_t split_words(char* text) {
     return count;
 }
 
-void skip(const char* reason) { console_print("%s; the line is skipped.\n", reason); }
+constexpr char Skipped[] = "; the line is skipped.\n";
+
+void skip(const char* reason) { console_print("%s%s", reason, Skipped); }
 
 void apply_line(char* line) {
     if (lines.TooLong) {
-        skip(LimitText<Text("it is longer than "), MaxTextLine - 1, Text(" characters")>);
+        console_print("it is longer than %d characters%s", int(MaxTextLine - 1), Skipped);
         return;
     }
     line[settings_comment(line)] = '\0';
@@ -57,7 +58,7 @@ void apply_line(char* line) {
     }
     uint16_t count = split_words(line);
     if (count > MaxWords)
-        return skip(LimitText<Text("it has more than "), MaxWords, Text(" words")>);
+        return (void)console_print("it has more than %d words%s", int(MaxWords), Skipped);
     before = program_state().Block;
     if (apply_option_words(count, words) != 0) return;
     program_state().Block = before;

@@ -57,7 +57,10 @@ uint16_t resident_true_interlace() {
 
 // The one timing /S keeps, once offered.
 const TimingRecord* offered;
-void offered_timing(uint16_t, TimingRecord& t) { t = *offered; }
+uint16_t offered_timing(uint16_t, TimingRecord& t) {
+    t = *offered;
+    return NoVgaMode;
+}
 
 }  // namespace
 
@@ -67,7 +70,7 @@ int offer_timing(const TimingRecord& t, const TuneRequest& request, const Monito
     if (asked > 0) print_rate_note(t, asked, request.Monitor, r);
     if (inside == 0) return TuneRefused;
     print_interlace_kind(t, resident_true_interlace());
-    print_quorvel_line(t);
+    print_quorvel_line(t, NoVgaMode);
     int code = request.AddToResident ? add_to_resident(t) : TuneDone;
     if (code != TuneDone || !request.SaveToFile) return code;
     offered = &t;

@@ -16,8 +16,8 @@ constexpr char Comment = '#';
 
 // QVTUNE runs alone, so its buffers live in its data.
 TextLines& reader = scratch.Step.Modelines;
-Modeline modeline;
-TimingRecord timing;
+Modeline& modeline = scratch.Step.FileModeline;
+TimingRecord& timing = scratch.Step.FileTiming;
 
 bool next_line() { return next_text_line(reader); }
 

@@ -51,20 +51,38 @@ struct Session {
 
 Session session;
 
+// A timing of the table as the table holds it: a VGA mode record, named after its mode,
+// or a pair of VBE modes of its size.
+bool vga_record_entry(const ModeEntry& entry) { return entry.ModeNumber <= LastVgaMode; }
+
+void put_timing(const ModeEntry& entry) {
+    if (vga_record_entry(entry))
+        mode_table_set_vga_record(vga_record_of(entry.ModeNumber), entry);
+    else
+        mode_table_add(entry);
+}
+
+// Whether two entries hold the same timing of the table: the same record, or the same
+// pair.
+bool same_timing(const ModeEntry& a, const ModeEntry& b) {
+    if (vga_record_entry(a) || vga_record_entry(b)) return a.ModeNumber == b.ModeNumber;
+    return a.Width == b.Width && a.Height == b.Height;
+}
+
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old. Each timing
-// replaces the pair of modes of its size.
+// replaces its record or the pair of modes of its size.
 uint16_t store(const Placement& s, const ModeEntry* timings, uint16_t count) {
     if (copy_out_resident_block(session.ResidentState) == 0) return 0;
     program_state().Block.Options.Picture = s;
-    for (uint16_t i = 0; i < count; ++i) mode_table_add(timings[i]);
+    for (uint16_t i = 0; i < count; ++i) put_timing(timings[i]);
     write_block_back(session.ResidentState);
     return 1;
 }
 
 void put_everything_back(const Placement& saved) {
     if (copy_out_resident_block(session.ResidentState) == 0) return;
-    for (uint16_t i = 0; i < session.OriginalCount; ++i) mode_table_add(session.Original[i]);
+    for (uint16_t i = 0; i < session.OriginalCount; ++i) put_timing(session.Original[i]);
     write_block_back(session.ResidentState);
     store(saved, nullptr, 0);
 }
@@ -79,17 +97,14 @@ void list_added_modes() {
     }
 }
 
-// The VGA modes the pattern is drawn in, by the picture size whose timing the resident
-// copy re-times them with.
+// The VGA modes the pattern is drawn in, each re-timed with its record.
 constexpr uint16_t PatternVgaModes[] = {TextMode, PlanarMode, PackedVgaMode};
 
-const PictureSize* vga_picture(uint16_t mode) {
+bool vga_mode(uint16_t mode) {
     for (uint16_t m : PatternVgaModes)
-        if (m == mode) return &vga_mode_picture(mode);
-    return nullptr;
+        if (m == mode) return true;
+    return false;
 }
-
-bool vga_mode(uint16_t mode) { return vga_picture(mode) != nullptr; }
 
 // The mode to start with, NoMode when the request is none of the pattern's modes.
 uint16_t starting_mode(uint16_t requested) {
@@ -107,15 +122,14 @@ uint16_t starting_mode(uint16_t requested) {
 }
 
 // The table entry whose timing the resident copy gives the mode: its own, or for a
-// VGA mode the first of the picture size it is re-timed to.
+// VGA mode its record.
 const ModeEntry* timing_of(uint16_t mode) {
+    if (vga_mode(mode)) return &vga_record(vga_record_of(mode));
     const ModeTable& table = program_state().Block.Modes;
-    const PictureSize* vga = vga_picture(mode);
     for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
         const ModeEntry& entry = table.Slot[slot];
-        if (entry.ModeNumber == NoMode || entry.ModeNumber < FirstAddedMode) continue;
-        if (vga ? entry.Width == vga->Width && entry.Height == vga->Height
-                : entry.ModeNumber == mode)
+        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
+            entry.ModeNumber == mode)
             return &entry;
     }
     return nullptr;
@@ -167,8 +181,7 @@ bool step_mode(int16_t direction) {
 KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
     const ModeEntry* kept = nullptr;
     for (uint16_t i = 0; i < session.OriginalCount; ++i)
-        if (session.Original[i].Width == entry.Width && session.Original[i].Height == entry.Height)
-            kept = &session.Original[i];
+        if (same_timing(session.Original[i], entry)) kept = &session.Original[i];
     TimingRecord timing{}, original{};
     mode_entry_to_timing(timing, entry);
     mode_entry_to_timing(original, kept ? *kept : entry);
@@ -185,16 +198,18 @@ KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
 }
 
 // The key on the mode on screen, and while every mode is tuned, + and - on every other
-// timing of the table as far as each can go; refused when the mode on screen cannot.
+// timing of the table (each pair of VBE modes and each VGA mode record) as far as each
+// can go; refused when the mode on screen cannot.
 KeyAction change_timings(SyncMove move) {
     const ModeEntry* on_screen = timing_of(session.Mode);
     if (!on_screen || change_timing(*on_screen, move) == KeyAction::Refused)
         return KeyAction::Refused;
     if (session.OneMode) return KeyAction::Changed;
     for (const ModeEntry& entry : program_state().Block.Modes.Slot) {
-        bool other = entry.Width != on_screen->Width || entry.Height != on_screen->Height;
-        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
-            entry.BitsPerPixel == EightBits && entry.Width != 0 && other)
+        bool pair = entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
+                    entry.BitsPerPixel == EightBits;
+        if ((pair || vga_record_entry(entry)) && entry.Width != 0 &&
+            !same_timing(entry, *on_screen))
             change_timing(entry, move);
     }
     return KeyAction::Changed;
@@ -209,8 +224,14 @@ void print_autoexec_lines() {
 
 // S: the placement and each timing the arrows moved, as the resident copy now holds
 // them, into QUORVEL.CFG.
-void moved_timing(uint16_t i, TimingRecord& timing) {
-    find_timing(timing, session.Original[i].Width, session.Original[i].Height);
+uint16_t moved_timing(uint16_t i, TimingRecord& timing) {
+    const ModeEntry& original = session.Original[i];
+    if (vga_record_entry(original)) {
+        mode_entry_to_timing(timing, vga_record(vga_record_of(original.ModeNumber)));
+        return original.ModeNumber;
+    }
+    find_timing(timing, original.Width, original.Height);
+    return NoVgaMode;
 }
 
 void save_to_file() {

@@ -7,11 +7,13 @@
 #include "timing/modeline.h"
 #include "timing/monitor_range.h"
 #include "timing/timing_record.h"
+#include "transient/settings_file.h"
 #include "transient/text_lines.h"
 #include <cstdint>
 
 constexpr int16_t MaxPatternLine = 2048;   // pixels; the widest the table can hold
-constexpr uint16_t MaxTimings = ModeSlots / 2;  // each timing is a pair of modes
+// Each timing is a pair of VBE modes or a VGA mode record.
+constexpr uint16_t MaxTimings = ModeSlots / 2 + VgaRecordCount;
 constexpr uint16_t MaxWordText = 128;      // a word, a -# record, a line of them
 
 union QvtuneScratch {
@@ -33,6 +35,12 @@ union QvtuneScratch {
         TimingRecord Timing;  // and its timing
         MonitorRange FreshRange;  // a fresh copy's, for the set-up
         TimingRecord FreshTiming, KeptTiming;
+        Modeline FileModeline;  // a modeline of a file read, and its timing
+        TimingRecord FileTiming;
+        Modeline SavedModeline;  // a modeline of QUORVEL.CFG, and its timing
+        TimingRecord SavedTiming;
+        TimingRecord ListedTiming;  // a mode of /R's list
+        SettingsNames Names;  // QUORVEL.CFG and the names its replacement takes
     } Step;
 };
 

@@ -10,6 +10,7 @@
 #include "timing/decimal_text.h"
 #include "timing/frequency.h"
 #include "timing/modeline.h"
+#include "timing/vga_pictures.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ struct Walk {
 
 // QVTUNE runs alone: its buffers live in its data.
 Save save;
-SettingsNames names;
+SettingsNames& names = scratch.Step.Names;
 TextLines& lines = scratch.Step.Settings;
 char (&record)[MaxWordText] = scratch.Step.Record;
-Modeline modeline;
-TimingRecord timing;
+Modeline& modeline = scratch.Step.SavedModeline;
+TimingRecord& timing = scratch.Step.SavedTiming;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -52,10 +53,10 @@ void put_line(const char* text, uint16_t length) {
 }
 
 bool saved_size(int16_t width, int16_t height) {
-    for (uint16_t i = 0; i < save.Count; ++i) {
-        save.Timing(i, timing);
-        if (timing.Width == width && timing.Height == height) return true;
-    }
+    for (uint16_t i = 0; i < save.Count; ++i)
+        if (save.Timing(i, timing) == NoVgaMode && timing.Width == width &&
+            timing.Height == height)
+            return true;
     return false;
 }
 
@@ -178,8 +179,8 @@ uint16_t write_settings(uint16_t handle) {
         if (save.Started) put(LineEnd, sizeof LineEnd - 1);
     }
     for (uint16_t i = 0; i < save.Count; ++i) {
-        save.Timing(i, timing);
-        put_line(record, timing_record_text(record, MaxWordText, timing));
+        uint16_t vga_mode = save.Timing(i, timing);
+        put_line(record, timing_record_text(record, MaxWordText, timing, vga_mode));
     }
     return save.Short ? 0 : 1;
 }
@@ -203,6 +204,8 @@ const char* save_settings(const Placement* placement, uint16_t count, TimingAt t
 }
 
 void print_save_result(const char* problem) {
+    // The names live for one step: found again after the pattern's drawings.
+    if (find_names() == 0) names.File[0] = '\0';
     if (problem)
         console_print("QVTUNE: nothing was saved in %s: %s.\n",
                       names.File[0] != '\0' ? names.File : "QUORVEL.CFG", problem);

@@ -10,8 +10,9 @@
 #include "timing/timing_record.h"
 #include <cstdint>
 
-// The timing of the i-th of the timings to save, into timing.
-using TimingAt = void (*)(uint16_t i, TimingRecord& timing);
+// The timing of the i-th of the timings to save, into timing; returns the VGA mode whose
+// record it is, NoVgaMode for a pair of VBE modes.
+using TimingAt = uint16_t (*)(uint16_t i, TimingRecord& timing);
 // placement: null to leave the file's placement as it is. Null when saved, else why not
 // (the file is then as it was).
 const char* save_settings(const Placement* placement, uint16_t count, TimingAt timing_at);

@@ -9,6 +9,7 @@
 #include "qvtune/tune_monitor.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/vga_pictures.h"
 #include <cstddef>
 
 namespace {
@@ -89,10 +90,23 @@ struct RecordField {
 constexpr RecordField RecordFields[] = {TIMING_FIELDS(RECORD_FIELD)};
 #undef RECORD_FIELD
 
+// What a fresh copy's table gives a size it lacks, into fresh_timing: the built-in
+// fallback, or the first built-in size made for the monitor.
+void fresh_fallback(bool monitor) {
+    fresh_timing = DefaultTiming;
+    if (!monitor) return;
+    for (const BuiltinTimingEntry* size = BuiltinTimingIndex; size->Width != 0; ++size)
+        if (builtin_size_timing(*size, fresh_range, fresh_timing) == nullptr) return;
+}
+
 }  // namespace
 
-uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing) {
+uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing,
+                            uint16_t vga_mode) {
     uint16_t length = text_print(text, size, "-#");
+    if (vga_mode != NoVgaMode)
+        length = uint16_t(length + text_print(text + length, uint16_t(size - length), "%s%x",
+                                              vga_mode_pad(vga_mode), vga_mode));
     const uint8_t* record = reinterpret_cast<const uint8_t*>(&timing);
     for (const RecordField& field : RecordFields) {
         int32_t wide;
@@ -157,7 +171,20 @@ void changed_timing_units(TakeUnit take) {
         if (fresh_timing_of(entry.Width, entry.Height, monitor != nullptr) &&
             __builtin_memcmp(&fresh_timing, &kept_timing, sizeof kept_timing) == 0)
             continue;
-        timing_record_text(unit, MaxWordText, kept_timing);
+        timing_record_text(unit, MaxWordText, kept_timing, NoVgaMode);
+        take(unit);
+    }
+}
+
+void changed_vga_record_units(TakeUnit take) {
+    bool monitor = kept_monitor_text() != nullptr;
+    for (uint8_t record = 0; record < VgaRecordCount; ++record) {
+        const PictureSize& picture = VgaRecords[record].Picture;
+        kept_timing = TimingRecord{};
+        mode_entry_to_timing(kept_timing, vga_record(record));
+        if (!fresh_timing_of(picture.Width, picture.Height, monitor)) fresh_fallback(monitor);
+        if (__builtin_memcmp(&fresh_timing, &kept_timing, sizeof kept_timing) == 0) continue;
+        timing_record_text(unit, MaxWordText, kept_timing, VgaRecords[record].Mode);
         take(unit);
     }
 }
@@ -166,4 +193,5 @@ void setup_units(TakeUnit take) {
     option_units(take);
     placement_units(program_state().Block.Options.Picture, take);
     changed_timing_units(take);
+    changed_vga_record_units(take);
 }

@@ -12,8 +12,10 @@
 
 using TakeUnit = void (*)(const char* unit);
 
-// "-# " and the record's 20 numbers in the user timing's order, into text; its length.
-uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing);
+// "-# " and the record's 20 numbers in the user timing's order, into text ("-#MM" for
+// the record of VGA mode MM, NoVgaMode for a pair of VBE modes); its length.
+uint16_t timing_record_text(char* text, uint16_t size, const TimingRecord& timing,
+                            uint16_t vga_mode);
 
 // The byte options of a fresh copy, as QUORVEL's option table gives them (-p's as this
 // build has it: off); the placement and the rest are left.
@@ -26,5 +28,8 @@ void placement_units(const Placement& placement, TakeUnit take);
 // Each timing of the table, in the table's order, that a fresh copy given option_units
 // holds otherwise or not at all.
 void changed_timing_units(TakeUnit take);
-// All three, in that order: the set-up from scratch.
+// Each VGA mode's record that differs from the one a fresh copy given option_units
+// makes from its table, as "-#MM".
+void changed_vga_record_units(TakeUnit take);
+// All four, in that order: the set-up from scratch.
 void setup_units(TakeUnit take);

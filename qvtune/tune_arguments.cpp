@@ -14,13 +14,6 @@ char (&modeline_text)[MaxModelineText] = scratch.Step.ModelineText;
 constexpr uint16_t MaxPictureWords = 3;  // W H REFRESH
 constexpr char SizeSeparator = 'x';      // 320x240
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = char(c & ~0x20);
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The word is text, letters in either case.
 bool same_word(const char* word, const char* text) {
     while (*text != '\0' && fold_case(*word) == *text) {

@@ -1,4 +1,5 @@
 #include "qvtune/tune_report.h"
+#include "timing/vga_pictures.h"
 #include "hw/platform.h"
 #include "qvtune/scratch.h"
 #include "qvtune/setup_words.h"
@@ -79,7 +80,7 @@ namespace {
 char (&record)[MaxWordText] = scratch.Step.Record;
 }  // namespace
 
-void print_quorvel_line(const TimingRecord& timing) {
-    timing_record_text(record, MaxWordText, timing);
+void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
+    timing_record_text(record, MaxWordText, timing, vga_mode);
     console_print("QUORVEL %s\n", record);
 }

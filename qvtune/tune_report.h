@@ -3,6 +3,7 @@
 #pragma once
 #include "timing/monitor_range.h"
 #include "timing/timing_record.h"
+#include "timing/vga_pictures.h"
 #include <cstdint>
 
 // Prints the picture, rates and clock and how they stand against the range; returns
@@ -18,5 +19,7 @@ void print_rate_note(const TimingRecord& timing, double asked, const char* monit
 // -t on a Voodoo3) both fields of the frame at the field rate, otherwise the same
 // field of every second line at the rate of its whole lines.
 void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
-// "QUORVEL -# " and the record's 20 numbers in the user timing's order.
-void print_quorvel_line(const TimingRecord& timing);
+// "QUORVEL -# " and the record's 20 numbers in the user timing's order; "-#MM" for the
+// record of the VGA mode MM, which vga_mode names (NoVgaMode for a pair of VBE
+// modes).
+void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode);

@@ -102,6 +102,34 @@ void mode_table_init() {
         timing_to_mode_entry(scratch, timing);
         mode_table_add(scratch);
     }
+    mode_table_make_vga_records();
+}
+
+void mode_table_make_vga_records() {
+    for (uint8_t record = 0; record < VgaRecordCount; ++record) {
+        const PictureSize& picture = VgaRecords[record].Picture;
+        TimingRecord timing;
+        find_timing(timing, picture.Width, picture.Height);
+        ModeEntry entry{};
+        timing_to_mode_entry(entry, timing);
+        mode_table_set_vga_record(record, entry);
+    }
+}
+
+void mode_table_set_vga_record(uint8_t record, const ModeEntry& entry) {
+    ModeEntry& slot = program_state().Block.Modes.Slot[FirstVgaRecordSlot + record];
+    slot = entry;
+    // Named after its mode and no VBE mode: no mode list or VBE call finds it.
+    slot.ModeNumber = VgaRecords[record].Mode;
+    slot.RealMode = NoMode;
+}
+
+const ModeEntry& vga_record(uint8_t record) {
+    return program_state().Block.Modes.Slot[FirstVgaRecordSlot + record];
+}
+
+void find_vga_timing(TimingRecord& timing, uint8_t record) {
+    mode_entry_to_timing(timing, vga_record(record));
 }
 
 uint16_t mode_table_add(const ModeEntry& entry) {

@@ -12,7 +12,15 @@
 constexpr uint16_t FirstAddedMode = 0x120;  // added modes are 0x120 plus their slot
 constexpr uint16_t OriginalEntries = 2;
 
+// The table of the built-in timings, the VGA modes' records made from it.
 void mode_table_init();
+// Each VGA mode record made again from the table's timing of its picture (after a
+// monitor's timings replaced the table's).
+void mode_table_make_vga_records();
+// A VGA mode record (timing/vga_pictures.h) set to the entry's timing, that mode family
+// alone; and the record as it is.
+void mode_table_set_vga_record(uint8_t record, const ModeEntry& entry);
+const ModeEntry& vga_record(uint8_t record);
 // Adds or replaces the pair for the entry's Width x Height; 1 done, 0 no room for a new
 // size (a replacement needs none).
 uint16_t mode_table_add(const ModeEntry& entry);

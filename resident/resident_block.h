@@ -4,11 +4,14 @@
 #pragma once
 #include "timing/placement.h"
 #include "timing/timing_record.h"
+#include "timing/vga_pictures.h"
 #include <cstdint>
 
 constexpr uint16_t ModeTableSlots = 63;
-constexpr uint16_t ModeSlots = 62;      // slots 0 to 61 hold modes
-constexpr uint16_t LastModeXSlot = 62;  // the last captured Mode X timing
+constexpr uint16_t ModeSlots = 56;           // slots 0 to 55 hold the VBE modes
+constexpr uint16_t FirstVgaRecordSlot = 56;  // then the VGA modes' own records
+constexpr uint16_t LastModeXSlot = 62;       // the last captured Mode X timing
+static_assert(FirstVgaRecordSlot + VgaRecordCount == LastModeXSlot, "the slots in order");
 // The mark of a valid block, as the program's copies and companions have always known it.
 constexpr uint16_t ValidSignature = 12345;
 

@@ -20,7 +20,7 @@ bool dbcs_system(const ProgramState& state) {
            far_read16(state.DbcsLeadTable) != 0;
 }
 
-// On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
+// On a DBCS system with the option on, text mode 3 becomes a graphics picture.
 constexpr uint16_t DbcsTextModeNumber = 0x03;
 
 }  // namespace
@@ -45,12 +45,12 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
         return 1;
     }
     uint8_t retiming = VgaRetimings[mode];
-    if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
-        retiming = Graphics | Picture640x476;
     if (retiming == NotRetimed) return 1;
-    if (retiming & Graphics) {
-        const PictureSize& size = vga_picture_size(retiming);
-        retime_vga_picture(size.Width, size.Height, o.Picture, 0);
+    if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state)) {
+        retime_vga_picture(DbcsTextPicture.Width, DbcsTextPicture.Height, o.Picture, 0);
+        set_character_height(1);
+    } else if (retiming & Graphics) {
+        retime_vga_mode(uint8_t(retiming & RecordMask), o.Picture);
         set_character_height((retiming & TwoLineRows) ? 2 : 1);
     } else {
         // Text modes re-timed for 200 lines need the 8-line character set to fill them.

@@ -1,5 +1,5 @@
 // Decimal numbers and words in the texts of monitor ranges, modelines and refresh
-// rates.
+// rates, and the digits of hexadecimal mode numbers.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,14 @@ const char* read_decimal(const char* text, double& value);
 const char* read_integer(const char* text, int16_t& value);
 // The text after its blanks.
 const char* skip_blanks(const char* text);
+// The value of a hexadecimal digit, either case; -1 for any other character (mode
+// numbers are written in hexadecimal).
+inline int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = char(c & ~0x20);
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 // A letter in lower case, any other character as it is: the words of these texts
 // may be written in either case.
 inline char fold_case(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }

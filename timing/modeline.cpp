@@ -137,24 +137,3 @@ void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     t.VertHZ = vertical_frequency(t.DotClockHZ, t.HTotal, t.VTotal, t.Interlace);
     timing = t;
 }
-
-void timing_to_modeline(const TimingRecord& timing, Modeline& modeline) {
-    auto lines = [&](int16_t counted) {
-        if (timing.Interlace) return int16_t(counted * 2);
-        return timing.DoubleScan ? int16_t(counted / 2) : counted;
-    };
-    modeline.ClockHz = timing.DotClockHZ;
-    modeline.HDisplay = timing.HDispEnd;
-    modeline.HSyncStart = timing.HSyncStart;
-    modeline.HSyncEnd = timing.HSyncEnd;
-    modeline.HTotal = timing.HTotal;
-    modeline.VDisplay = lines(timing.VDispEnd);
-    modeline.VSyncStart = lines(timing.VSyncStart);
-    modeline.VSyncEnd = lines(timing.VSyncEnd);
-    // Halving for the fields drops the frame's odd line, the CRTC's half line.
-    modeline.VTotal = int16_t(lines(timing.VTotal) + (timing.Interlace ? 1 : 0));
-    modeline.HSyncPositive = timing.HSyncNegative ? 0 : 1;
-    modeline.VSyncPositive = timing.VSyncNegative ? 0 : 1;
-    modeline.Interlace = timing.Interlace;
-    modeline.DoubleScan = timing.DoubleScan;
-}

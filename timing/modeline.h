@@ -36,8 +36,3 @@ const char* read_modeline(const char* text, Modeline& modeline);
 // The clock is the one the card's synthesiser achieves nearest to the modeline's,
 // and the frequencies follow from it.
 void modeline_to_timing(const Modeline& modeline, TimingRecord& timing);
-// The modeline that modeline_to_timing makes the record from, when its blanking is
-// laid out as that function lays it: frame lines of an interlaced record (twice a
-// field's, and the half line of the total), and lines before doubling of a
-// double-scanned one; the clock the record's.
-void timing_to_modeline(const TimingRecord& timing, Modeline& modeline);

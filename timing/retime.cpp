@@ -74,8 +74,7 @@ static constexpr int32_t FixedTextClockLow = 14000000;
 static constexpr int32_t FixedTextClockHigh = 14300000;
 static constexpr uint16_t FixedTextClock = 1;  // 28.322 MHz
 static constexpr uint16_t FixedTextDivisor = 2;
-// The picture that mode 13h is shown as, which also stands in for a Mode X size
-// without a timing of its own.
+// Mode 13h's record also stands in for a Mode X size that no timing holds.
 static constexpr PictureSize Mode13hPicture = vga_mode_picture(ModeXBase);
 
 // The standard mode sequences on their private copy of the timing: the clock (for
@@ -110,19 +109,33 @@ static void retime_vga_timing(TimingRecord& timing, const Placement& placement,
     crtc_protect();
 }
 
+// Text takes the record of its columns' picture: 40-column text's for a line of 320
+// pixels, 80-column text's for the others.
+static constexpr int16_t Text40Width = VgaRecords[Text40Record].Picture.Width;
+
 void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
                         uint16_t text_height) {
     TimingRecord timing;
-    find_timing(timing, width, text_height != 0 ? TextPictureLines : height);
-    // Text rows that end above the timing's last line leave the lines below them blank.
-    if (text_height != 0 && height < timing.VDispEnd) timing.VDispEnd = height;
+    if (text_height == 0) {
+        find_timing(timing, width, height);
+    } else {
+        find_vga_timing(timing, width == Text40Width ? Text40Record : Text80Record);
+        // Text rows that end above the timing's last line leave the lines below them blank.
+        if (height < timing.VDispEnd) timing.VDispEnd = height;
+    }
     retime_vga_timing(timing, placement, text_height);
+}
+
+void retime_vga_mode(uint8_t record, const Placement& placement) {
+    TimingRecord timing;
+    find_vga_timing(timing, record);
+    retime_vga_timing(timing, placement, 0);
 }
 
 void retime_mode_13h(Mode13hSet& set, const Placement& placement) {
     read_capture_registers(set.Bios);
     set_character_height(1);
-    retime_vga_picture(Mode13hPicture.Width, Mode13hPicture.Height, placement, 0);
+    retime_vga_mode(Mode13hRecord, placement);
     // With the line compare's bit 9 kept, the re-timing's CRTC 09h would read as a
     // program's own 0x40 for 400 lines: cleared, it is a value programs do not write, and
     // the line compare (511 then) still lies past every line of the frame.
@@ -138,11 +151,14 @@ void retime_mode_x(ModeEntry& last_mode_x, const Mode13hSet& set, const Placemen
 
 void reprogram_mode_x(int16_t width, int16_t height, const Placement& placement) {
     TimingRecord timing;
-    if (find_timing(timing, width, height) == 0) {
+    // Mode 13h's own picture, as the BIOS set it or unchained, keeps the mode's record.
+    if (width == Mode13hPicture.Width && height == Mode13hPicture.Height) {
+        find_vga_timing(timing, Mode13hRecord);
+    } else if (find_timing(timing, width, height) == 0) {
         if (find_made_timing(timing, width, height) != 0)
             hold_picture(timing, width, height);
         else
-            find_timing(timing, Mode13hPicture.Width, Mode13hPicture.Height);
+            find_vga_timing(timing, Mode13hRecord);
     }
     retime_vga_timing(timing, placement, 0);
     // Every pixel row of Mode X is scanned once; CRTC 0x09 lies outside the protected

@@ -12,14 +12,16 @@
 // cleared the card's interlace before. Returns 1.
 uint16_t retime_vbe_mode(int16_t width, int16_t height, const Placement& placement,
                          uint16_t card_fields);
-// A standard VGA mode shown as width x height: a graphics mode (or the DBCS text
-// variant; text_height 0), or text in rows of text_height lines on the timing of the
-// text picture of that width (320 for 40 columns, 640 for 80), its picture ending after
-// `height` lines when they are fewer, and from the card's fixed clock when that is the
-// clock it asks for.
+// A standard VGA mode shown as width x height: the DBCS text variant with the table's
+// timing of that size (text_height 0), or text in rows of text_height lines on the
+// record of the text picture of that width (timing/vga_pictures.h: 320 for 40 columns,
+// 640 for 80), its picture ending after `height` lines when they are fewer, and from
+// the card's fixed clock when that is the clock it asks for.
 void retime_vga_picture(int16_t width, int16_t height, const Placement& placement,
                         uint16_t text_height);
-// Mode 13h at its set: the 640x200 timing at once, every row scanned once; set keeps
+// A standard VGA graphics mode with the timing of its record (timing/vga_pictures.h).
+void retime_vga_mode(uint8_t record, const Placement& placement);
+// Mode 13h at its set: its record's timing at once, every row scanned once; set keeps
 // the registers as the BIOS set them and as the re-timing left them.
 void retime_mode_13h(Mode13hSet& set, const Placement& placement);
 // Mode 13h or a Mode X variant after the wait: the timing that the program made of the

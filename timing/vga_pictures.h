@@ -1,7 +1,8 @@
-// The picture each standard VGA mode 00h to 13h is shown as on the 15 kHz monitor: the
-// size whose timing re-times it and the kind of re-timing it gets. The mode hook re-times
-// by it, the re-timing sequences take their text and fallback sizes from it, and QVTUNE
-// finds the timing of a VGA mode on screen by it.
+// The standard VGA modes 00h to 13h as the 15 kHz monitor shows them: the timing record
+// of its own each family of modes is re-timed with, the picture that record is made for,
+// and the kind of re-timing. The mode hook re-times by it, the installer makes the
+// records and takes a user's timing of one, QVTUNE moves the record of the mode on
+// screen.
 #pragma once
 #include <cstdint>
 
@@ -14,58 +15,70 @@ struct PictureSize {
     int16_t Width, Height;
 };
 
-// A picture by its place in VgaPictureSizes.
-constexpr uint8_t Picture320x200 = 0;
-constexpr uint8_t Picture640x200 = 1;
-constexpr uint8_t Picture640x480 = 2;
-constexpr uint8_t Picture640x476 = 3;
-constexpr PictureSize VgaPictureSizes[] = {{320, 200}, {640, 200}, {640, 480}, {640, 476}};
-
-// How a mode is re-timed: as text with the 8x8 font (40 or 80 columns), as graphics
-// (the CGA graphics modes keeping two scan lines per character row), or not at all
-// (08h to 0Ch are no VGA modes); the low bits name its picture.
-constexpr uint8_t NotRetimed = 0;
-constexpr uint8_t PictureMask = 0x03;
-constexpr uint8_t Text = 0x20;
-constexpr uint8_t TwoLineRows = 0x40;
-constexpr uint8_t Graphics = 0x80;
-constexpr uint8_t Text40 = Text | Picture320x200;
-constexpr uint8_t Text80 = Text | Picture640x200;
-
-// Mode 13h is re-timed at its set as the 640x200 picture its 320 pixels double into,
-// and again by the Mode X capture a few ticks later.
-constexpr uint8_t VgaRetimings[LastVgaMode + 1] = {
-    Text40,
-    Text40,
-    Text80,
-    Text80,                                   // 00h to 03h
-    Graphics | Picture320x200 | TwoLineRows,  // 04h
-    Graphics | Picture320x200 | TwoLineRows,  // 05h
-    Graphics | Picture640x200 | TwoLineRows,
-    Text80,  // 06h, 07h
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,
-    NotRetimed,  // 08h to 0Ch
-    Graphics | Picture320x200,
-    Graphics | Picture640x200,  // 0Dh, 0Eh
-    Graphics | Picture640x480,
-    Graphics | Picture640x480,  // 0Fh, 10h
-    Graphics | Picture640x480,
-    Graphics | Picture640x480,  // 11h, 12h
-    Graphics | Picture640x200,  // 13h
+// A family of modes that share a picture and a timing record, named after its mode that
+// programs set most (the number -#MM takes and QVTUNE prints).
+struct VgaRecord {
+    uint8_t Mode;
+    PictureSize Picture;
+};
+constexpr uint8_t Text40Record = 0;       // 00h, 01h
+constexpr uint8_t Text80Record = 1;       // 02h, 03h, 07h
+constexpr uint8_t Graphics320Record = 2;  // 04h, 05h, 0Dh
+constexpr uint8_t Graphics640Record = 3;  // 06h, 0Eh
+constexpr uint8_t Planar480Record = 4;    // 0Fh to 12h
+constexpr uint8_t Mode13hRecord = 5;      // 13h and the Mode X pictures of its size
+constexpr uint8_t VgaRecordCount = 6;
+constexpr VgaRecord VgaRecords[VgaRecordCount] = {
+    {0x01, {320, 200}}, {0x03, {640, 200}}, {0x0D, {320, 200}},
+    {0x0E, {640, 200}}, {0x12, {640, 480}}, {0x13, {640, 200}},
 };
 
-constexpr const PictureSize& vga_picture_size(uint8_t retiming) {
-    return VgaPictureSizes[retiming & PictureMask];
+// How a mode is re-timed: with its record (the low bits) as text with the 8x8 font or as
+// graphics (the CGA graphics modes keeping two scan lines per character row), or not at
+// all (08h to 0Ch are no VGA modes).
+constexpr uint8_t NotRetimed = 0;
+constexpr uint8_t RecordMask = 0x07;
+constexpr uint8_t TextRetiming = 0x20;
+constexpr uint8_t TwoLineRows = 0x40;
+constexpr uint8_t Graphics = 0x80;
+
+// clang-format off
+constexpr uint8_t VgaRetimings[LastVgaMode + 1] = {
+    TextRetiming | Text40Record, TextRetiming | Text40Record,                              // 00h, 01h
+    TextRetiming | Text80Record, TextRetiming | Text80Record,                              // 02h, 03h
+    Graphics | TwoLineRows | Graphics320Record,                            // 04h
+    Graphics | TwoLineRows | Graphics320Record,                            // 05h
+    Graphics | TwoLineRows | Graphics640Record, TextRetiming | Text80Record,       // 06h, 07h
+    NotRetimed, NotRetimed, NotRetimed, NotRetimed, NotRetimed,            // 08h to 0Ch
+    Graphics | Graphics320Record, Graphics | Graphics640Record,            // 0Dh, 0Eh
+    Graphics | Planar480Record, Graphics | Planar480Record,                // 0Fh, 10h
+    Graphics | Planar480Record, Graphics | Planar480Record,                // 11h, 12h
+    Graphics | Mode13hRecord,                                              // 13h
+};
+// clang-format on
+
+// On a DBCS system with the option on, text mode 3 is shown as this picture, with the
+// table's timing of its size.
+constexpr PictureSize DbcsTextPicture = {640, 476};
+
+// No standard mode: what a number stands for where a mode number or none is given.
+constexpr uint16_t NoVgaMode = 0xFFFF;
+
+// The record of a re-timed standard mode, the mode 00h to 13h.
+constexpr uint8_t vga_record_of(uint16_t mode) { return VgaRetimings[mode] & RecordMask; }
+constexpr bool vga_mode_retimed(uint16_t mode) {
+    return mode <= LastVgaMode && VgaRetimings[mode] != NotRetimed;
 }
 
 // The lines of both text pictures: what a text screen's rows must fit in.
-constexpr int16_t TextPictureLines = vga_picture_size(Text80).Height;
-static_assert(vga_picture_size(Text40).Height == TextPictureLines, "one text height");
+constexpr int16_t TextPictureLines = VgaRecords[Text80Record].Picture.Height;
+static_assert(VgaRecords[Text40Record].Picture.Height == TextPictureLines, "one text height");
 
-// The picture a standard mode is shown as; the mode must be 00h to 13h and re-timed.
+// The picture a re-timed standard mode is shown as.
 constexpr const PictureSize& vga_mode_picture(uint16_t mode) {
-    return vga_picture_size(VgaRetimings[mode]);
+    return VgaRecords[vga_record_of(mode)].Picture;
 }
+
+// Standard mode numbers are written with two hexadecimal digits (-#0D, mode 0Dh): the
+// zero that a number below 10h is printed after.
+constexpr const char* vga_mode_pad(uint16_t mode) { return mode < 0x10 ? "0" : ""; }

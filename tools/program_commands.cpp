@@ -34,7 +34,6 @@ std::string program_output(sim::Pc& pc, const std::vector<std::string>& args,
 
 namespace {
 
-constexpr uint32_t ByteMax = 0xFF;
 constexpr int64_t MaxTicks = 1000000;
 constexpr uint16_t MaxListedModes = 256;  // a list without its terminator stops here
 

@@ -88,6 +88,7 @@ uint16_t apply_monitor_option(const char* text) {
         timing_to_mode_entry(entry, made);
         mode_table_add(entry);
     }
+    mode_table_make_vga_records();
     make_mode_x_timings(range);
     remember_monitor(find_monitor_preset(text));
     recheck_user_timings();

@@ -8,7 +8,7 @@ constexpr uint16_t MaxTextLine = 512;  // characters a line keeps, its 0 include
 struct TextLines {
     uint16_t Handle;
     uint16_t Limit;  // characters a line may have; the rest of a longer one is dropped
-    char Chunk[128];
+    char Chunk[64];
     uint16_t Length, At;
     char Line[MaxTextLine];
     uint16_t Number;  // of the line in Line, from 1

@@ -15,6 +15,7 @@ constexpr uint16_t VideoBiosSegment = 0xC000;
 constexpr uint32_t BdaMemorySize = 0x413;  // KB of conventional memory
 constexpr uint32_t BdaVideoMode = 0x449;
 constexpr uint32_t BdaColumns = 0x44A;
+constexpr uint32_t BdaPageSize = 0x44C;  // bytes of one page of the screen
 constexpr uint32_t BdaPageStart = 0x44E;  // offset of the active page in the window
 constexpr uint32_t BdaCursors = 0x450;    // column and row of each of the eight pages
 constexpr uint16_t BdaCursorPages = 8;

@@ -12,9 +12,7 @@ constexpr uint8_t UserFont = 0x10;
 constexpr uint8_t Rom8x14 = 0x11;
 constexpr uint8_t Rom8x8 = 0x12;
 constexpr uint8_t Rom8x16 = 0x14;
-constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t CharacterHeightMask = 0x1F;
-constexpr uint32_t BdaPageSize = 0x44C;
 
 uint8_t rom_height(uint8_t function) {
     switch (function) {

@@ -5,9 +5,13 @@
 // CRTC holds now. The display end itself is left as it is.
 #pragma once
 #include "hw/register_frame.h"
+#include <cstdint>
 
 namespace sim {
 class Pc;
+
+// BL's bits that name one of the eight font blocks of plane 2.
+constexpr uint8_t FontBlockMask = 0x07;
 
 // AX = 1110h (BH lines a character, CX characters from DX, at ES:BP), 1111h (8x14),
 // 1112h (8x8), 1114h (8x16); BL: the block. Other AL values do nothing; returns

@@ -2,14 +2,13 @@
 // the VGA BIOS that the emulator tests run (installed with the emulators), so that a
 // text screen looks on the simulated PC as on the emulated card.
 #pragma once
+#include "hw/vga_font.h"
 #include "platform/sim/video_memory.h"
 #include <cstdint>
 
 namespace sim {
 
-constexpr uint16_t FontCharacters = 256;
 constexpr uint8_t FontPlane = 2;
-constexpr uint32_t GlyphSlotBytes = 32;  // plane 2 gives every glyph 32 bytes
 
 // Plane 2 offset of a character map: maps 0-3 at 16 KB steps, 4-7 8 KB above them.
 uint32_t font_block_offset(uint8_t block);

@@ -26,7 +26,6 @@ namespace {
 
 constexpr uint8_t GetMode = 0x0F;
 constexpr uint8_t VbeFunctions = 0x4F;
-constexpr uint8_t FontBlockMask = 0x07;
 constexpr uint8_t Font8x8Height = 8;
 constexpr uint8_t PostVideoMode = 0x03;
 constexpr uint8_t RomSignature[] = {0x55, 0xAA, 0x40};  // 32 KB option ROM

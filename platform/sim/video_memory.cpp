@@ -19,7 +19,6 @@
 namespace sim {
 namespace {
 
-constexpr uint8_t SeqMemoryMode = 0x04;
 constexpr uint8_t SeqChain4 = 0x08;
 constexpr uint8_t SeqSequential = 0x04;  // odd/even addressing off
 constexpr uint8_t RotateMask = 0x07;

@@ -23,7 +23,6 @@ struct ModeXTweak {
 namespace mode_x_tweak {
 
 constexpr uint8_t SeqResetIndex = 0x00;
-constexpr uint8_t SeqMemoryModeIndex = 0x04;
 constexpr uint8_t SeqHeldInReset = 0x01;  // synchronous reset off, asynchronous on
 constexpr uint8_t SeqRunning = 0x03;
 constexpr uint8_t SeqUnchained = 0x06;  // chain 4 and odd/even off, extended memory
@@ -96,7 +95,7 @@ constexpr ModeXTweak ModeXTweaks[] = {
 template <typename Out>
 void play_mode_x_tweak(const ModeXTweak& tweak, Out out) {
     using namespace mode_x_tweak;
-    out(SeqIndexPort, SeqMemoryModeIndex);
+    out(SeqIndexPort, SeqMemoryMode);
     out(SeqDataPort, SeqUnchained);
     if (tweak.Misc != 0) {
         out(SeqIndexPort, SeqResetIndex);

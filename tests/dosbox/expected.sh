@@ -37,7 +37,7 @@ mode_list_text() {
         printf '\n\nQuorvel mode %s [%d x %d %d]\nHorz HZ...... %d\nVert HZ...... %d\n' "$@"
         used=$((used + 1))
     done
-    printf '\nFree space left for %d modes\n' $(((62 - used) / 2))
+    printf '\nFree space left for %d modes\n' $(((56 - used) / 2))
 }
 
 # modex_text VALUE...: the last Mode X report with the 19 values in its order (width,

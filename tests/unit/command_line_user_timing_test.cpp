@@ -120,14 +120,14 @@ TEST_F(UserTiming, TheWalkGoesOnAfterTheTwentiethValue) {
 }
 
 TEST_F(UserTiming, AFullTableSaysSoAndChangesNothing) {
-    add_new_sizes(22);
+    add_new_sizes(19);
     EXPECT_EQ(used_slots(), ModeSlots);
     EXPECT_EQ(take_console(), "");
     std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&state().Block),
                                 reinterpret_cast<const uint8_t*>(&state().Block + 1));
-    add_new_sizes(23);
-    EXPECT_TRUE(slots_of(400 + 8 * 22, 240).empty());
-    EXPECT_EQ(take_console(), "Invalid -# record 576x240: the mode table is full\n");
+    add_new_sizes(20);
+    EXPECT_TRUE(slots_of(400 + 8 * 19, 240).empty());
+    EXPECT_EQ(take_console(), "Invalid -# record 552x240: the mode table is full\n");
     std::vector<uint8_t> after(reinterpret_cast<const uint8_t*>(&state().Block),
                                reinterpret_cast<const uint8_t*>(&state().Block + 1));
     EXPECT_EQ(after, before);
@@ -135,7 +135,7 @@ TEST_F(UserTiming, AFullTableSaysSoAndChangesNothing) {
 
 // A replacement needs no free slot: a full table takes a record of a size it offers.
 TEST_F(UserTiming, AFullTableTakesARecordOfAnOfferedSize) {
-    add_new_sizes(22);
+    add_new_sizes(19);
     ASSERT_EQ(used_slots(), ModeSlots);
     std::vector<std::string> words = record(Interlaced640x480);
     words[1] = "880";  // HTotal
@@ -306,7 +306,7 @@ TEST_F(UserTiming, ModeListAfterARecordShowsTheNewPair) {
     EXPECT_TRUE(text.ends_with(
         "\n\nQuorvel mode 132 [512 x 224 8]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
         "\n\nQuorvel mode 133 [512 x 224 16]\nHorz HZ...... 15000\nVert HZ...... 5724\n"
-        "\nFree space left for 21 modes\n"));
+        "\nFree space left for 18 modes\n"));
     EXPECT_EQ(pc.keys_waiting(), 0u);
 }
 

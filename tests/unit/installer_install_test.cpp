@@ -64,7 +64,7 @@ TEST_F(FirstInstallation, ReportsAskedForRunBeforeInstalling) {
     sim::ProgramCopy& copy = install({"-i", "-l"});
     const std::string& text = pc.console();
     EXPECT_EQ(text.find("Last ModeX Mode Information\nActual Width. 0\n"), 0u);
-    EXPECT_NE(text.find("\nFree space left for 22 modes\nStatus:-\n"), std::string::npos);
+    EXPECT_NE(text.find("\nFree space left for 19 modes\nStatus:-\n"), std::string::npos);
     EXPECT_EQ(pc.keys_waiting(), 0u);  // one wait for -i, nineteen for -l
     EXPECT_TRUE(same(pc.vector(0x10), video_entry_of(copy)));
 }

@@ -60,7 +60,7 @@ TEST(SimProgramCommands, ASessionWithTheResidentProgram) {
 TEST(SimProgramCommands, ReportsRunWithoutAnyoneAtTheKeyboard) {
     ToolRun r = run_sim_tool("run -l -i -h\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nFree space left for 22 modes\nLast ModeX Mode Information\n"),
+    EXPECT_NE(r.out.find("\nFree space left for 19 modes\nLast ModeX Mode Information\n"),
               std::string::npos);
     EXPECT_TRUE(r.out.ends_with("Vert HZ...... 0\n" + expected_text::usage() +
                                 "run exit=0 resident=no\n"));

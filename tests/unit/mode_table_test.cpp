@@ -82,7 +82,22 @@ TEST_F(ModeTableTest, FreshTableHoldsTheOriginalEntriesThenOnePairPerBuiltinTimi
         EXPECT_EQ(e.RealMode, r.real) << r.slot;
         EXPECT_EQ(e.BytesPerScanLine, r.bytes) << r.slot;
     }
-    for (int i = 18; i < ModeTableSlots; ++i) expect_free(i);
+    for (int i = 18; i < ModeSlots; ++i) expect_free(i);
+    // Then each VGA mode family's own record, with the built-in timing of its picture, and
+    // the last Mode X record.
+    for (uint8_t record = 0; record < VgaRecordCount; ++record) {
+        const ModeEntry& e = slot(FirstVgaRecordSlot + record);
+        const PictureSize& picture = VgaRecords[record].Picture;
+        EXPECT_EQ(e.ModeNumber, VgaRecords[record].Mode) << int(record);
+        EXPECT_EQ(e.RealMode, NoMode) << int(record);
+        TimingRecord t{}, built_in{};
+        mode_entry_to_timing(t, e);
+        find_timing(built_in, picture.Width, picture.Height);
+        EXPECT_TRUE(same_timing(t, built_in)) << int(record);
+        EXPECT_EQ(e.Width, picture.Width) << int(record);
+        EXPECT_EQ(e.Height, picture.Height) << int(record);
+    }
+    expect_free(LastModeXSlot);
     EXPECT_EQ(block().OriginalModeCount, 2);
     EXPECT_EQ(slot(0).HTotal, 0);
     // Both entries of a pair carry the built-in timing whole.
@@ -125,9 +140,9 @@ TEST_F(ModeTableTest, A1024x768TimingGetsAPairOfItsOwn) {
 // A replacement keeps its pair's slots, so a full table takes it; only a new size needs
 // room. The first built-in pair, a pair in the middle and the last user pair.
 TEST_F(ModeTableTest, AFullTableRefusesANewSizeAndTakesAReplacement) {
-    fill_with_new_sizes(22);
-    EXPECT_EQ(slot(60).ModeNumber, 0x15C);
-    EXPECT_EQ(slot(61).ModeNumber, 0x15D);
+    fill_with_new_sizes(19);
+    EXPECT_EQ(slot(54).ModeNumber, 0x156);
+    EXPECT_EQ(slot(55).ModeNumber, 0x157);
     std::vector<uint8_t> full = table_image();
     EXPECT_EQ(mode_table_add(sized(900, 100)), 0);
     EXPECT_EQ(table_image(), full);
@@ -135,7 +150,7 @@ TEST_F(ModeTableTest, AFullTableRefusesANewSizeAndTakesAReplacement) {
         int16_t w, h;
         int slot;
     };
-    for (const Case& c : {Case{640, 200, 2}, Case{110, 100, 38}, Case{121, 100, 60}}) {
+    for (const Case& c : {Case{640, 200, 2}, Case{110, 100, 38}, Case{118, 100, 54}}) {
         SCOPED_TRACE(c.slot);
         std::vector<uint8_t> before = table_image();
         ModeEntry replacement = sized(c.w, c.h);
@@ -156,12 +171,12 @@ TEST_F(ModeTableTest, AFullTableRefusesANewSizeAndTakesAReplacement) {
     expect_free(LastModeXSlot);
 }
 
-TEST_F(ModeTableTest, ANewPairNeedsTwoFreeSlotsBelowTheModeXRecord) {
-    fill_with_new_sizes(21);
-    // Only slot 61 is left free: a new pair would reach slot 62.
-    slot(60) = slot(59);
-    slot(60).ModeNumber = 0x15C;
-    slot(60).Width = 999;
+TEST_F(ModeTableTest, ANewPairNeedsTwoFreeSlotsBelowTheVgaRecords) {
+    fill_with_new_sizes(18);
+    // Only slot 55 is left free: a new pair would reach the first VGA record.
+    slot(54) = slot(53);
+    slot(54).ModeNumber = 0x156;
+    slot(54).Width = 999;
     std::vector<uint8_t> before = table_image();
     EXPECT_EQ(mode_table_add(sized(901, 100)), 0);
     EXPECT_EQ(table_image(), before);
@@ -285,12 +300,12 @@ TEST_F(ModeTableTest, ModeListFollowsTheOriginalModesOption) {
     EXPECT_EQ(without, expected);
 }
 
-TEST_F(ModeTableTest, AFullTableListsSixtyTwoModesAndItsTerminator) {
-    fill_with_new_sizes(22);
+TEST_F(ModeTableTest, AFullTableListsFiftySixModesAndItsTerminator) {
+    fill_with_new_sizes(19);
     build_mode_list();
     EXPECT_EQ(state().ModeNumberList[0], 0x105);
-    EXPECT_EQ(state().ModeNumberList[61], 0x15D);
-    EXPECT_EQ(state().ModeNumberList[62], NoMode);
+    EXPECT_EQ(state().ModeNumberList[55], 0x157);
+    EXPECT_EQ(state().ModeNumberList[56], NoMode);
 }
 
 }  // namespace

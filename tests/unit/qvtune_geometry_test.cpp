@@ -3,6 +3,7 @@
 // every mode; the arrows take the mode on screen's pulses to either end of its
 // blanking and beep beyond; the lines Enter prints give a fresh copy the same picture.
 #include "tests/unit/qvtune_pattern_fixture.h"
+#include "timing/vga_pictures.h"
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -75,22 +76,26 @@ TEST_F(QvtuneGeometry, WidthStepsKeepTheLineRateAndMoveTheActiveWidthOneWay) {
     }
 }
 
-// For every mode the other timings of the table take the steps too; after M the mode
-// on screen alone.
+// For every mode the other timings of the table take the steps too, the VGA modes'
+// records among them; after M the mode on screen alone.
 TEST_F(QvtuneGeometry, WidthForEveryModeChangesEveryTimingThatCanTakeIt) {
     struct Case {
         const char* keys;
-        int16_t htotal_640x200, htotal_320x240;
+        int16_t htotal_640x200, htotal_320x240, characters_of_12h;
     };
-    for (const Case& c : {Case{"++", 880, 416}, Case{"m++", 896, 416}, Case{"--", 912, 448}}) {
+    for (const Case& c :
+         {Case{"++", 880, 416, -2}, Case{"m++", 896, 416, 0}, Case{"--", 912, 448, 2}}) {
         SCOPED_TRACE(c.keys);
         install_with({});
-        EXPECT_EQ(tune({"/T", "12c"}, c.keys + Enter).exit_code, TuneDone);
         const ModeTable& modes = resident->state->Block.Modes;
+        const ModeEntry& record_12h = modes.Slot[FirstVgaRecordSlot + vga_record_of(0x12)];
+        int16_t htotal_12h = record_12h.HTotal;
+        EXPECT_EQ(tune({"/T", "12c"}, c.keys + Enter).exit_code, TuneDone);
         for (int member : {0, 1}) {
             EXPECT_EQ(modes.Slot[0x22 - 0x20 + member].HTotal, c.htotal_640x200);
             EXPECT_EQ(modes.Slot[0x2C - 0x20 + member].HTotal, c.htotal_320x240);
         }
+        EXPECT_EQ(record_12h.HTotal, htotal_12h + 8 * c.characters_of_12h);
         EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
     }
 }

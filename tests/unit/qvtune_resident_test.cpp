@@ -199,8 +199,8 @@ TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {
         EXPECT_NE(qvtune(words).exit_code, TuneDone) << ::testing::PrintToString(words);
         EXPECT_EQ(block_image(copy), before) << ::testing::PrintToString(words);
     }
-    // Fill the table: 22 more sizes fit, the 23rd does not.
-    for (int16_t width = 8; width <= 8 * 22; width += 8)
+    // Fill the table: 19 more sizes fit, the 20th does not.
+    for (int16_t width = 8; width <= 8 * 19; width += 8)
         ASSERT_EQ(qvtune({std::to_string(width), "200", "/A"}).exit_code, TuneDone) << width;
     before = block_image(copy);
     EXPECT_EQ(qvtune({"200", "200", "/A"}).exit_code, TuneRefused);
@@ -213,7 +213,7 @@ TEST_F(QvtuneResident, ARefusalLeavesTheResidentCopyAsItWas) {
 // mode numbers and gets the new timing, a built-in size and a size added before alike.
 TEST_F(QvtuneResident, AFullTableTakesAReplacement) {
     sim::ProgramCopy& copy = install();
-    for (int16_t width = 8; width <= 8 * 22; width += 8)
+    for (int16_t width = 8; width <= 8 * 19; width += 8)
         ASSERT_EQ(qvtune({std::to_string(width), "200", "/A"}).exit_code, TuneDone) << width;
     const ModeTable& modes = copy.state->Block.Modes;
     struct Case {
@@ -236,7 +236,7 @@ TEST_F(QvtuneResident, AFullTableTakesAReplacement) {
             EXPECT_EQ(entry.VertHZ, c.frame_rate);
         }
         EXPECT_NE(block_image(copy), before);
-        EXPECT_EQ(modes.Slot[ModeSlots - 1].Width, 8 * 22);
+        EXPECT_EQ(modes.Slot[ModeSlots - 1].Width, 8 * 19);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(Reports, ModeListOfAFreshTableWaitsForAKeyAfterEachEntry) {
         expected += added_line(mode++, s.width, s.height, 8, s.horz);
         expected += added_line(mode++, s.width, s.height, 16, s.horz);
     }
-    expected += "\nFree space left for 22 modes\n";
+    expected += "\nFree space left for 19 modes\n";
 
     pc.push_keys(std::string(18 + 1 + 1, ' '));
     print_mode_list();
@@ -70,22 +70,22 @@ TEST_F(Reports, ModeListOfAFreshTableWaitsForAKeyAfterEachEntry) {
 }
 
 TEST_F(Reports, AFullTableLeavesNoFreeSpace) {
-    // 22 user timings of new sizes fill the 44 free slots.
-    for (int n = 0; n < 22; ++n) {
+    // 19 user timings of new sizes fill the 38 free slots.
+    for (int n = 0; n < 19; ++n) {
         std::string width = std::to_string(400 + 8 * n);
         ASSERT_EQ(parse({"-#",  "760", width, width, "600",      "640",   "750",
                          "263", "240", "240", "241", "243",      "262",   "1",
                          "1",   "0",   "0",   "0",   "11400000", "15000", "5700"}),
                   1);
     }
-    pc.push_keys(std::string(63, ' '));
+    pc.push_keys(std::string(57, ' '));
     print_mode_list();
     std::string text = take_console();
     EXPECT_NE(
-        text.find("Quorvel mode 15d [568 x 240 16]\nHorz HZ...... 15000\nVert HZ...... 5700\n"),
+        text.find("Quorvel mode 157 [544 x 240 16]\nHorz HZ...... 15000\nVert HZ...... 5700\n"),
         std::string::npos);
     EXPECT_TRUE(text.ends_with("Vert HZ...... 5700\n\nFree space left for 0 modes\n"));
-    EXPECT_EQ(pc.keys_waiting(), 0u);  // 62 entries and the end
+    EXPECT_EQ(pc.keys_waiting(), 0u);  // 56 entries and the end
 }
 
 const char ZeroLastModeX[] =

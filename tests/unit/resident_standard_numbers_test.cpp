@@ -148,7 +148,7 @@ TEST_F(StandardNumbers, TheListHoldsTheNumbersThatStandForAnAddedMode) {
               joined(joined(originals, mode_range(0x122, 0x133)), {0x101, 0x10E, 0x111}));
 }
 
-// Sixty-two modes and every standard number fit the list with its terminator.
+// Fifty-six modes and every standard number fit the list with its terminator.
 TEST_F(StandardNumbers, AFullTableKeepsTheStandardNumbersAndTheTerminator) {
     run({"-n"});
     ModeEntry size{};
@@ -156,9 +156,9 @@ TEST_F(StandardNumbers, AFullTableKeepsTheStandardNumbersAndTheTerminator) {
     for (size.Width = 100; mode_table_add(size) != 0; ++size.Width) {
     }
     std::vector<uint16_t> listed = listed_modes();
-    ASSERT_EQ(listed.size(), 62u + 3u);
-    EXPECT_EQ(listed[61], 0x15D);
-    EXPECT_EQ(std::vector<uint16_t>(listed.begin() + 62, listed.end()),
+    ASSERT_EQ(listed.size(), 56u + 3u);
+    EXPECT_EQ(listed[55], 0x157);
+    EXPECT_EQ(std::vector<uint16_t>(listed.begin() + 56, listed.end()),
               (std::vector<uint16_t>{0x101, 0x10E, 0x111}));
 }
 

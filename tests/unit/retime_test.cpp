@@ -49,6 +49,14 @@ protected:
         t.DotClockHZ = dot_clock;
         add_timing(t);
     }
+    // A VGA mode record of 640x200 given the clock, as -#MM puts it there.
+    void replace_record_640x200(uint8_t record, int32_t dot_clock) {
+        TimingRecord t = DefaultTiming;
+        t.DotClockHZ = dot_clock;
+        ModeEntry entry{};
+        timing_to_mode_entry(entry, t);
+        mode_table_set_vga_record(record, entry);
+    }
 };
 
 // One re-timing sequence after the card's BIOS has set its mode: its writes in the order
@@ -318,7 +326,7 @@ TEST_F(Retime, Text80ClockWindow) {
         bool fixed;
     };
     for (const Case& c : {Case{13999822, false}, Case{14002161, true}, Case{14318000, false}}) {
-        replace_640x200(c.clock);
+        replace_record_640x200(Text80Record, c.clock);
         bios_mode(0x0003);
         retime_vga_picture(640, 200, Placement{}, 8);
         expect_timing_write_order(writes());
@@ -377,16 +385,21 @@ TEST_F(Retime, ModeXCapturesItsSizeAndPicksItsTiming) {
     }
 }
 
-// A size without an entry takes the table's 640x200 entry, a user timing if one
-// replaced it.
-TEST_F(Retime, ModeXFallsBackToThe640x200Entry) {
-    bios_mode(0x0013);
-    reprogram_mode_x(720, 200, Placement{});
-    EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
-    replace_640x200(25175000);
-    bios_mode(0x0013);
-    reprogram_mode_x(720, 200, Placement{});
-    EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
+// A size no timing holds takes mode 13h's record, a user timing of the mode if one
+// replaced it; so does mode 13h's own size, which the pair of that size does not move.
+TEST_F(Retime, ModeXFallsBackToMode13hsRecord) {
+    for (int16_t width : {720, 640}) {
+        SCOPED_TRACE(width);
+        mode_table_init();
+        bios_mode(0x0013);
+        reprogram_mode_x(width, 200, Placement{});
+        EXPECT_EQ(pc.card_reg(0x40), 0x4D4Au);
+        replace_640x200(28322000);
+        replace_record_640x200(Mode13hRecord, 25175000);
+        bios_mode(0x0013);
+        reprogram_mode_x(width, 200, Placement{});
+        EXPECT_EQ(pc.card_reg(0x40), 0xD172u);
+    }
 }
 
 }  // namespace

@@ -242,10 +242,9 @@ TEST_F(SettingsFile, RedirectedReportsWaitForNoKey) {
     EXPECT_EQ(pc.keys_waiting(), 1u);
 }
 
-// QVTUNE /R: each mode of the resident table with its rates, scan and the two lines
-// that make it; the modeline of a timing laid out as modelines make them gives the
-// same -# record back.
-TEST_F(SettingsFile, TheResidentListGivesEachModeTheLinesThatMakeIt) {
+// QVTUNE /R: each mode of the resident table with its rates, scan and the -# line
+// that makes it, waiting for no key.
+TEST_F(SettingsFile, TheResidentListGivesEachModeTheLineThatMakesIt) {
     EXPECT_EQ(qvtune({"/R"}).exit_code, TuneRefused);
     EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
     install({"-rntsc"});
@@ -259,18 +258,12 @@ TEST_F(SettingsFile, TheResidentListGivesEachModeTheLinesThatMakeIt) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_GE(lines.size(), 8u);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_NE(lines[2].find(", 8 bits per pixel: line rate "), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].rfind("QUORVEL -# ", 0), 0u);
-    EXPECT_EQ(lines[4].rfind("Modeline \"", 0), 0u);
-    EXPECT_EQ(lines[5].rfind("123h ", 0), 0u) << lines[5];
-    EXPECT_NE(lines[5].find(", 16 bits per pixel: line rate "), std::string::npos);
-
-    std::vector<std::string> words;
-    std::istringstream modeline(lines[4]);
-    for (std::string word; modeline >> word;) words.push_back(word);
-    words.push_back("/M:ntsc");
-    ASSERT_EQ(qvtune(words).exit_code, TuneDone);
-    EXPECT_NE(pc.console().find(lines[3] + "\n"), std::string::npos) << pc.console();
+    EXPECT_EQ(lines[4].rfind("123h ", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(", 16 bits per pixel: line rate "), std::string::npos);
+    EXPECT_EQ(lines[5], lines[3]);
 }
 
 }  // namespace
