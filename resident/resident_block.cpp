@@ -16,7 +16,8 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     options.DbcsTextMode = 0;
     options.StandardVbeNumbers = 0;
     options.TrueInterlace = 0;
-    block.Monitor = MonitorInForce{};  // the built-in timings
+    options.SyncGuard = 0;
+    block.Monitor = BuiltinTimingRates;
 }
 
 uint16_t pm_interface_available() { return 0; }

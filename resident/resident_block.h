@@ -38,12 +38,16 @@ struct __attribute__((packed)) ResidentOptions {
     // size and colour layout (resident/standard_vbe_modes.h).
     uint8_t StandardVbeNumbers;
     uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
+    // The timer hook holds the syncs off while a program's own timing is outside the
+    // monitor's range (resident/sync_guard.h).
+    uint8_t SyncGuard;
 };
 
 // The monitor that the mode table's timings were made for (the installer's -r option):
 // which one it is, and the line and frame rates it takes, against which later runs
-// check the timings they add. The generator's porches are the installer's business
-// and are not kept.
+// check the timings they add and the sync guard the timings programs write. The
+// generator's porches are the installer's business and are not kept. Without a monitor
+// the rates are those of the built-in timings.
 constexpr uint8_t NoMonitor = 0;           // the built-in timings, for no monitor in particular
 constexpr uint8_t OwnMonitorRange = 0xFF;  // a range the user gave in its 16 fields
 struct __attribute__((packed)) MonitorInForce {
@@ -51,6 +55,8 @@ struct __attribute__((packed)) MonitorInForce {
     uint32_t LineRateMin, LineRateMax;    // hundredths of a hertz
     uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
 };
+// The built-in timings' 15-17 kHz lines at any frame rate, for no monitor in particular.
+constexpr MonitorInForce BuiltinTimingRates = {NoMonitor, 1500000, 1700000, 0, 0xFFFF};
 
 struct __attribute__((packed)) ResidentBlock {
     uint16_t ResidentPsp;

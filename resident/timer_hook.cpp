@@ -7,6 +7,10 @@ void timer_tick() {
     call_previous_timer();
     ProgramState& state = program_state();
     ResidentBlock& block = state.Block;
+    if (block.Options.SyncGuard != 0 && state.SyncGuard.Ticks == 0) {
+        state.SyncGuard.Ticks = SYNC_GUARD_PERIOD;
+        sync_guard_judge();
+    }
     if (block.ModeXCountdown == 0) return;
     const ResidentOptions& o = block.Options;
     // A reconfiguration may have changed the wait under a running countdown: a wait of
@@ -24,4 +28,5 @@ void timer_tick() {
     if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
     retime_mode_x(block.Modes.Slot[LastModeXSlot], state.Mode13h, o.Picture);
+    sync_guard_mode_set();
 }

@@ -122,6 +122,7 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     display.PixelsPerScanLine = width;
     voodoo_set_desktop_stride(display.BytesPerScanLine);
     display.MaxScanLines = max_scan_lines(display);
+    sync_guard_mode_set();
     return 1;
 }
 

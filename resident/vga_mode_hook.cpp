@@ -33,26 +33,20 @@ void load_8x8_font(RegisterFrame& frame) {
 // On a DBCS system with the option on, text mode 3 becomes a 640x476 picture.
 constexpr uint16_t DbcsTextModeNumber = 0x03;
 
-}  // namespace
 
-uint16_t handle_vga_mode_set(RegisterFrame& frame) {
+// What the hook makes of the standard mode the BIOS has just set.
+void retime_standard_mode(RegisterFrame& frame, uint16_t mode) {
     ProgramState& state = program_state();
-    // AL bit 7 keeps the display memory: the BIOS gets it, the re-timing ignores it.
-    uint16_t mode = frame.AL & VideoModeNumberMask;
-    // AH = 00h has no refusal: what the mode before left goes before the BIOS starts on
-    // this one, so that a Mode X re-timing still due cannot re-time it in between.
-    reset_for_new_mode(NoVbeModeInEffect);
-    call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
     // Modes past 13h are the BIOS's alone.
-    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
+    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return;
     if (mode == ModeXBase) {
         // The BIOS's mode 13h runs at 31.5 kHz: it gets its 15 kHz timing at once.
         retime_mode_13h(state.Mode13h, o.Picture);
         // Programs often turn mode 13h into a Mode X variant right after the mode set:
         // the timer hook re-times from what they made of it a few ticks later.
         if (o.ModeXWaitTime != 0) state.Block.ModeXCountdown = 1;
-        return 1;
+        return;
     }
     uint8_t retiming = VgaRetimings[mode];
     if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state))
@@ -69,5 +63,19 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
             retime_text80(o.Picture);
         load_8x8_font(frame);
     }
+}
+
+}  // namespace
+
+uint16_t handle_vga_mode_set(RegisterFrame& frame) {
+    // AL bit 7 keeps the display memory: the BIOS gets it, the re-timing ignores it.
+    uint16_t mode = frame.AL & VideoModeNumberMask;
+    // AH = 00h has no refusal: what the mode before left goes before the BIOS starts on
+    // this one, so that a Mode X re-timing still due cannot re-time it in between.
+    reset_for_new_mode(NoVbeModeInEffect);
+    call_previous_video(frame);
+    retime_standard_mode(frame, mode);
+    // Whatever timing the mode set left, the BIOS's or the hook's, is the system's own.
+    sync_guard_mode_set();
     return 1;
 }

@@ -13,11 +13,20 @@
 #include "entry_offsets.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/sharing_header.inc"
+#include "resident/sync_guard.h"
 #include "resident/taken_calls.h"
 
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
 #define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
+#define SYNC_GUARD (program_state_data + SYNC_GUARD_OFFSET)
+#define SYNC_GUARD_TICKS (program_state_data + SYNC_GUARD_TICKS_OFFSET)
+#define SYNC_GUARD_SEEN (program_state_data + SYNC_GUARD_SEEN_OFFSET)
+// The VGA ports the sync guard's look reads (hw/vga_ports.h).
+#define MISC_READ_PORT 0x3CC
+#define CRTC_MONO_PORT 0x3B4
+#define CRTC_COLOUR_LOW 0xD4
+#define SEQ_INDEX_PORT 0x3C4
 
     .code16
 
@@ -226,13 +235,38 @@ VbeTakenFunctions:
 
 
 // INT 08h. A tick with no Mode X re-timing pending has nothing to do but the previous
-// handler's work: it goes on at once, before any stack switch or x87 save.
+// handler's work: it goes on at once, before any stack switch or x87 save. While the
+// sync guard is on, one tick in SYNC_GUARD_PERIOD looks at the registers it watches,
+// on the interrupted stack, unless a video call or an earlier tick is under way (the
+// BIOS may be half-way through a mode set): only a change takes the tick on to the
+// timer hook.
     .globl timer_entry
 timer_entry:
     SHARING_HEADER TimerChainTarget, .Ltimer_reset
     cli
     cmpb $0, %cs:MODE_X_COUNTDOWN
+    jne .Ltimer_work
+    cmpb $0, %cs:SYNC_GUARD
     je .Ltimer_busy
+    decb %cs:SYNC_GUARD_TICKS
+    jnz .Ltimer_busy
+    movb $SYNC_GUARD_PERIOD, %cs:SYNC_GUARD_TICKS
+    cmpb $0, %cs:TimerActive
+    jne .Ltimer_busy
+    cmpb $0, %cs:NestingDepth
+    jne .Ltimer_busy
+    cmpb $0, %cs:PassedOnCalls
+    jne .Ltimer_busy
+    pushl %eax
+    pushl %ecx
+    pushl %edx
+    calll sync_guard_look
+    popl %edx
+    popl %ecx
+    popl %eax
+    cmpb $0, %cs:SYNC_GUARD_TICKS
+    jne .Ltimer_busy
+.Ltimer_work:
     cmpb $0, %cs:TimerActive
     jne .Ltimer_busy
     movb $1, %cs:TimerActive
@@ -253,6 +287,55 @@ timer_entry:
 // previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
     ljmp *%cs:TimerChainTarget
+
+// One watched register: its value from AL into the look's record, the tick count 0
+// when it differs from what the record held. Keeps DX.
+.macro GUARD_TAKE slot
+    movb %al, %ah
+    xchgb %cs:SYNC_GUARD_SEEN+\slot, %al
+    cmpb %ah, %al
+    je 1f
+    movb $0, %cs:SYNC_GUARD_TICKS
+1:
+.endm
+
+// An indexed register at DX (its index port) into the look's record.
+.macro GUARD_TAKE_INDEXED index, slot
+    movb $\index, %al
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    decw %dx
+    GUARD_TAKE \slot
+.endm
+
+// void sync_guard_look() (hw/platform.h). Uses AX, CX and DX only, with interrupts off;
+// the CRTC's and the sequencer's index go back as the program left them. The CRTC
+// answers at 3B4h or 3D4h as the miscellaneous output's bit 0 says.
+    .globl sync_guard_look
+sync_guard_look:
+    movw $MISC_READ_PORT, %dx
+    inb %dx, %al
+    movb %al, %cl
+    GUARD_TAKE 0
+    movw $CRTC_MONO_PORT, %dx
+    testb $1, %cl
+    jz 1f
+    movb $CRTC_COLOUR_LOW, %dl
+1:  inb %dx, %al
+    movb %al, %cl
+    GUARD_TAKE_INDEXED 0x00, 1
+    GUARD_TAKE_INDEXED 0x06, 2
+    GUARD_TAKE_INDEXED 0x07, 3
+    movb %cl, %al
+    outb %al, %dx
+    movw $SEQ_INDEX_PORT, %dx
+    inb %dx, %al
+    movb %al, %cl
+    GUARD_TAKE_INDEXED 0x01, 4
+    movb %cl, %al
+    outb %al, %dx
+    retl
 
 // void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
 // with the frame's nine 16-bit registers and its nine results go back into the frame's
