@@ -28,7 +28,8 @@ const char UsageText[] =
     "            or 3, 12 or 13; arrows move the picture, M between all modes and this\n"
     "            one, 1 ! (F1 F2) and 2 @ (F3 F4) step the sync and display delays,\n"
     "            PgUp PgDn change the mode, Enter keeps the settings and prints the\n"
-    "            QUORVEL lines for AUTOEXEC.BAT, Esc puts them back\n";
+    "            QUORVEL lines for AUTOEXEC.BAT, Esc puts them back\n"
+    "            + and - make the picture wider and narrower at the same line rate\n";
 
 void list_presets() {
     console_print("Monitor presets (line rates in Hz, frame rates in Hz, porches in us and ms, "
