@@ -1,16 +1,11 @@
 #include "qvtune/tune_report.h"
 #include "timing/vga_pictures.h"
 #include "hw/platform.h"
+#include "qvtune/scratch.h"
+#include "qvtune/setup_words.h"
 #include "timing/range_check.h"
 #include "transient/console_print.h"
 #include "transient/rate_text.h"
-
-namespace {
-
-void print_value(int16_t value) { console_print(" %d", value); }
-void print_value(int32_t value) { console_print(" %lu", uint32_t(value)); }
-
-}  // namespace
 
 uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
                                     const MonitorRange& range) {
@@ -81,20 +76,11 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
     console_print(card_fields != 0 ? " Hz.\n" : " Hz (-t on a Voodoo3 sends both fields).\n");
 }
 
-void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
-    console_print("QUORVEL -#");
-    if (vga_mode != NoVgaMode) console_print("%s%x", vga_mode_pad(vga_mode), vga_mode);
-#define PRINT_TIMING_FIELD(type, field) print_value(timing.field);
-    TIMING_FIELDS(PRINT_TIMING_FIELD)
-#undef PRINT_TIMING_FIELD
-    console_print("\n");
-}
+namespace {
+char (&record)[MaxWordText] = scratch.Step.Record;
+}  // namespace
 
-void print_settings_line(const Placement& s) {
-    console_print("QUORVEL");
-    if (s.center_x != 0) console_print(" -x%d", s.center_x);
-    if (s.center_y != 0) console_print(" -y%d", s.center_y);
-    if (s.HorizontalSyncDelay != 0) console_print(" /1%d", s.HorizontalSyncDelay);
-    if (s.HorizontalDispDelay != 0) console_print(" /2%d", s.HorizontalDispDelay);
-    console_print("\n");
+void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
+    timing_record_text(record, MaxWordText, timing, vga_mode);
+    console_print("QUORVEL %s\n", record);
 }

@@ -10,6 +10,7 @@ extern char timer_entry[];
 extern char multiplex_entry_image[];
 extern volatile uint8_t NestingDepth;
 extern volatile uint8_t PassedOnCalls;
+extern char PrivateStackArea[];
 }
 
 FarAddress video_entry_address() {
@@ -25,6 +26,12 @@ FarAddress multiplex_entry_address() { return FarAddress{MULTIPLEX_ENTRY, progra
 void place_multiplex_entry() {
     copy_to_far(multiplex_entry_address(), multiplex_entry_image,
                 MULTIPLEX_ENTRY_END - MULTIPLEX_ENTRY);
+}
+
+// Only the installer refers to the stacks apart from the entries, so a program without
+// entries links neither them nor the stacks.
+void paint_private_stacks() {
+    __builtin_memset(PrivateStackArea, STACK_PAINT, PRIVATE_STACK_AREA_SIZE);
 }
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }

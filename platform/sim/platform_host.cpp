@@ -88,6 +88,12 @@ FarAddress multiplex_entry_address() {
 // The simulated copy's entry and its header are there from its load.
 void place_multiplex_entry() {}
 
+void paint_private_stacks() {
+    sim::Pc& pc = sim::current_pc();
+    uint32_t area = (uint32_t(running().psp) << 4) + sim::PrivateStackAreaOffset;
+    for (uint32_t i = 0; i < sim::PrivateStackAreaSize; ++i) pc.write8(area + i, STACK_PAINT);
+}
+
 void video_call(BiosRegs& regs) { program_interrupt(VideoVector, regs); }
 
 void multiplex_call(BiosRegs& regs) { program_interrupt(MultiplexVector, regs); }

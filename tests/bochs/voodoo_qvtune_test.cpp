@@ -114,7 +114,8 @@ TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
 }
 
 // The checks of user timings on the real programs: QUORVEL made for a PAL television
-// refuses a 60 Hz -# record and QVTUNE's /A of a generic 15 kHz timing, each by its
+// refuses a 60 Hz -# record and QVTUNE's /A of a timing made for a generic 15 kHz
+// monitor, each by its
 // size with its rates; and the narrowest picture QVTUNE makes reaches the CRTC as the
 // shortest line it counts, CRTC 00h 0 (5 characters), not the wrapped FFh. After the
 // unload the text screen keeps the PAL timing until a program sets a mode, as one does
@@ -125,7 +126,8 @@ TEST_P(VoodooQvtune, UserTimingsAreCheckedBeforeTheyGoIntoTheTable) {
                  {"QUORVEL -rpal",
                   "QUORVEL -# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 "
                   "13633920 15780 6000",
-                  "QVTUNE 320 240 /A", "QUORVEL -u", "QCLIENT set 3", "QUORVEL", "QVTUNE 8 240 /A",
+                  "QVTUNE 320 240 /M:generic_15 /A", "QUORVEL -u", "QCLIENT set 3", "QUORVEL",
+                  "QVTUNE 8 240 /A",
                   "QCLIENT set 4132 vga"});
     EXPECT_NE(r.Console.find("Invalid -# record 640x480: line rate 15778.4 Hz, field rate 59.88 "
                              "Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz "

@@ -1,6 +1,6 @@
 // QVTUNE /T on the simulated PC: the keys change the resident copy's settings one step
 // each and refuse a step past a range with a beep; Enter keeps them and prints the
-// QUORVEL line, Esc puts them back; the text screen comes back either way; and while
+// QUORVEL lines of the whole set-up, Esc puts them back; the text screen comes back either way; and while
 // the pattern shows, its pixels are in video memory where the layout puts them.
 #include "qvtune/qvtune.h"
 #include "qvtune/tune_arguments.h"
@@ -100,7 +100,9 @@ TEST_F(QvtunePattern, APulseAtTheEdgeOfTheBlankingBeepsInsteadOfMoving) {
         hsync.push_back(v.hsync_start);
         vsync.push_back(v.vsync_start);
     });
-    EXPECT_EQ(pc.console(), "\a\a\aQUORVEL -x-1 -y-1\n");
+    // The timing /A added is part of the set-up: a fresh copy needs its -# record.
+    EXPECT_EQ(pc.console(), "\a\a\aQUORVEL -x-1 -y-1 -# 424 320 320 336 368 416 261 240 240 242 "
+                            "245 260 1 1 0 0 0 6639395 15658 5999\n");
     ASSERT_EQ(hsync.size(), 6u);
     EXPECT_EQ(hsync[1], hsync[0] - 8);
     EXPECT_EQ(hsync[3], hsync[1]);
@@ -118,7 +120,6 @@ TEST_F(QvtunePattern, TheModeKeyMovesTheModeOnScreenAlone) {
                                    [&]() { hsync.push_back(pc.monitor().hsync_start); });
     EXPECT_EQ(result.exit_code, TuneDone);
     EXPECT_EQ(pc.console(),
-              "QUORVEL\n"
               "QUORVEL -# 424 320 320 352 384 416 261 240 240 243 246 260 1 1 0 0 0 6639395 "
               "15658 5999\n");
     ASSERT_EQ(hsync.size(), 5u);
@@ -200,8 +201,8 @@ TEST_F(QvtunePattern, TheScreenShowsTheOffsetsAndTheSyncPlaces) {
     std::vector<std::string> rows;
     qvtune({"/T", "3"}, "m" + Escape, [&]() { rows.push_back(text_row(21)); });
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223");
-    EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223");
+    EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");
+    EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");
 }
 
 TEST_F(QvtunePattern, ItSaysWhyItCannotShowThePattern) {
