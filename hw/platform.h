@@ -91,6 +91,12 @@ VoodooState& voodoo_state();
 // kept apart from the state: the resident copy never needs it.
 struct VbeInfoBlock;
 VbeInfoBlock& vbe_info_buffer();
+// Room for one copy of the resident block, which the installer keeps while it applies a
+// line of a settings file, to put back if the line is skipped. It is the private
+// stacks' memory: no entry of this copy runs on them before the installer paints them
+// and hooks the vectors, and a run that does not stay never hooks them.
+struct ResidentBlock;
+ResidentBlock& block_before_line();
 
 // Far memory: caller buffers, tables of DOS, another loaded copy.
 FarAddress far_address_of(const void* own_data);

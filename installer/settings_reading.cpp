@@ -18,7 +18,6 @@ TextLines lines;
 bool reading = false;
 const char* words[MaxWords];
 char prefix[MaxPrefix];
-ResidentBlock before;  // the block as the line found it, for a line skipped
 Modeline modeline;
 TimingRecord timing;
 
@@ -59,6 +58,7 @@ void apply_line(char* line) {
     uint16_t count = split_words(line);
     if (count > MaxWords)
         return (void)console_print("it has more than %d words%s", int(MaxWords), Skipped);
+    ResidentBlock& before = block_before_line();
     before = program_state().Block;
     if (apply_option_words(count, words) != 0) return;
     program_state().Block = before;

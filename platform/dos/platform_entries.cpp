@@ -3,6 +3,7 @@
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
+#include "resident/resident_block.h"
 
 extern "C" {
 extern char video_service_entry[];
@@ -33,5 +34,10 @@ void place_multiplex_entry() {
 void paint_private_stacks() {
     __builtin_memset(PrivateStackArea, STACK_PAINT, PRIVATE_STACK_AREA_SIZE);
 }
+
+static_assert(sizeof(ResidentBlock) <= PRIVATE_STACK_AREA_SIZE,
+              "a copy of the resident block fits in the private stacks");
+
+ResidentBlock& block_before_line() { return *reinterpret_cast<ResidentBlock*>(PrivateStackArea); }
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }

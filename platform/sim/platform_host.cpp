@@ -47,6 +47,16 @@ VbeInfoBlock& vbe_info_buffer() {
                                             sim::VbeInfoBufferOffset);
 }
 
+static_assert(sizeof(ResidentBlock) <= sim::PrivateStackAreaSize,
+              "a copy of the resident block fits in the private stacks");
+
+ResidentBlock& block_before_line() {
+    uint16_t psp = running().psp;
+    if (psp == 0) throw sim::Fault("no copy of the program is running");
+    return *reinterpret_cast<ResidentBlock*>(sim::current_pc().memory() + (uint32_t(psp) << 4) +
+                                             sim::PrivateStackAreaOffset);
+}
+
 uint8_t port_read8(uint16_t port) { return sim::current_pc().in8(port); }
 void port_write8(uint16_t port, uint8_t value) { sim::current_pc().out8(port, value); }
 uint32_t port_read32(uint16_t port) { return sim::current_pc().in32(port); }

@@ -197,7 +197,9 @@ TEST_F(SettingsFile, APowerCutAtAnyPointLeavesTheOldFileOrTheNew) {
         bool added = false;
         for (const ModeEntry& entry : b.Modes.Slot)
             added = added || (entry.Width == 320 && entry.Height == 240);
-        if (finished) EXPECT_TRUE(added);
+        if (finished) {
+            EXPECT_TRUE(added);
+        }
         ASSERT_LT(changes, 40);
     }
 }
