@@ -85,7 +85,14 @@ FarAddress resident_end();
 // part (hw/voodoo.h) is reached on its own; the platform keeps one per loaded copy.
 struct ProgramState;
 struct VoodooState;
+#if defined(__i386__)
+// A DOS image is one loaded copy: its state is a symbol of its own data, reached
+// without a call (platform/dos/program_state.cpp defines it).
+extern "C" ProgramState program_state_data;
+inline ProgramState& program_state() { return program_state_data; }
+#else
 ProgramState& program_state();
+#endif
 VoodooState& voodoo_state();
 // The installer's buffer for the card BIOS's controller information (4F00h at start),
 // kept apart from the state: the resident copy never needs it.

@@ -152,8 +152,12 @@ public:
     void call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags);
     void int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags);
     void int10(RegisterFrame& regs);  // as a program does it, with its own flags
-    void tick();                      // one timer interrupt (IRQ 0, INT 08h)
-    FarAddress stack() const;         // the CPU's SS:SP (SS in Segment, SP in Offset)
+    // INT 10h as a program makes it for a function that fills or reads a block: ES:DI
+    // at the program's buffer, the function in AX, BX and CX as the program gives them.
+    RegisterFrame int10_with_buffer(FarAddress buffer, uint16_t ax, uint16_t bx = 0,
+                                    uint16_t cx = 0);
+    void tick();               // one timer interrupt (IRQ 0, INT 08h)
+    FarAddress stack() const;  // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
     uint16_t cpu_flags() const;  // the FLAGS image that PUSHF or INT would push
