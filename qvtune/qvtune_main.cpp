@@ -16,7 +16,7 @@ const char UsageText[] =
     "       QVTUNE /F:FILE [/M:monitor] [/A]   the modelines of a text file, one a line\n"
     "       QVTUNE /T [MODE]   the test pattern, to place the picture on the monitor\n"
     "       QVTUNE /L   list the monitor presets\n"
-    "       QVTUNE /R   the resident QUORVEL's modes and their -# lines\n"
+    "       QVTUNE /R   the resident QUORVEL's modes, their -# lines and modelines\n"
     "       QVTUNE /?   this text (also /H, or no words)\n"
     "  W H       picture size in pixels and lines, 1 to 2048 (or WxH)\n"
     "  REFRESH   frame rate in Hz, 60 unless given\n"

@@ -26,6 +26,7 @@ void print_mode(const ModeEntry& entry) {
     print_hundredths(rates.FrameHz);
     console_print(" Hz, %s\n", timing.Interlace ? "interlaced" : "progressive");
     print_quorvel_line(timing, NoVgaMode);
+    print_modeline(timing);
 }
 
 }  // namespace

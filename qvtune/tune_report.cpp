@@ -1,9 +1,9 @@
 #include "qvtune/tune_report.h"
-#include "timing/vga_pictures.h"
 #include "hw/platform.h"
 #include "qvtune/scratch.h"
 #include "qvtune/setup_words.h"
 #include "timing/range_check.h"
+#include "timing/vga_pictures.h"
 #include "transient/console_print.h"
 #include "transient/rate_text.h"
 
@@ -83,4 +83,35 @@ char (&record)[MaxWordText] = scratch.Step.Record;
 void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
     timing_record_text(record, MaxWordText, timing, vga_mode);
     console_print("QUORVEL %s\n", record);
+}
+
+namespace {
+
+constexpr uint32_t HzPerMegahertz = 1000000;
+constexpr int16_t MegahertzDecimals = 6;
+
+// The CRTC's lines (a field's, or counted twice by the scan) as lines of the frame.
+int16_t frame_lines(const TimingRecord& timing, int16_t lines) {
+    if (timing.Interlace) return int16_t(lines * 2);
+    return timing.DoubleScan ? int16_t(lines / 2) : lines;
+}
+
+}  // namespace
+
+void print_modeline(const TimingRecord& timing) {
+    uint32_t clock = uint32_t(timing.DotClockHZ);
+    char decimals[MegahertzDecimals + 1];
+    uint32_t rest = clock % HzPerMegahertz;
+    for (int16_t i = MegahertzDecimals - 1; i >= 0; --i, rest /= 10)
+        decimals[i] = char('0' + rest % 10);
+    decimals[MegahertzDecimals] = '\0';
+    // An interlaced frame has the half line of each field: one line more than two fields.
+    int16_t total = int16_t(frame_lines(timing, timing.VTotal) + (timing.Interlace ? 1 : 0));
+    console_print("Modeline \"%dx%d\" %lu.%s %d %d %d %d %d %d %d %d %chsync %cvsync%s%s\n",
+                  timing.Width, timing.Height, clock / HzPerMegahertz, decimals, timing.HDispEnd,
+                  timing.HSyncStart, timing.HSyncEnd, timing.HTotal,
+                  frame_lines(timing, timing.VDispEnd), frame_lines(timing, timing.VSyncStart),
+                  frame_lines(timing, timing.VSyncEnd), total, timing.HSyncNegative ? '-' : '+',
+                  timing.VSyncNegative ? '-' : '+', timing.Interlace ? " interlace" : "",
+                  timing.DoubleScan ? " doublescan" : "");
 }

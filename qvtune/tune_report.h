@@ -23,3 +23,6 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
 // record of the VGA mode MM, which vga_mode names (NoVgaMode for a pair of VBE
 // modes).
 void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode);
+// The modeline that gives the same timing ("Modeline \"WxH\" MHz h... v... flags"), as
+// QVTUNE's /F: and QUORVEL.CFG read it: the CRTC's lines back to the frame's.
+void print_modeline(const TimingRecord& timing);

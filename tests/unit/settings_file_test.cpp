@@ -6,6 +6,8 @@
 #include "transient/settings_file.h"
 #include "platform/sim/sim_fault.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/setup_words.h"
+#include "timing/modeline.h"
 #include "tests/unit/installer_run_fixture.h"
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -244,8 +246,8 @@ TEST_F(SettingsFile, RedirectedReportsWaitForNoKey) {
     EXPECT_EQ(pc.keys_waiting(), 1u);
 }
 
-// QVTUNE /R: each mode of the resident table with its rates, scan and the -# line
-// that makes it, waiting for no key.
+// QVTUNE /R: each mode of the resident table with its rates, scan, and the -# line and
+// the modeline that make it, waiting for no key.
 TEST_F(SettingsFile, TheResidentListGivesEachModeTheLineThatMakesIt) {
     EXPECT_EQ(qvtune({"/R"}).exit_code, TuneRefused);
     EXPECT_EQ(pc.console(), "No resident QUORVEL found: run QUORVEL first.\n");
@@ -260,12 +262,30 @@ TEST_F(SettingsFile, TheResidentListGivesEachModeTheLineThatMakesIt) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_GE(lines.size(), 6u);
+    ASSERT_GE(lines.size(), 8u);
     EXPECT_NE(lines[2].find(", 8 bits per pixel: line rate "), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].rfind("QUORVEL -# ", 0), 0u);
-    EXPECT_EQ(lines[4].rfind("123h ", 0), 0u) << lines[4];
-    EXPECT_NE(lines[4].find(", 16 bits per pixel: line rate "), std::string::npos);
-    EXPECT_EQ(lines[5], lines[3]);
+    EXPECT_EQ(lines[4].rfind("Modeline \"640x200\" ", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5].rfind("123h ", 0), 0u) << lines[5];
+    EXPECT_NE(lines[5].find(", 16 bits per pixel: line rate "), std::string::npos);
+    EXPECT_EQ(lines[6], lines[3]);
+    EXPECT_EQ(lines[7], lines[4]);
+    // Each modeline, read as QUORVEL.CFG reads it, gives the timing of the -# line above
+    // it, progressive and interlaced alike.
+    bool interlaced = false;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].rfind("Modeline ", 0) != 0) continue;
+        SCOPED_TRACE(lines[i]);
+        Modeline modeline{};
+        ASSERT_EQ(read_modeline(lines[i].c_str(), modeline), nullptr);
+        TimingRecord timing{};
+        modeline_to_timing(modeline, timing);
+        char record[128];
+        timing_record_text(record, sizeof record, timing, NoVgaMode);
+        EXPECT_EQ("QUORVEL " + std::string(record), lines[i - 1]);
+        interlaced = interlaced || modeline.Interlace != 0;
+    }
+    EXPECT_TRUE(interlaced);
 }
 
 }  // namespace
