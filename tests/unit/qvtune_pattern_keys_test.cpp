@@ -1,7 +1,8 @@
 // QVTUNE /T's keys on the simulated PC: each arrow and delay key changes the resident
 // copy's settings one step and the monitor receives it at once, a step past a range
 // beeps, the page keys go through the modes; Enter keeps the settings and prints the
-// QUORVEL line, Esc puts them back, and the text screen comes back either way.
+// QUORVEL lines of the whole set-up, Esc puts them back, and the text screen comes back
+// either way.
 #include "qvtune/qvtune.h"
 #include "tests/unit/qvtune_pattern_fixture.h"
 #include <gtest/gtest.h>
@@ -96,7 +97,9 @@ TEST_F(QvtunePattern, APulseAtTheEdgeOfTheBlankingBeepsInsteadOfMoving) {
         hsync.push_back(v.hsync_start);
         vsync.push_back(v.vsync_start);
     });
-    EXPECT_EQ(pc.console(), "\a\a\aQUORVEL -x-1 -y-1\n");
+    // The timing /A added is part of the set-up: a fresh copy needs its -# record.
+    EXPECT_EQ(pc.console(), "\a\a\aQUORVEL -x-1 -y-1 -# 424 320 320 336 368 416 261 240 240 242 "
+                            "245 260 1 1 0 0 0 6639395 15658 5999\n");
     ASSERT_EQ(hsync.size(), 6u);
     EXPECT_EQ(hsync[1], hsync[0] - 8);
     EXPECT_EQ(hsync[3], hsync[1]);

@@ -18,7 +18,6 @@ TEST_F(QvtunePattern, TheModeKeyMovesTheModeOnScreenAlone) {
                                    [&]() { hsync.push_back(pc.monitor().hsync_start); });
     EXPECT_EQ(result.exit_code, TuneDone);
     EXPECT_EQ(pc.console(),
-              "QUORVEL\n"
               "QUORVEL -# 424 320 320 352 384 416 261 240 240 243 246 260 1 1 0 0 0 6639395 "
               "15658 5999\n");
     ASSERT_EQ(hsync.size(), 5u);
@@ -98,8 +97,8 @@ TEST_F(QvtunePattern, TheScreenShowsTheOffsetsAndTheSyncPlaces) {
     std::vector<std::string> rows;
     qvtune({"/T", "3"}, "m" + Escape, [&]() { rows.push_back(text_row(21)); });
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223");
-    EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223");
+    EXPECT_EQ(rows[0], "ALL MODES X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");
+    EXPECT_EQ(rows[1], "THIS MODE X-1 Y2 HSYNC 760 VSYNC 223 S SAVE");
 }
 
 }  // namespace
