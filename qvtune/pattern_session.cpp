@@ -2,9 +2,12 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "qvtune/centring_steps.h"
+#include "qvtune/command_lines.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
+#include "qvtune/settings_save.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
 #include "qvtune/tune_report.h"
@@ -22,8 +25,6 @@ namespace {
 constexpr char Bell[] = "\a";
 constexpr uint8_t EightBits = 8;
 constexpr int16_t NoPosition = -1;
-// Each timing is a pair of VBE modes or a VGA mode record.
-constexpr uint16_t MaxTimings = ModeSlots / 2 + VgaRecordCount;
 
 struct Session {
     FarAddress ResidentState;
@@ -37,9 +38,10 @@ struct Session {
     // The timings the keys have changed, as they were before, for Esc.
     ModeEntry Original[MaxTimings];
     uint16_t OriginalCount;
-    // The timings the last key changed, for the resident copy's table.
-    ModeEntry Changed[MaxTimings];
     uint16_t ChangedCount;
+    bool SavedToFile;            // S saved what the screen shows
+    const char* SaveProblem;     // why the last S saved nothing, or null
+    bool SaveTried;
     PatternScreen Screen;
     TestPattern Pattern;
     char Caption[MaxPatternText];
@@ -148,7 +150,8 @@ uint16_t show(uint16_t mode) {
     make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
     TimingRecord timing = timing_on_screen();
     const Placement& s = session.Settings;
-    make_status(session.Status, session.OneMode, s, centred_place(timing, s.center_x, s.center_y));
+    make_status(session.Status, session.OneMode, s, centred_place(timing, s.center_x, s.center_y),
+                session.SavedToFile);
     TimingRecord centred = timing;
     center_timing(centred, s.center_x, s.center_y);
     make_geometry(session.Geometry, width_percent(timing), porch_room(centred));
@@ -188,7 +191,7 @@ KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
     if (action == KeyAction::Refused || session.ChangedCount == MaxTimings) return action;
     if (!kept && session.OriginalCount < MaxTimings)
         session.Original[session.OriginalCount++] = entry;
-    ModeEntry& changed = session.Changed[session.ChangedCount++];
+    ModeEntry& changed = scratch.Step.Changed[session.ChangedCount++];
     changed = entry;
     copy_timing_fields(changed, timing);
     return KeyAction::Changed;
@@ -212,21 +215,34 @@ KeyAction change_timings(SyncMove move) {
     return KeyAction::Changed;
 }
 
-// What Enter prints: the settings, and the QUORVEL -# line of each timing moved (-#MM
-// for a VGA mode's record).
+// What Enter prints: the QUORVEL lines that make the resident copy's whole set-up
+// from scratch, from its block as it stands now.
 void print_autoexec_lines() {
-    print_settings_line(session.Settings);
-    for (uint16_t i = 0; i < session.OriginalCount; ++i) {
-        const ModeEntry& original = session.Original[i];
-        TimingRecord timing{};
-        if (vga_record_entry(original)) {
-            mode_entry_to_timing(timing, vga_record(vga_record_of(original.ModeNumber)));
-            print_quorvel_line(timing, original.ModeNumber);
-        } else {
-            find_timing(timing, original.Width, original.Height);
-            print_quorvel_line(timing, NoVgaMode);
-        }
+    if (copy_out_resident_block(session.ResidentState) == 0) return;
+    print_setup_lines();
+}
+
+// S: the placement and each timing the arrows moved, as the resident copy now holds
+// them, into QUORVEL.CFG.
+uint16_t moved_timing(uint16_t i, TimingRecord& timing) {
+    const ModeEntry& original = session.Original[i];
+    if (vga_record_entry(original)) {
+        mode_entry_to_timing(timing, vga_record(vga_record_of(original.ModeNumber)));
+        return original.ModeNumber;
     }
+    find_timing(timing, original.Width, original.Height);
+    return NoVgaMode;
+}
+
+void save_to_file() {
+    session.SaveTried = true;
+    session.SaveProblem = save_settings(&session.Settings, session.OriginalCount, moved_timing);
+    session.SavedToFile = session.SaveProblem == nullptr;
+}
+
+// After the text screen is back: what the last S did.
+void report_save() {
+    if (session.SaveTried) print_save_result(session.SaveProblem);
 }
 
 // Why a mode cannot carry the pattern.
@@ -256,12 +272,13 @@ int handle_keys() {
                          : step_all_modes(timing_on_screen(), move, next);
         switch (action) {
         case KeyAction::Changed:
-            if (store(next, session.Changed, session.ChangedCount) == 0) {
+            if (store(next, scratch.Step.Changed, session.ChangedCount) == 0) {
                 video_set_mode(TextMode);
                 console_print("QVTUNE: the resident QUORVEL is gone.\n");
                 return TuneRefused;
             }
             session.Settings = next;
+            session.SavedToFile = false;
             return -1;
         case KeyAction::SwitchScope: session.OneMode = !session.OneMode; return -1;
         case KeyAction::NextMode:
@@ -270,13 +287,20 @@ int handle_keys() {
             beep();
             break;
         case KeyAction::Refused: beep(); break;
+        case KeyAction::Save:
+            save_to_file();
+            if (session.SavedToFile) return -1;
+            beep();
+            break;
         case KeyAction::Accept:
             video_set_mode(TextMode);
+            report_save();
             print_autoexec_lines();
             return TuneDone;
         case KeyAction::Cancel:
             put_everything_back(session.Saved);
             video_set_mode(TextMode);
+            report_save();
             return TuneDone;
         default: break;
         }
@@ -311,6 +335,8 @@ int run_test_pattern(uint16_t requested) {
     session.Settings = session.Saved;
     session.OneMode = false;
     session.OriginalCount = 0;
+    session.SavedToFile = session.SaveTried = false;
+    session.SaveProblem = nullptr;
     for (;;) {
         if (show(session.Mode) == 0) {
             put_everything_back(session.Saved);

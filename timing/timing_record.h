@@ -56,6 +56,11 @@ static_assert(offsetof(ModeEntry, RealMode) == 5, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, HTotal) == 11, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, DotClockHZ) == 45, "ModeEntry layout");
 
+// How many numbers a user timing gives, one for each shared field.
+#define TIMING_FIELD_ONE(type, name) +1
+constexpr uint16_t TimingFieldCount = 0 TIMING_FIELDS(TIMING_FIELD_ONE);
+#undef TIMING_FIELD_ONE
+
 // The bytes of each group of shared fields, which both records keep packed in the same
 // order, each group in one piece.
 #define TIMING_FIELD_BYTES(type, name) +sizeof(type)

@@ -193,6 +193,17 @@ public:
     void set_key_wait_hook(KeyWaitHook hook);
     size_t unanswered_key_waits() const;
     void dos_dbcs_table(FarAddress& table, uint8_t& status);
+    // The disk (platform/sim/dos_files.cpp): files put there by name, as a program
+    // would find them, and what is there now (null when there is none).
+    void put_file(const std::string& name, const std::string& contents);
+    const std::string* file(const std::string& name) const;
+    // The power fails before the given number of further changes to the disk (a
+    // create, a write, the close of a file written, a delete, a rename) are made: the
+    // change after them throws PowerCut, with the disk as the changes before it left it.
+    void cut_power_after(int changes);
+    // The standard output redirected to a file, as "> LIST.TXT" does: the console
+    // still captures the text, but IOCTL 4400h answers that it is no console.
+    void set_output_redirected(bool redirected);
     [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
     bool dos_free_block(uint16_t segment);  // false when no control block precedes it
     // The upper memory link state (INT 21h AX=5802h/5803h). This DOS has no upper
