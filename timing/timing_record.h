@@ -93,5 +93,10 @@ constexpr uint16_t NoMode = 0xFFFF;
 // The system's timings count in character clocks of 8 pixels.
 constexpr int16_t CharacterPixels = 8;
 
+// Where the timings the system lays out itself end their blanking: one character
+// before the end of the line, and on the frame's last line.
+constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;
+constexpr int16_t VBlankEndBeforeTotal = 1;  // lines
+
 // An interlaced frame has half a line more than its two fields' whole lines.
 constexpr double InterlaceHalfLine = 0.5;
