@@ -34,6 +34,10 @@ FarAddress multiplex_entry_address();
 // Puts the INT 2Dh entry's code where multiplex_entry_address says, before a copy hooks
 // INT 2Dh (on DOS it runs from the PSP).
 void place_multiplex_entry();
+// Fills this copy's private stacks with the paint by which their deepest use is
+// measured; the installer does it before it hooks the vectors. A program that never
+// stays resident has no private stacks to paint.
+void paint_private_stacks();
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();
@@ -86,12 +90,25 @@ FarAddress resident_end();
 // part (hw/voodoo.h) is reached on its own; the platform keeps one per loaded copy.
 struct ProgramState;
 struct VoodooState;
+#if defined(__i386__)
+// A DOS image is one loaded copy: its state is a symbol of its own data, reached
+// without a call (platform/dos/program_state.cpp defines it).
+extern "C" ProgramState program_state_data;
+inline ProgramState& program_state() { return program_state_data; }
+#else
 ProgramState& program_state();
+#endif
 VoodooState& voodoo_state();
 // The installer's buffer for the card BIOS's controller information (4F00h at start),
 // kept apart from the state: the resident copy never needs it.
 struct VbeInfoBlock;
 VbeInfoBlock& vbe_info_buffer();
+// Room for one copy of the resident block, which the installer keeps while it applies a
+// line of a settings file, to put back if the line is skipped. It is the private
+// stacks' memory: no entry of this copy runs on them before the installer paints them
+// and hooks the vectors, and a run that does not stay never hooks them.
+struct ResidentBlock;
+ResidentBlock& block_before_line();
 
 // Far memory: caller buffers, tables of DOS, another loaded copy.
 FarAddress far_address_of(const void* own_data);
@@ -109,9 +126,19 @@ void wait_key();
 // the high byte for a cursor or function key.
 uint16_t read_key();
 
-// DOS files, read only (INT 21h 3Dh, 3Fh and 3Eh); the name is in the program's data.
+// DOS files (INT 21h 3Ch to 41h and 56h); names and buffers are in the program's data.
 constexpr uint16_t NoFile = 0xFFFF;
-uint16_t dos_open_file(const char* name);  // a handle, or NoFile
+uint16_t dos_open_file(const char* name);    // for reading: a handle, or NoFile
+uint16_t dos_create_file(const char* name);  // empty, for writing: a handle, or NoFile
 // Bytes read into the program's buffer; 0 at the end of the file or on an error.
 uint16_t dos_read_file(uint16_t handle, char* buffer, uint16_t count);
-void dos_close_file(uint16_t handle);
+// Bytes written; fewer than count when the disk is full or on an error.
+uint16_t dos_write_file(uint16_t handle, const char* data, uint16_t count);
+// 1 when closed; for a file written, DOS puts its size in the directory only here, so
+// a 0 means its data may not all be on the disk.
+uint16_t dos_close_file(uint16_t handle);
+uint16_t dos_delete_file(const char* name);                // 1 when deleted
+uint16_t dos_rename_file(const char* from, const char* to);  // 1 when renamed; to must not exist
+// 1 when the standard output is the console (IOCTL 4400h on handle 1: a character
+// device with its console-output bit), 0 when it goes to a file or another device.
+uint16_t output_is_console();

@@ -7,6 +7,7 @@
 #include "installer/number_word.h"
 #include "installer/option_table.h"
 #include "installer/reports.h"
+#include "installer/settings_reading.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
 #include "timing/decimal_text.h"
@@ -150,13 +151,11 @@ void add_user_timing(uint16_t vga_mode, const char* const* values) {
     }
     TimingRecord timing{};
     copy_timing_fields(timing, entry);
-    if (user_timing_accepted(timing, monitor_in_force(), UserTimingRefusal, "\n") == 0) return;
     if (vga_mode == NoVgaMode) {
-        if (mode_table_add(entry) == 0)
-            console_print("Invalid -# record %dx%d: the mode table is full\n", entry.Width,
-                          entry.Height);
+        add_timing_record(timing, UserTimingRefusal);
         return;
     }
+    if (user_timing_accepted(timing, monitor_in_force(), UserTimingRefusal, "\n") == 0) return;
     // The mode's picture fills the record's timing, no more and no less.
     const PictureSize& picture = vga_mode_picture(vga_mode);
     if (entry.Width != picture.Width || entry.Height != picture.Height) {
@@ -169,9 +168,22 @@ void add_user_timing(uint16_t vga_mode, const char* const* values) {
     mode_table_set_vga_record(vga_record_of(vga_mode), entry);
 }
 
+void add_timing_record(const TimingRecord& timing, const char* refusal) {
+    if (user_timing_accepted(timing, monitor_in_force(), refusal, "\n") == 0) return;
+    ModeEntry entry = {};
+    copy_timing_fields(entry, timing);
+    if (mode_table_add(entry) != 0) return;
+    console_print(refusal, timing.Width, timing.Height);
+    console_print("the mode table is full\n");
+}
+
 uint16_t apply_option_words(uint16_t count, const char* const* words) {
     for (uint16_t i = 0; i < count; ++i) {
         const char* word = words[i];
+        if (word[0] == SettingsFileMark) {
+            if (apply_named_settings(word + 1) == 0) return 0;
+            continue;
+        }
         if (!is_option_word(word)) {
             console_print("Invalid command line option\n");
             return 0;

@@ -19,6 +19,12 @@ namespace {
 // How the reports show a flag that holds 0 or 1.
 const char* flag_text(uint8_t flag) { return flag != 0 ? "on" : "off"; }
 
+// A page of a report waits for a key only on the console: output redirected to a file
+// ("-l > LIST.TXT") shows no page to wait over, and the run must end on its own.
+void end_page() {
+    if (output_is_console() != 0) wait_key();
+}
+
 // The installer runs once and alone: its records live in its data rather than on its
 // stack, which interrupt handlers share.
 TimingRecord shown_timing;
@@ -76,12 +82,12 @@ void print_mode_list() {
             console_print("original VESA mode %x [%d x %d]\n", unsigned(entry.ModeNumber),
                           int(entry.Width), int(entry.Height));
         }
-        wait_key();
+        end_page();
         ++n;
     }
     // Each added timing takes a pair of slots, one per pixel depth.
     console_print("\nFree space left for %d modes\n", int((ModeSlots - n) >> 1));
-    wait_key();
+    end_page();
 }
 
 void print_last_modex() {
@@ -118,7 +124,7 @@ void print_last_modex() {
                       int(fallback.Width), int(fallback.Height));
     }
     if (program_state().Block.SyncsHeld == SYNCS_HELD) print_held_syncs();
-    wait_key();
+    end_page();
 }
 
 // Each option's lines in the usage order, a row's or a command's.

@@ -5,9 +5,9 @@
 void print_status();
 // The status on the screen as it is, for a run that has set the text mode itself.
 void print_status_lines();
-// Waits for a key after each mode and after the free space.
+// Waits for a key after each mode and after the free space, on the console.
 void print_mode_list();
-// Waits for a key after the record.
+// Waits for a key after the record, on the console.
 void print_last_modex();
 
 // The help that -h and -? print: every option in the option table's usage order.

@@ -9,6 +9,7 @@
 #include "installer/option_table.h"
 #include "installer/memory_chain.h"
 #include "installer/reports.h"
+#include "installer/settings_reading.h"
 #include "resident/multiplex_answer.h"
 #include "resident/program_state.h"
 #include "transient/console_print.h"
@@ -61,12 +62,17 @@ void install(uint16_t count, const char* const* words, const MultiplexScan& scan
     resident_block_defaults(state.Block, program_psp());
     option_defaults(state.Block.Options);
     make_mode_x_timings_for_default_monitor();
+    // A file named on the command line stands in for the one beside the program.
+    bool named = false;
+    for (uint16_t i = 0; i < count; ++i) named = named || words[i][0] == SettingsFileMark;
+    if (!named) apply_settings_beside_program();
     if (parse_command_line(count, words) == 0) return;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
     // through INT 10h while it is on top there.
     if (scan.FreeFound) take_multiplex_number(scan.FreeNumber);
     // No interrupt may reach a half-installed system: each entry's header holds the
     // handler to chain to before the vector points at the entry.
+    paint_private_stacks();
     HookedVector hooks[HookedVectorCount];
     own_hooks(hooks);
     uint8_t hooked = scan.FreeFound ? HookedVectorCount : MultiplexHookIndex;

@@ -6,7 +6,8 @@
 #include "transient/multiplex_client.h"
 #include <cstdint>
 
-// Gives the running copy's block its defaults, applies the command line, hooks INT 10h
+// Gives the running copy's block its defaults, applies QUORVEL.CFG beside the program
+// unless the command line names a settings file, then the command line, hooks INT 10h
 // and INT 08h, and INT 2Dh on the scan's free multiplex number when it found one, and
 // stays resident; returns only when the command line stopped the run.
 void install(uint16_t count, const char* const* words, const MultiplexScan& scan);

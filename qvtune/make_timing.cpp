@@ -3,6 +3,9 @@
 #include "qvtune/add_to_resident.h"
 #include "qvtune/modeline_file.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
+#include "qvtune/settings_save.h"
+#include "qvtune/tune_monitor.h"
 #include "qvtune/tune_report.h"
 #include "resident/program_state.h"
 #include "timing/timing_generator.h"
@@ -13,9 +16,9 @@ namespace {
 
 // QVTUNE runs once and alone: its records live in its data rather than on its 1 KB
 // stack, which interrupt handlers share.
-MonitorRange range;
-Modeline modeline;
-TimingRecord timing;
+MonitorRange& range = scratch.Step.Range;
+Modeline& modeline = scratch.Step.Made;
+TimingRecord& timing = scratch.Step.Timing;
 
 // /P or /I: the monitor's lines of the other scan are taken away. True, with the
 // reason printed, when the picture's height has no lines of the scan asked for.
@@ -52,6 +55,13 @@ uint16_t resident_true_interlace() {
                : 0;
 }
 
+// The one timing /S keeps, once offered.
+const TimingRecord* offered;
+uint16_t offered_timing(uint16_t, TimingRecord& t) {
+    t = *offered;
+    return NoVgaMode;
+}
+
 }  // namespace
 
 int offer_timing(const TimingRecord& t, const TuneRequest& request, const MonitorRange& r,
@@ -61,11 +71,16 @@ int offer_timing(const TimingRecord& t, const TuneRequest& request, const Monito
     if (inside == 0) return TuneRefused;
     print_interlace_kind(t, resident_true_interlace());
     print_quorvel_line(t, NoVgaMode);
-    return request.AddToResident ? add_to_resident(t) : TuneDone;
+    int code = request.AddToResident ? add_to_resident(t) : TuneDone;
+    if (code != TuneDone || !request.SaveToFile) return code;
+    offered = &t;
+    const char* problem = save_settings(nullptr, 1, offered_timing);
+    print_save_result(problem);
+    return problem ? TuneRefused : TuneDone;
 }
 
-int make_timing(const TuneRequest& request) {
-    if (const char* problem = monitor_range_of(request.Monitor, range)) {
+int make_timing(TuneRequest& request) {
+    if (const char* problem = tune_monitor(request, range)) {
         console_print("QVTUNE: monitor %s: %s. QVTUNE /L lists the presets and the order of "
                       "the 16 fields.\n",
                       request.Monitor, problem);

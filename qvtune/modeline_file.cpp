@@ -2,61 +2,26 @@
 #include "hw/platform.h"
 #include "qvtune/make_timing.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
 #include "timing/decimal_text.h"
 #include "timing/limit_text.h"
 #include "timing/modeline.h"
 #include "transient/console_print.h"
+#include "transient/text_lines.h"
 
 namespace {
 
 constexpr uint16_t MaxLine = 256;  // characters of one line, its end included
-constexpr uint16_t ChunkBytes = 512;
 constexpr char Comment = '#';
 
-// The file a line at a time; QVTUNE runs alone, so its buffers live in its data.
-struct LineReader {
-    uint16_t Handle;
-    char Chunk[ChunkBytes];
-    uint16_t Length, At;
-    char Line[MaxLine];
-    uint16_t Number;
-    bool TooLong;
-};
+// QVTUNE runs alone, so its buffers live in its data.
+TextLines& reader = scratch.Step.Modelines;
+Modeline& modeline = scratch.Step.FileModeline;
+TimingRecord& timing = scratch.Step.FileTiming;
 
-LineReader reader;
-Modeline modeline;
-TimingRecord timing;
+bool next_line() { return next_text_line(reader); }
 
-// The next line into reader.Line, without its end; false after the last.
-bool next_line() {
-    uint16_t length = 0;
-    bool any = false;
-    reader.TooLong = false;
-    for (;;) {
-        if (reader.At == reader.Length) {
-            reader.Length = dos_read_file(reader.Handle, reader.Chunk, ChunkBytes);
-            reader.At = 0;
-            if (reader.Length == 0) break;
-        }
-        char c = reader.Chunk[reader.At++];
-        any = true;
-        if (c == '\n') break;
-        if (c == '\r') continue;
-        if (length + 1 < MaxLine)
-            reader.Line[length++] = c;
-        else
-            reader.TooLong = true;
-    }
-    reader.Line[length] = '\0';
-    if (any) ++reader.Number;
-    return any;
-}
-
-bool open_lines(const char* name) {
-    reader.Handle = dos_open_file(name);
-    reader.Length = reader.At = reader.Number = 0;
-    return reader.Handle != NoFile;
-}
+bool open_lines(const char* name) { return open_text_lines(reader, name, MaxLine - 1); }
 
 bool passed_over(const char* line) {
     const char* text = skip_blanks(line);
@@ -87,7 +52,7 @@ int make_file_timings(const TuneRequest& request, const MonitorRange& range) {
         return TuneBadInput;
     }
     uint16_t bad = check_lines(request.File);
-    dos_close_file(reader.Handle);
+    close_text_lines(reader);
     if (bad != 0) {
         console_print("Nothing was %s.\n", request.AddToResident ? "added" : "made");
         return TuneBadInput;
@@ -101,6 +66,6 @@ int make_file_timings(const TuneRequest& request, const MonitorRange& range) {
         console_print("%s line %d:\n", request.File, reader.Number);
         if (offer_timing(timing, request, range, 0) != TuneDone) code = TuneRefused;
     }
-    dos_close_file(reader.Handle);
+    close_text_lines(reader);
     return code;
 }

@@ -1,4 +1,5 @@
 #include "qvtune/pattern_screen.h"
+#include "qvtune/scratch.h"
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "hw/vga_ports.h"
@@ -10,7 +11,7 @@ constexpr uint8_t WindowSupported = 0x01;  // WinAAttributes
 constexpr uint8_t WindowWritable = 0x04;
 constexpr uint32_t BytesPerKb = 1024;
 constexpr uint32_t VgaWindowBytes = 0x10000;
-constexpr int16_t MaxLine = 2048;  // pixels; the widest the table can hold
+constexpr int16_t MaxLine = MaxPatternLine;
 constexpr int16_t TextColumns = 80, TextRows = 25;
 constexpr int16_t PlanarWidth = 640, PlanarHeight = 480;
 constexpr int16_t PackedWidth = 320, PackedHeight = 200;
@@ -29,8 +30,8 @@ constexpr uint8_t StandardGreyCount = 4;
 constexpr uint8_t StandardGreys[StandardGreyCount] = {0, 8, 7, 15};
 constexpr uint8_t ComponentMax = 63;  // the DAC's 6 bits
 
-uint8_t line_colours[MaxLine];
-uint8_t line_bytes[MaxLine * 2];
+uint8_t (&line_colours)[MaxLine] = scratch.PatternLine.Colours;
+uint8_t (&line_bytes)[MaxLine * 2] = scratch.PatternLine.Bytes;
 
 void component(uint8_t colour, uint8_t rgb[3]) {
     if (colour < FirstGrey) {

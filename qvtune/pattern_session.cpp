@@ -2,9 +2,13 @@
 #include "hw/platform.h"
 #include "hw/vbe.h"
 #include "qvtune/centring_steps.h"
+#include "qvtune/command_lines.h"
 #include "qvtune/pattern_screen.h"
 #include "qvtune/pattern_text.h"
 #include "qvtune/qvtune.h"
+#include "qvtune/scratch.h"
+#include "qvtune/settings_save.h"
+#include "qvtune/table_timings.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
 #include "qvtune/tune_report.h"
@@ -22,8 +26,6 @@ namespace {
 constexpr char Bell[] = "\a";
 constexpr uint8_t EightBits = 8;
 constexpr int16_t NoPosition = -1;
-// Each timing is a pair of VBE modes or a VGA mode record.
-constexpr uint16_t MaxTimings = ModeSlots / 2 + VgaRecordCount;
 
 struct Session {
     FarAddress ResidentState;
@@ -37,9 +39,10 @@ struct Session {
     // The timings the keys have changed, as they were before, for Esc.
     ModeEntry Original[MaxTimings];
     uint16_t OriginalCount;
-    // The timings the last key changed, for the resident copy's table.
-    ModeEntry Changed[MaxTimings];
     uint16_t ChangedCount;
+    bool SavedToFile;            // S saved what the screen shows
+    const char* SaveProblem;     // why the last S saved nothing, or null
+    bool SaveTried;
     PatternScreen Screen;
     TestPattern Pattern;
     char Caption[MaxPatternText];
@@ -48,24 +51,6 @@ struct Session {
 };
 
 Session session;
-
-// A timing of the table as the table holds it: a VGA mode record, named after its mode,
-// or a pair of VBE modes of its size.
-bool vga_record_entry(const ModeEntry& entry) { return entry.ModeNumber <= LastVgaMode; }
-
-void put_timing(const ModeEntry& entry) {
-    if (vga_record_entry(entry))
-        mode_table_set_vga_record(vga_record_of(entry.ModeNumber), entry);
-    else
-        mode_table_add(entry);
-}
-
-// Whether two entries hold the same timing of the table: the same record, or the same
-// pair.
-bool same_timing(const ModeEntry& a, const ModeEntry& b) {
-    if (vga_record_entry(a) || vga_record_entry(b)) return a.ModeNumber == b.ModeNumber;
-    return a.Width == b.Width && a.Height == b.Height;
-}
 
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old. Each timing
@@ -95,15 +80,6 @@ void list_added_modes() {
     }
 }
 
-// The VGA modes the pattern is drawn in, each re-timed with its record.
-constexpr uint16_t PatternVgaModes[] = {TextMode, PlanarMode, PackedVgaMode};
-
-bool vga_mode(uint16_t mode) {
-    for (uint16_t m : PatternVgaModes)
-        if (m == mode) return true;
-    return false;
-}
-
 // The mode to start with, NoMode when the request is none of the pattern's modes.
 uint16_t starting_mode(uint16_t requested) {
     const ModeTable& table = program_state().Block.Modes;
@@ -116,21 +92,7 @@ uint16_t starting_mode(uint16_t requested) {
             return number;
         }
     }
-    return vga_mode(requested) ? requested : NoMode;
-}
-
-// The table entry whose timing the resident copy gives the mode: its own, or for a
-// VGA mode its record.
-const ModeEntry* timing_of(uint16_t mode) {
-    if (vga_mode(mode)) return &vga_record(vga_record_of(mode));
-    const ModeTable& table = program_state().Block.Modes;
-    for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
-        const ModeEntry& entry = table.Slot[slot];
-        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
-            entry.ModeNumber == mode)
-            return &entry;
-    }
-    return nullptr;
+    return pattern_vga_mode(requested) ? requested : NoMode;
 }
 
 // The timing the mode on screen is re-timed with, as the resident copy finds it.
@@ -148,7 +110,8 @@ uint16_t show(uint16_t mode) {
     make_caption(session.Caption, mode, screen.Width, screen.Height, timing_of(mode));
     TimingRecord timing = timing_on_screen();
     const Placement& s = session.Settings;
-    make_status(session.Status, session.OneMode, s, centred_place(timing, s.center_x, s.center_y));
+    make_status(session.Status, session.OneMode, s, centred_place(timing, s.center_x, s.center_y),
+                session.SavedToFile);
     TimingRecord centred = timing;
     center_timing(centred, s.center_x, s.center_y);
     make_geometry(session.Geometry, width_percent(timing), porch_room(centred));
@@ -188,7 +151,7 @@ KeyAction change_timing(const ModeEntry& entry, SyncMove move) {
     if (action == KeyAction::Refused || session.ChangedCount == MaxTimings) return action;
     if (!kept && session.OriginalCount < MaxTimings)
         session.Original[session.OriginalCount++] = entry;
-    ModeEntry& changed = session.Changed[session.ChangedCount++];
+    ModeEntry& changed = scratch.Step.Changed[session.ChangedCount++];
     changed = entry;
     copy_timing_fields(changed, timing);
     return KeyAction::Changed;
@@ -212,21 +175,34 @@ KeyAction change_timings(SyncMove move) {
     return KeyAction::Changed;
 }
 
-// What Enter prints: the settings, and the QUORVEL -# line of each timing moved (-#MM
-// for a VGA mode's record).
+// What Enter prints: the QUORVEL lines that make the resident copy's whole set-up
+// from scratch, from its block as it stands now.
 void print_autoexec_lines() {
-    print_settings_line(session.Settings);
-    for (uint16_t i = 0; i < session.OriginalCount; ++i) {
-        const ModeEntry& original = session.Original[i];
-        TimingRecord timing{};
-        if (vga_record_entry(original)) {
-            mode_entry_to_timing(timing, vga_record(vga_record_of(original.ModeNumber)));
-            print_quorvel_line(timing, original.ModeNumber);
-        } else {
-            find_timing(timing, original.Width, original.Height);
-            print_quorvel_line(timing, NoVgaMode);
-        }
+    if (copy_out_resident_block(session.ResidentState) == 0) return;
+    print_setup_lines();
+}
+
+// S: the placement and each timing the arrows moved, as the resident copy now holds
+// them, into QUORVEL.CFG.
+uint16_t moved_timing(uint16_t i, TimingRecord& timing) {
+    const ModeEntry& original = session.Original[i];
+    if (vga_record_entry(original)) {
+        mode_entry_to_timing(timing, vga_record(vga_record_of(original.ModeNumber)));
+        return original.ModeNumber;
     }
+    find_timing(timing, original.Width, original.Height);
+    return NoVgaMode;
+}
+
+void save_to_file() {
+    session.SaveTried = true;
+    session.SaveProblem = save_settings(&session.Settings, session.OriginalCount, moved_timing);
+    session.SavedToFile = session.SaveProblem == nullptr;
+}
+
+// After the text screen is back: what the last S did.
+void report_save() {
+    if (session.SaveTried) print_save_result(session.SaveProblem);
 }
 
 // Why a mode cannot carry the pattern.
@@ -256,12 +232,13 @@ int handle_keys() {
                          : step_all_modes(timing_on_screen(), move, next);
         switch (action) {
         case KeyAction::Changed:
-            if (store(next, session.Changed, session.ChangedCount) == 0) {
+            if (store(next, scratch.Step.Changed, session.ChangedCount) == 0) {
                 video_set_mode(TextMode);
                 console_print("QVTUNE: the resident QUORVEL is gone.\n");
                 return TuneRefused;
             }
             session.Settings = next;
+            session.SavedToFile = false;
             return -1;
         case KeyAction::SwitchScope: session.OneMode = !session.OneMode; return -1;
         case KeyAction::NextMode:
@@ -270,13 +247,20 @@ int handle_keys() {
             beep();
             break;
         case KeyAction::Refused: beep(); break;
+        case KeyAction::Save:
+            save_to_file();
+            if (session.SavedToFile) return -1;
+            beep();
+            break;
         case KeyAction::Accept:
             video_set_mode(TextMode);
+            report_save();
             print_autoexec_lines();
             return TuneDone;
         case KeyAction::Cancel:
             put_everything_back(session.Saved);
             video_set_mode(TextMode);
+            report_save();
             return TuneDone;
         default: break;
         }
@@ -300,7 +284,7 @@ int run_test_pattern(uint16_t requested) {
     if (session.Mode == NoMode) return refuse_mode(requested);
     // Without the hook the card's BIOS sets a VGA mode at its own 31 kHz timing, which
     // nothing QVTUNE moves would change.
-    if (vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
+    if (pattern_vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
         console_print("QVTUNE: mode %x is a VGA mode, and the resident QUORVEL's VGA hook is "
                       "off (QUORVEL -v turned it off), so the card sends it with its own 31 kHz "
                       "timing and there is nothing to place. Run QUORVEL -v to turn it on.\n",
@@ -311,6 +295,8 @@ int run_test_pattern(uint16_t requested) {
     session.Settings = session.Saved;
     session.OneMode = false;
     session.OriginalCount = 0;
+    session.SavedToFile = session.SaveTried = false;
+    session.SaveProblem = nullptr;
     for (;;) {
         if (show(session.Mode) == 0) {
             put_everything_back(session.Saved);

@@ -57,11 +57,12 @@ void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
     *at = '\0';
 }
 
-void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place) {
+void make_status(char* status, bool one_mode, const Placement& s, SyncPlace place, bool saved) {
     char* at = append(status, one_mode ? "THIS MODE" : "ALL MODES");
     const LabelledValue values[] = {
         {" X", s.center_x}, {" Y", s.center_y}, {" HSYNC ", place.HSync}, {" VSYNC ", place.VSync}};
     at = append_values(at, values, sizeof values / sizeof values[0]);
+    at = append(at, saved ? " SAVED" : " S SAVE");
     *at = '\0';
 }
 

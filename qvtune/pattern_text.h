@@ -12,10 +12,12 @@
 void make_caption(char* caption, uint16_t mode, int16_t width, int16_t height,
                   const ModeEntry* timing);
 
-// "ALL MODES X-1 Y0 HSYNC 768 VSYNC 221", or "THIS MODE ..." while the arrows move the
-// mode on screen alone: the offsets in force and the pixel and line where the pulses
-// then start.
-void make_status(char* status, bool one_mode, const Placement& settings, SyncPlace place);
+// "ALL MODES X-1 Y0 HSYNC 768 VSYNC 221 S SAVE", or "THIS MODE ..." while the arrows
+// move the mode on screen alone: the offsets in force, the pixel and line where the
+// pulses then start, and the key that saves them ("SAVED" once saved, until the next
+// change). At most 47 characters: X-16 Y-8 and four-digit places.
+void make_status(char* status, bool one_mode, const Placement& settings, SyncPlace place,
+                 bool saved);
 
 // "WIDTH 71% +- ROOM L12 R18 U20 D40": the part of the line the picture fills (which
 // + and - change), and how many characters and lines the picture can still move left,

@@ -1,4 +1,5 @@
 #include "qvtune/tune_arguments.h"
+#include "qvtune/scratch.h"
 #include "hw/vbe.h"
 #include "timing/decimal_text.h"
 #include "timing/timing_generator.h"
@@ -7,8 +8,8 @@
 namespace {
 
 // A DOS command line holds at most 126 characters, so its modeline does too.
-constexpr uint16_t MaxModelineText = 128;
-char modeline_text[MaxModelineText];
+constexpr uint16_t MaxModelineText = MaxWordText;
+char (&modeline_text)[MaxModelineText] = scratch.Step.ModelineText;
 
 constexpr uint16_t MaxPictureWords = 3;  // W H REFRESH
 constexpr char SizeSeparator = 'x';      // 320x240
@@ -71,8 +72,12 @@ const char* read_option(const char* word, TuneRequest& request) {
     else if (alone && letter == 'a') request.AddToResident = 1;
     else if (alone && letter == 'p') request.Scan = TuneScan::Progressive;
     else if (alone && letter == 'i') request.Scan = TuneScan::Interlaced;
-    else if (letter == 'm' && word[2] == ':' && word[3] != '\0') request.Monitor = word + 3;
-    else if (letter == 'f' && word[2] == ':' && word[3] != '\0') {
+    else if (alone && letter == 'r') request.Action = TuneAction::ListResident;
+    else if (alone && letter == 's') request.SaveToFile = 1;
+    else if (letter == 'm' && word[2] == ':' && word[3] != '\0') {
+        request.Monitor = word + 3;
+        request.MonitorGiven = 1;
+    } else if (letter == 'f' && word[2] == ':' && word[3] != '\0') {
         request.Action = TuneAction::ModelineFile;
         request.File = word + 3;
     } else {
@@ -108,9 +113,11 @@ const char* join_modeline(uint16_t count, const char* const* words, TuneRequest&
 }  // namespace
 
 const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRequest& request) {
-    request = TuneRequest{TuneAction::Make, 0,        0,       DefaultRefresh,
-                          DefaultMonitor,   0,        NoMode,  TuneScan::Either,
-                          nullptr,          nullptr,  nullptr};
+    request = TuneRequest{};
+    request.Action = TuneAction::Make;
+    request.Refresh = DefaultRefresh;
+    request.Monitor = DefaultMonitor;
+    request.PatternMode = NoMode;
     if (count == 0) {
         request.Action = TuneAction::Usage;
         return nullptr;
@@ -127,7 +134,8 @@ const char* read_tune_arguments(uint16_t count, const char* const* words, TuneRe
         if (fold_case(word[1]) == 't' && word[2] == '\0')
             return read_pattern_mode(uint16_t(count - i - 1), words + i + 1, request);
         if (const char* problem = read_option(word, request)) return problem;
-        if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets)
+        if (request.Action == TuneAction::Usage || request.Action == TuneAction::ListPresets ||
+            request.Action == TuneAction::ListResident)
             return nullptr;
     }
     bool modelines = request.Action == TuneAction::ModelineFile ||

@@ -44,6 +44,8 @@ KeyAction apply_tune_key(uint16_t key, Placement& s, SyncMove& move) {
     case 'M': return KeyAction::SwitchScope;
     case KeyPageDown: return KeyAction::NextMode;
     case KeyPageUp: return KeyAction::PreviousMode;
+    case 's':
+    case 'S': return KeyAction::Save;
     case KeyEnter: return KeyAction::Accept;
     case KeyEscape: return KeyAction::Cancel;
     default: return KeyAction::Ignored;

@@ -35,6 +35,7 @@ enum class KeyAction : uint8_t {
     SwitchScope,  // between moving every mode and moving the mode on screen alone
     NextMode,
     PreviousMode,
+    Save,    // S: into QUORVEL.CFG
     Accept,  // Enter
     Cancel,  // Esc
 };

@@ -1,16 +1,11 @@
 #include "qvtune/tune_report.h"
-#include "timing/vga_pictures.h"
 #include "hw/platform.h"
+#include "qvtune/scratch.h"
+#include "qvtune/setup_words.h"
 #include "timing/range_check.h"
+#include "timing/vga_pictures.h"
 #include "transient/console_print.h"
 #include "transient/rate_text.h"
-
-namespace {
-
-void print_value(int16_t value) { console_print(" %d", value); }
-void print_value(int32_t value) { console_print(" %lu", uint32_t(value)); }
-
-}  // namespace
 
 uint16_t print_timing_against_range(const TimingRecord& timing, const char* monitor,
                                     const MonitorRange& range) {
@@ -81,20 +76,49 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields) {
     console_print(card_fields != 0 ? " Hz.\n" : " Hz (-t on a Voodoo3 sends both fields).\n");
 }
 
+namespace {
+char (&record)[MaxWordText] = scratch.Step.Record;
+}  // namespace
+
 void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode) {
-    console_print("QUORVEL -#");
-    if (vga_mode != NoVgaMode) console_print("%s%x", vga_mode_pad(vga_mode), vga_mode);
-#define PRINT_TIMING_FIELD(type, field) print_value(timing.field);
-    TIMING_FIELDS(PRINT_TIMING_FIELD)
-#undef PRINT_TIMING_FIELD
-    console_print("\n");
+    timing_record_text(record, MaxWordText, timing, vga_mode);
+    console_print("QUORVEL %s\n", record);
 }
 
-void print_settings_line(const Placement& s) {
-    console_print("QUORVEL");
-    if (s.center_x != 0) console_print(" -x%d", s.center_x);
-    if (s.center_y != 0) console_print(" -y%d", s.center_y);
-    if (s.HorizontalSyncDelay != 0) console_print(" /1%d", s.HorizontalSyncDelay);
-    if (s.HorizontalDispDelay != 0) console_print(" /2%d", s.HorizontalDispDelay);
-    console_print("\n");
+namespace {
+
+constexpr uint32_t HzPerMegahertz = 1000000;
+constexpr int16_t MegahertzDecimals = 6;
+
+// The CRTC's lines (a field's, or counted twice by the scan) as lines of the frame.
+int16_t frame_lines(const TimingRecord& timing, int16_t lines) {
+    if (timing.Interlace) return int16_t(lines * 2);
+    return timing.DoubleScan ? int16_t(lines / 2) : lines;
+}
+
+}  // namespace
+
+void print_modeline(const TimingRecord& timing) {
+    uint32_t clock = uint32_t(timing.DotClockHZ);
+    char decimals[MegahertzDecimals + 1];
+    uint32_t rest = clock % HzPerMegahertz;
+    for (int16_t i = MegahertzDecimals - 1; i >= 0; --i, rest /= 10)
+        decimals[i] = char('0' + rest % 10);
+    decimals[MegahertzDecimals] = '\0';
+    console_print("Modeline \"%dx%d\" %lu.%s", timing.Width, timing.Height, clock / HzPerMegahertz,
+                  decimals);
+    // An interlaced frame has the half line of each field: one line more than two fields.
+    const int16_t numbers[] = {
+        timing.HDispEnd,
+        timing.HSyncStart,
+        timing.HSyncEnd,
+        timing.HTotal,
+        frame_lines(timing, timing.VDispEnd),
+        frame_lines(timing, timing.VSyncStart),
+        frame_lines(timing, timing.VSyncEnd),
+        int16_t(frame_lines(timing, timing.VTotal) + (timing.Interlace ? 1 : 0))};
+    for (int16_t number : numbers) console_print(" %d", number);
+    console_print(" %chsync %cvsync%s%s\n", timing.HSyncNegative ? '-' : '+',
+                  timing.VSyncNegative ? '-' : '+', timing.Interlace ? " interlace" : "",
+                  timing.DoubleScan ? " doublescan" : "");
 }

@@ -2,7 +2,6 @@
 // QUORVEL -# line that gives the same timing from AUTOEXEC.BAT.
 #pragma once
 #include "timing/monitor_range.h"
-#include "timing/placement.h"
 #include "timing/timing_record.h"
 #include "timing/vga_pictures.h"
 #include <cstdint>
@@ -24,7 +23,6 @@ void print_interlace_kind(const TimingRecord& timing, uint16_t card_fields);
 // record of the VGA mode MM, which vga_mode names (NoVgaMode for a pair of VBE
 // modes).
 void print_quorvel_line(const TimingRecord& timing, uint16_t vga_mode);
-// "QUORVEL -x-8 -y2 /12 /21": the picture settings that differ from QUORVEL's
-// defaults (all 0), the delays written with "/" so that /12 cannot be read as minus
-// twelve; "QUORVEL" alone when all are at their defaults.
-void print_settings_line(const Placement& settings);
+// The modeline that gives the same timing ("Modeline \"WxH\" MHz h... v... flags"), as
+// QVTUNE's /F: and QUORVEL.CFG read it: the CRTC's lines back to the frame's.
+void print_modeline(const TimingRecord& timing);

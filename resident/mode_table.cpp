@@ -248,9 +248,9 @@ uint16_t find_timing(TimingRecord& timing, int16_t width, int16_t height) {
 uint16_t find_made_timing(TimingRecord& timing, int16_t width, int16_t height) {
     // Rows taller than the lines shown leave no picture to hold.
     if (height <= 0) return 0;
-    for (const TimingRecord& made : program_state().Block.ModeXTimings) {
+    for (const MadeTiming& made : program_state().Block.ModeXTimings) {
         if (made.Width >= width && made.Height >= height) {
-            timing = made;
+            made_timing_record(timing, made);
             return 1;
         }
     }

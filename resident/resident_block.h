@@ -2,6 +2,7 @@
 // whole with later runs of the program; its defaults; and the system's own
 // protected-mode interface provider, which the -p option consults.
 #pragma once
+#include "timing/made_timing.h"
 #include "timing/placement.h"
 #include "timing/timing_record.h"
 #include "timing/vga_pictures.h"
@@ -103,7 +104,7 @@ struct __attribute__((packed)) ResidentBlock {
     // The timings the installer made for the monitor in force for the Mode X picture
     // sizes programs set that the table lacks (transient/mode_x_timings.h), in order of
     // area; all 0 where the monitor takes no timing of that size.
-    TimingRecord ModeXTimings[ModeXTimingCount];
+    MadeTiming ModeXTimings[ModeXTimingCount];
 };
 
 // The block of a first installation, before the option defaults and the command line

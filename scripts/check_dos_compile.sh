@@ -23,10 +23,11 @@ done
 names() { sed -E 's/^[[:space:]]*[A-Za-z] //; s/\(.*$//'; }
 defined=$(nm -C --defined-only "${objects[@]}" | grep -E '^[0-9a-f]+ ' | cut -d' ' -f3- | names | sort -u)
 undefined=$(nm -C --undefined-only "${objects[@]}" | grep -E '^ +U ' | names | sort -u)
-# What the target supplies: the platform (the running copy's state included), block
-# copy and fill.
-target=$( (grep -ohE '\b[a-z_0-9]+\(' "$here/hw/platform.h" \
-           | tr -d '(' ; printf '%s\n' memcpy memset memmove memcmp) | sort -u)
+# What the target supplies: the platform (the running copy's state included, whose
+# data the DOS build reaches by its symbol), block copy and fill.
+target=$( (grep -ohE '\b[a-z_0-9]+\(' "$here/hw/platform.h" | tr -d '(' ;
+           sed -nE 's/^extern "C" [A-Za-z_]+ ([a-z_0-9]+);.*/\1/p' "$here/hw/platform.h" ;
+           printf '%s\n' memcpy memset memmove memcmp) | sort -u)
 missing=$(comm -23 <(printf '%s\n' "$undefined") <(printf '%s\n' "$defined") \
           | comm -23 - <(printf '%s\n' "$target") || true)
 if [ -n "$missing" ]; then

@@ -113,7 +113,7 @@ void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     t.HSyncStart = characters(modeline.HSyncStart);
     t.HSyncEnd = characters(modeline.HSyncEnd);
     // The CRTC's blanking ends one character before the end of the line.
-    t.HBlankEnd = int16_t(t.HTotal - CharacterPixels);
+    t.HBlankEnd = int16_t(t.HTotal - HBlankEndBeforeTotal);
     // Frame lines to the lines the CRTC counts: per field, or doubled by the scan.
     auto lines = [&](int16_t frame) {
         if (modeline.Interlace) return int16_t(frame / 2);
@@ -124,7 +124,7 @@ void modeline_to_timing(const Modeline& modeline, TimingRecord& timing) {
     t.VBlankStart = t.VDispEnd;
     t.VSyncStart = lines(modeline.VSyncStart);
     t.VSyncEnd = lines(modeline.VSyncEnd);
-    t.VBlankEnd = int16_t(t.VTotal - 1);
+    t.VBlankEnd = int16_t(t.VTotal - VBlankEndBeforeTotal);
     t.HSyncNegative = modeline.HSyncPositive ? 0 : 1;
     t.VSyncNegative = modeline.VSyncPositive ? 0 : 1;
     t.DoubleScan = modeline.DoubleScan;

@@ -16,9 +16,6 @@ static void tune_timing(TimingRecord& timing, PllSetting& setting, const Placeme
     timing.DotClockHZ = pll_search(timing.DotClockHZ, setting);
 }
 
-static constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;  // one character
-static constexpr int16_t VBlankEndBeforeTotal = 1;                // lines
-
 // The frame as the card's CRTC counts it while the video processor scans out its two
 // fields: every vertical value of the field doubles, and the total takes one line
 // more than the two fields' whole lines. That odd line is the half line: the CRTC

@@ -56,6 +56,11 @@ static_assert(offsetof(ModeEntry, RealMode) == 5, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, HTotal) == 11, "ModeEntry layout");
 static_assert(offsetof(ModeEntry, DotClockHZ) == 45, "ModeEntry layout");
 
+// How many numbers a user timing gives, one for each shared field.
+#define TIMING_FIELD_ONE(type, name) +1
+constexpr uint16_t TimingFieldCount = 0 TIMING_FIELDS(TIMING_FIELD_ONE);
+#undef TIMING_FIELD_ONE
+
 // The bytes of each group of shared fields, which both records keep packed in the same
 // order, each group in one piece.
 #define TIMING_FIELD_BYTES(type, name) +sizeof(type)
@@ -87,6 +92,11 @@ constexpr uint16_t NoMode = 0xFFFF;
 
 // The system's timings count in character clocks of 8 pixels.
 constexpr int16_t CharacterPixels = 8;
+
+// Where the timings the system lays out itself end their blanking: one character
+// before the end of the line, and on the frame's last line.
+constexpr int16_t HBlankEndBeforeTotal = CharacterPixels;
+constexpr int16_t VBlankEndBeforeTotal = 1;  // lines
 
 // An interlaced frame has half a line more than its two fields' whole lines.
 constexpr double InterlaceHalfLine = 0.5;

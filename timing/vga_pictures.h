@@ -38,17 +38,17 @@ constexpr VgaRecord VgaRecords[VgaRecordCount] = {
 // all (08h to 0Ch are no VGA modes).
 constexpr uint8_t NotRetimed = 0;
 constexpr uint8_t RecordMask = 0x07;
-constexpr uint8_t Text = 0x20;
+constexpr uint8_t TextRetiming = 0x20;
 constexpr uint8_t TwoLineRows = 0x40;
 constexpr uint8_t Graphics = 0x80;
 
 // clang-format off
 constexpr uint8_t VgaRetimings[LastVgaMode + 1] = {
-    Text | Text40Record, Text | Text40Record,                              // 00h, 01h
-    Text | Text80Record, Text | Text80Record,                              // 02h, 03h
+    TextRetiming | Text40Record, TextRetiming | Text40Record,                              // 00h, 01h
+    TextRetiming | Text80Record, TextRetiming | Text80Record,                              // 02h, 03h
     Graphics | TwoLineRows | Graphics320Record,                            // 04h
     Graphics | TwoLineRows | Graphics320Record,                            // 05h
-    Graphics | TwoLineRows | Graphics640Record, Text | Text80Record,       // 06h, 07h
+    Graphics | TwoLineRows | Graphics640Record, TextRetiming | Text80Record,       // 06h, 07h
     NotRetimed, NotRetimed, NotRetimed, NotRetimed, NotRetimed,            // 08h to 0Ch
     Graphics | Graphics320Record, Graphics | Graphics640Record,            // 0Dh, 0Eh
     Graphics | Planar480Record, Graphics | Planar480Record,                // 0Fh, 10h

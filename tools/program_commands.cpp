@@ -49,15 +49,10 @@ constexpr char TickUsage[] = "tick [N]";
 // PSP and well below its stack, as a client program run from it would keep them.
 constexpr FarAddress ClientBuffer{0x0400, sim::ShellPsp};
 
+// The buffer is cleared first, so that a field the call leaves alone reads 0.
 RegisterFrame call_with_buffer(sim::Pc& pc, uint16_t ax, uint16_t cx, uint16_t buffer_size) {
     for (uint16_t i = 0; i < buffer_size; ++i) pc.write8(far_linear(ClientBuffer) + i, 0);
-    RegisterFrame regs{};
-    regs.AX = ax;
-    regs.CX = cx;
-    regs.ES = ClientBuffer.Segment;
-    regs.DI = ClientBuffer.Offset;
-    pc.int10(regs);
-    return regs;
+    return pc.int10_with_buffer(ClientBuffer, ax, 0, cx);
 }
 
 // The information block that the call left in the client's buffer.

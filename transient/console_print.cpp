@@ -1,5 +1,6 @@
 // The text is gathered in a small buffer and handed to console_write in pieces, so no
-// message is too long and nothing needs the heap.
+// message is too long and nothing needs the heap; or it is gathered in the caller's
+// buffer, cut at its end.
 #include "transient/console_print.h"
 #include "hw/platform.h"
 #include <cstdarg>
@@ -10,18 +11,34 @@ namespace {
 constexpr uint16_t ChunkSize = 64;
 
 struct Output {
-    char text[ChunkSize];
+    char* text;
+    uint16_t size;  // room for characters: a buffer of text_print keeps one for its 0
     uint16_t length;
+    bool console;
 };
 
 void flush(Output& out) {
-    if (out.length != 0) console_write(out.text, out.length);
-    out.length = 0;
+    if (out.console && out.length != 0) console_write(out.text, out.length);
+    if (out.console) out.length = 0;
+}
+
+// What starts each line on the console while it is set, and whether the console's
+// next character starts a line.
+const char* line_prefix = nullptr;
+bool at_line_start = true;
+
+void put_char(Output& out, char c) {
+    if (out.length == out.size) flush(out);
+    if (out.length < out.size) out.text[out.length++] = c;
 }
 
 void put(Output& out, char c) {
-    if (out.length == ChunkSize) flush(out);
-    out.text[out.length++] = c;
+    if (out.console && line_prefix && at_line_start) {
+        at_line_start = false;
+        for (const char* p = line_prefix; *p != '\0'; ++p) put_char(out, *p);
+    }
+    if (out.console) at_line_start = c == '\n';
+    put_char(out, c);
 }
 
 void put_text(Output& out, const char* text) {
@@ -58,13 +75,7 @@ void put_hex16(Output& out, uint16_t value, bool upper, bool fixed_width) {
     }
 }
 
-}  // namespace
-
-void console_print(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    Output out;
-    out.length = 0;
+void format_into(Output& out, const char* format, va_list args) {
     while (*format != '\0') {
         char c = *format++;
         if (c != '%') {
@@ -99,6 +110,31 @@ void console_print(const char* format, ...) {
         }
         ++format;
     }
-    flush(out);
+}
+
+}  // namespace
+
+void console_print(const char* format, ...) {
+    char chunk[ChunkSize];
+    Output out{chunk, ChunkSize, 0, true};
+    va_list args;
+    va_start(args, format);
+    format_into(out, format, args);
     va_end(args);
+    flush(out);
+}
+
+void console_line_prefix(const char* prefix) {
+    line_prefix = prefix;
+    at_line_start = true;
+}
+
+uint16_t text_print(char* text, uint16_t size, const char* format, ...) {
+    Output out{text, uint16_t(size - 1), 0, false};
+    va_list args;
+    va_start(args, format);
+    format_into(out, format, args);
+    va_end(args);
+    text[out.length] = '\0';
+    return out.length;
 }

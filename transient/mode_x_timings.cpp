@@ -36,17 +36,18 @@ static_assert(in_order_of_area(), "the first made timing that holds a picture is
 // stack, which interrupt handlers share.
 MonitorRange default_range;
 Modeline modeline;
+TimingRecord made;
 
 }  // namespace
 
 void make_mode_x_timings(const MonitorRange& range) {
     ResidentBlock& block = program_state().Block;
     for (uint16_t i = 0; i < ModeXTimingCount; ++i) {
-        TimingRecord& made = block.ModeXTimings[i];
         made = TimingRecord{};
         const ModeXSize& size = ModeXSizes[i];
         if (generate_modeline(size.Width, size.Height, DefaultRefresh, range, modeline) == nullptr)
             modeline_to_timing(modeline, made);
+        keep_made_timing(block.ModeXTimings[i], made);
     }
 }
 

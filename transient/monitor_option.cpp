@@ -25,13 +25,8 @@ MonitorRange rates_in_force;
 Modeline modeline;
 TimingRecord made;
 
-// The timing of a built-in size for the monitor being applied, into made: null when the
-// generator can make it, else why not.
 const char* make_for_monitor(const BuiltinTimingEntry& size) {
-    const char* problem =
-        generate_modeline(size.Width, size.Height, DefaultRefresh, range, modeline);
-    if (problem == nullptr) modeline_to_timing(modeline, made);
-    return problem;
+    return builtin_size_timing(size, range, made);
 }
 
 // The first built-in size the monitor takes, into made; 0 when it takes none.
@@ -64,6 +59,14 @@ void print_rates(uint32_t low, uint32_t high) {
 
 }  // namespace
 
+const char* builtin_size_timing(const BuiltinTimingEntry& size, const MonitorRange& monitor,
+                                TimingRecord& timing) {
+    const char* problem =
+        generate_modeline(size.Width, size.Height, DefaultRefresh, monitor, modeline);
+    if (problem == nullptr) modeline_to_timing(modeline, timing);
+    return problem;
+}
+
 uint16_t apply_monitor_option(const char* text) {
     if (*text == MonitorSeparator) ++text;
     const char* problem = monitor_range_of(text, range);
@@ -90,10 +93,14 @@ uint16_t apply_monitor_option(const char* text) {
     make_mode_x_timings(range);
     remember_monitor(find_monitor_preset(text));
     recheck_user_timings();
+    monitor_option_limits(range, block.Options);
+    return 1;
+}
+
+void monitor_option_limits(const MonitorRange& monitor, ResidentOptions& options) {
     // A game that picks the largest mode would drive the tube at the card's own rates:
     // they stay out of the list unless -o brings them back after this option.
-    if (rates_in_range(CardModeRates, range) == 0) block.Options.OriginalVesa1024x768 = 0;
-    return 1;
+    if (rates_in_range(CardModeRates, monitor) == 0) options.OriginalVesa1024x768 = 0;
 }
 
 const MonitorRange* monitor_in_force() {

@@ -2,7 +2,10 @@
 // again for one monitor by the timing generator, and the record of that monitor that
 // the resident copy keeps for later runs.
 #pragma once
+#include "resident/resident_block.h"
+#include "timing/builtin_timings.h"
 #include "timing/monitor_range.h"
+#include "timing/timing_record.h"
 #include <cstdint>
 
 // text: what follows the option letter, a preset's name or QVTUNE's 16 fields, with or
@@ -12,6 +15,13 @@
 // with "Invalid -r option: " and the reason, and nothing changes. Returns 1: the walk
 // goes on either way.
 uint16_t apply_monitor_option(const char* text);
+// What the monitor option turns off for the monitor: the card's own 1024x768 modes
+// when its rates are outside the monitor's.
+void monitor_option_limits(const MonitorRange& monitor, ResidentOptions& options);
+// The timing the monitor option gives a built-in size on the monitor, into timing: null
+// when the generator can make it, else why not.
+const char* builtin_size_timing(const BuiltinTimingEntry& size, const MonitorRange& monitor,
+                                TimingRecord& timing);
 // The line and frame rates of the monitor the running copy's table was made for, the
 // rest of the range 0; null when the table is the built-in one.
 const MonitorRange* monitor_in_force();

@@ -3,6 +3,7 @@
 #include "hw/platform.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/segment_access.h"
+#include "resident/resident_block.h"
 
 extern "C" {
 extern char video_service_entry[];
@@ -10,6 +11,7 @@ extern char timer_entry[];
 extern char multiplex_entry_image[];
 extern volatile uint8_t NestingDepth;
 extern volatile uint8_t PassedOnCalls;
+extern char PrivateStackArea[];
 }
 
 FarAddress video_entry_address() {
@@ -26,5 +28,16 @@ void place_multiplex_entry() {
     copy_to_far(multiplex_entry_address(), multiplex_entry_image,
                 MULTIPLEX_ENTRY_END - MULTIPLEX_ENTRY);
 }
+
+// Only the installer refers to the stacks apart from the entries, so a program without
+// entries links neither them nor the stacks.
+void paint_private_stacks() {
+    __builtin_memset(PrivateStackArea, STACK_PAINT, PRIVATE_STACK_AREA_SIZE);
+}
+
+static_assert(sizeof(ResidentBlock) <= PRIVATE_STACK_AREA_SIZE,
+              "a copy of the resident block fits in the private stacks");
+
+ResidentBlock& block_before_line() { return *reinterpret_cast<ResidentBlock*>(PrivateStackArea); }
 
 uint8_t video_service_active() { return (NestingDepth | PassedOnCalls) != 0 ? 1 : 0; }

@@ -6,7 +6,6 @@
 #include "platform/dos/entry_layout.h"
 #include "resident/multiplex_answer.h"
 
-extern "C" ProgramState program_state_data;
 ProgramState program_state_data;
 
 static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY,
@@ -15,6 +14,5 @@ static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY
 // In the installer's part of the image: nothing of the resident copy refers to it.
 VbeInfoBlock vbe_info_buffer_data;
 
-ProgramState& program_state() { return program_state_data; }
 VbeInfoBlock& vbe_info_buffer() { return vbe_info_buffer_data; }
 VoodooState& voodoo_state() { return program_state_data.Voodoo; }

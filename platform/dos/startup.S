@@ -8,7 +8,8 @@
 // the processor and the floating-point unit are checked next, and on such a PC the
 // program prints one line and ends. Then the stack moves to the end of the image, the
 // uninitialised data and the entries' bookkeeping in the PSP are zeroed and the stack
-// areas painted.
+// painted (the installer paints the private stacks, which a program without entries
+// does not have).
 // Ctrl-C and Ctrl-Break are ignored while the program runs: DOS would otherwise end
 // it in the middle of its console output, after the vectors are hooked and before it
 // stays resident, leaving them pointing into freed memory. DOS puts the previous INT
@@ -117,9 +118,6 @@ _start:
     movw $__bss_size, %cx
     rep stosb
     movb $STACK_PAINT, %al
-    movw $PrivateStackArea, %di
-    movw $PRIVATE_STACK_AREA_SIZE, %cx
-    rep stosb
     movw $__stack_bottom, %di
     movw $__stack_size, %cx
     rep stosb

@@ -63,6 +63,17 @@ void Pc::int10(RegisterFrame& regs) {
     int_call(VideoVector, regs, flags);
 }
 
+RegisterFrame Pc::int10_with_buffer(FarAddress buffer, uint16_t ax, uint16_t bx, uint16_t cx) {
+    RegisterFrame regs{};
+    regs.AX = ax;
+    regs.BX = bx;
+    regs.CX = cx;
+    regs.ES = buffer.Segment;
+    regs.DI = buffer.Offset;
+    int10(regs);
+    return regs;
+}
+
 void Pc::tick() {
     RegisterFrame regs{};
     uint16_t flags = cpu_flags();

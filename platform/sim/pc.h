@@ -153,8 +153,12 @@ public:
     void call_handler(FarAddress at, RegisterFrame& regs, uint16_t& flags);
     void int_call(uint8_t number, RegisterFrame& regs, uint16_t& flags);
     void int10(RegisterFrame& regs);  // as a program does it, with its own flags
-    void tick();                      // one timer interrupt (IRQ 0, INT 08h)
-    FarAddress stack() const;         // the CPU's SS:SP (SS in Segment, SP in Offset)
+    // INT 10h as a program makes it for a function that fills or reads a block: ES:DI
+    // at the program's buffer, the function in AX, BX and CX as the program gives them.
+    RegisterFrame int10_with_buffer(FarAddress buffer, uint16_t ax, uint16_t bx = 0,
+                                    uint16_t cx = 0);
+    void tick();               // one timer interrupt (IRQ 0, INT 08h)
+    FarAddress stack() const;  // the CPU's SS:SP (SS in Segment, SP in Offset)
     void set_stack(FarAddress ss_sp);
     bool interrupts_enabled() const;
     uint16_t cpu_flags() const;  // the FLAGS image that PUSHF or INT would push
@@ -190,6 +194,17 @@ public:
     void set_key_wait_hook(KeyWaitHook hook);
     size_t unanswered_key_waits() const;
     void dos_dbcs_table(FarAddress& table, uint8_t& status);
+    // The disk (platform/sim/dos_files.cpp): files put there by name, as a program
+    // would find them, and what is there now (null when there is none).
+    void put_file(const std::string& name, const std::string& contents);
+    const std::string* file(const std::string& name) const;
+    // The power fails before the given number of further changes to the disk (a
+    // create, a write, the close of a file written, a delete, a rename) are made: the
+    // change after them throws PowerCut, with the disk as the changes before it left it.
+    void cut_power_after(int changes);
+    // The standard output redirected to a file, as "> LIST.TXT" does: the console
+    // still captures the text, but IOCTL 4400h answers that it is no console.
+    void set_output_redirected(bool redirected);
     [[noreturn]] void dos_keep_resident(uint8_t code, uint16_t paragraphs);
     bool dos_free_block(uint16_t segment);  // false when no control block precedes it
     // The upper memory link state (INT 21h AX=5802h/5803h). This DOS has no upper

@@ -24,6 +24,16 @@ struct LoadedCopy {
     bool alive;
 };
 
+// A file a program has open, with what it reads (as the file was when it was opened)
+// or the name it writes to.
+struct OpenFile {
+    bool in_use;
+    bool writing;
+    std::string name;
+    std::string contents;
+    size_t at;
+};
+
 struct Pc::Impl {
     PcConfig config;
     std::vector<uint8_t> memory = std::vector<uint8_t>(MemoryBytes);
@@ -46,6 +56,10 @@ struct Pc::Impl {
     std::vector<LoadedCopy> copies;
     ProgramCopy shell;  // stands for the command shell when no copy runs
     ProgramCopy* running = &shell;
+    std::map<std::string, std::string> files;  // the disk, by full DOS name
+    std::vector<OpenFile> open_files;          // by handle, from the first one DOS gives
+    int changes_before_power_cut = -1;         // -1: the power stays on
+    bool output_redirected = false;
 };
 
 // Power-on set-up of each part, in pc.cpp's order.
@@ -56,6 +70,11 @@ void install_dos(Pc& pc);
 
 // The card's registers as the display sees them: none without a card.
 const CardRegisters* card_of(const Pc::Impl& pc);
+
+// Names as the disk model keeps them; and the check each change to the disk makes
+// first, which throws PowerCut when the power was set to fail there.
+std::string dos_name(const std::string& name);
+void disk_change(Pc::Impl& pc);
 
 void write_psp(Pc& pc, uint16_t psp, uint16_t environment, uint16_t memory_top);
 // What DOS does when a program ends without staying resident, or when its PSP

@@ -39,12 +39,25 @@ static_assert(sim::StateOffset + sizeof(ProgramState) <= sim::VbeInfoBufferOffse
                   sim::VbeInfoBufferOffset + sizeof(VbeInfoBlock) <= sim::PrivateStackAreaOffset,
               "the state, the installer's buffer and the stacks lie apart in a copy's segment");
 
-// In the running copy's segment, as on DOS, so that the BIOS call can write it.
-VbeInfoBlock& vbe_info_buffer() {
+namespace {
+
+// A record at an offset in the running copy's segment, as on DOS.
+template <typename Record> Record& in_running_copy(uint16_t offset) {
     uint16_t psp = running().psp;
     if (psp == 0) throw sim::Fault("no copy of the program is running");
-    return *reinterpret_cast<VbeInfoBlock*>(sim::current_pc().memory() + (uint32_t(psp) << 4) +
-                                            sim::VbeInfoBufferOffset);
+    return *reinterpret_cast<Record*>(sim::current_pc().memory() + (uint32_t(psp) << 4) + offset);
+}
+
+}  // namespace
+
+// So that the BIOS call can write it.
+VbeInfoBlock& vbe_info_buffer() { return in_running_copy<VbeInfoBlock>(sim::VbeInfoBufferOffset); }
+
+static_assert(sizeof(ResidentBlock) <= sim::PrivateStackAreaSize,
+              "a copy of the resident block fits in the private stacks");
+
+ResidentBlock& block_before_line() {
+    return in_running_copy<ResidentBlock>(sim::PrivateStackAreaOffset);
 }
 
 uint8_t port_read8(uint16_t port) { return sim::current_pc().in8(port); }
@@ -87,6 +100,12 @@ FarAddress multiplex_entry_address() {
 }
 // The simulated copy's entry and its header are there from its load.
 void place_multiplex_entry() {}
+
+void paint_private_stacks() {
+    sim::Pc& pc = sim::current_pc();
+    uint32_t area = (uint32_t(running().psp) << 4) + sim::PrivateStackAreaOffset;
+    for (uint32_t i = 0; i < sim::PrivateStackAreaSize; ++i) pc.write8(area + i, STACK_PAINT);
+}
 
 void video_call(BiosRegs& regs) { program_interrupt(VideoVector, regs); }
 

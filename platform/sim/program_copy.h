@@ -14,7 +14,6 @@ namespace sim {
 
 // Offsets within a copy's segment (the image starts at 0x100 after the PSP). The
 // locator record for companion programs lies right before the video entry.
-constexpr uint16_t LocatorOffset = 0x0108;
 constexpr uint16_t VideoEntryOffset = 0x0110;
 constexpr uint16_t TimerEntryOffset = 0x0130;
 constexpr uint16_t MultiplexEntryOffset = 0x0150;

@@ -60,14 +60,13 @@ std::vector<std::string> write_command_tail(Pc& pc, uint16_t psp,
 }
 
 // The record by which companion programs find the copy's block from the INT 10h
-// vector, as the DOS image carries it before its entry.
+// vector, as the DOS image carries it: ending where the entry begins.
 void write_locator(Pc& pc, uint16_t psp) {
     ResidentLocator locator{};
     std::memcpy(locator.Magic, LocatorMagic, sizeof locator.Magic);
     locator.BlockOffset = StateOffset;
     locator.BlockSize = sizeof(ResidentBlock);
-    static_assert(LocatorOffset + sizeof locator == VideoEntryOffset,
-                  "the locator ends at the entry");
+    constexpr uint16_t LocatorOffset = VideoEntryOffset - sizeof(ResidentLocator);
     write_bytes(pc, linear(psp, LocatorOffset), reinterpret_cast<const char*>(&locator),
                 sizeof locator);
 }

@@ -19,4 +19,8 @@ struct ProgramEnd {
     uint8_t exit_code;
 };
 
+// Thrown by a change to the simulated disk when the power was set to fail before it
+// (Pc::cut_power_after): the program stops where a real PC would have gone dark.
+struct PowerCut {};
+
 }  // namespace sim

@@ -1,6 +1,7 @@
 // The VGA's register files behind its ports: indexed pairs for the sequencer, the
 // CRTC and the graphics controller, the attribute controller's single port with its
-// flip-flop, and the miscellaneous output register with separate write and read ports.
+// flip-flop, and the miscellaneous output register with separate write and read ports
+// (its write port reading as input status 0).
 #include "platform/sim/vga_model.h"
 #include "hw/vga_ports.h"
 #include "platform/sim/vga_dac.h"
@@ -14,6 +15,11 @@ constexpr uint8_t AttrIndexMask = AttrRegisterCount - 1;
 constexpr uint8_t CrtcLastProtected = CrtcOverflow;
 // The line compare bit 8 in the overflow register is exempt from the protection.
 constexpr uint8_t OverflowLineCompareBit = 0x10;
+// A read at the miscellaneous output's write port is input status 0: no vertical
+// retrace interrupt pending (the model raises none), the feature inputs and the
+// monitor sense bit low.
+constexpr uint16_t InputStatus0Port = MiscWritePort;
+constexpr uint8_t InputStatus0 = 0x00;
 
 }  // namespace
 
@@ -80,6 +86,7 @@ bool vga_port_read(const VgaRegisters& vga, uint16_t port, uint8_t& value) {
     case AttrIndexPort: value = vga.attr_index; return true;
     case AttrReadPort: value = vga.attr[vga.attr_index & AttrIndexMask]; return true;
     case MiscReadPort: value = vga.misc; return true;
+    case InputStatus0Port: value = InputStatus0; return true;
     case SeqIndexPort: value = vga.seq_index; return true;
     case SeqDataPort: value = vga.seq[vga.seq_index & SeqIndexMask]; return true;
     case GraphicsIndexPort: value = vga.graphics_index; return true;

@@ -114,19 +114,21 @@ TEST_P(VoodooQvtune, TheX87GivesTheHostBuildsTimings) {
 }
 
 // The checks of user timings on the real programs: QUORVEL made for a PAL television
-// refuses a 60 Hz -# record and QVTUNE's /A of a generic 15 kHz timing, each by its
-// size with its rates; and the narrowest picture QVTUNE makes reaches the CRTC as the
-// shortest line it counts, CRTC 00h 0 (5 characters), not the wrapped FFh. After the
-// unload the text screen keeps the PAL timing until a program sets a mode, as one does
-// here before the next installation (Bochs's display, which shows the BIOS's mode set
-// from that screen, otherwise ends the run with a fault of its own).
+// refuses a 60 Hz -# record and QVTUNE's /A of a timing made for a generic 15 kHz
+// monitor, each by its size with its rates; and the narrowest picture QVTUNE makes is
+// added with its size. It is not set here: Bochs's display draws its header bar past
+// the end of a window 8 pixels wide and corrupts its own heap, so what the CRTC gets
+// for it (the shortest line it counts, CRTC 00h 0) is shown on the simulated PC. After
+// the unload the text screen keeps the PAL timing until a program sets a mode, as one
+// does here before the next installation (Bochs's display, which shows the BIOS's mode
+// set from that screen, otherwise ends the run with a fault of its own).
 TEST_P(VoodooQvtune, UserTimingsAreCheckedBeforeTheyGoIntoTheTable) {
     auto r = run("qvtune_checks",
                  {"QUORVEL -rpal",
                   "QUORVEL -# 864 640 640 728 808 856 263 240 240 241 243 262 1 1 0 1 0 "
                   "13633920 15780 6000",
-                  "QVTUNE 320 240 /A", "QUORVEL -u", "QCLIENT set 3", "QUORVEL", "QVTUNE 8 240 /A",
-                  "QCLIENT set 4132 vga"});
+                  "QVTUNE 320 240 /M:generic_15 /A", "QUORVEL -u", "QCLIENT set 3", "QUORVEL",
+                  "QVTUNE 8 240 /A", "QCLIENT info 132"});
     EXPECT_NE(r.Console.find("Invalid -# record 640x480: line rate 15778.4 Hz, field rate 59.88 "
                              "Hz, outside the monitor's 15625.0-15625.0 Hz and 50.00-50.00 Hz "
                              "(0.5% either way)\n"),
@@ -140,8 +142,10 @@ TEST_P(VoodooQvtune, UserTimingsAreCheckedBeforeTheyGoIntoTheTable) {
     EXPECT_NE(r.Console.find("QUORVEL -# 40 8 8 16 24 32 261 240 240 242 245 260 "),
               std::string::npos)
         << r.Console;
-    EXPECT_EQ(hex(client_readings(r.Console, "set 4132"), "set.ax"), 0x004Fu);
-    expect_crtc(client_readings(r.Console, "vga"), {{0x00, 0x00}, {0x01, 0x00}, {0x06, 0x03}});
+    auto narrowest = client_readings(r.Console, "info 132");
+    EXPECT_EQ(hex(narrowest, "info.status"), 0x004Fu);
+    EXPECT_EQ(narrowest["info.width"], "8");
+    EXPECT_EQ(narrowest["info.height"], "240");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, VoodooQvtune,

@@ -1,6 +1,6 @@
 # QVTUNE /T on DOS with the card fixture, keys from redirected input: each arrow moves
 # the picture a character or a line (to the next setting that does) and Enter prints
-# what differs from the defaults for AUTOEXEC.BAT, a step that would move nothing
+# the QUORVEL lines of everything that differs from a fresh copy, for AUTOEXEC.BAT, a step that would move nothing
 # beeps, the delay keys (1 ! 2 @ and F1 to F4) step the delays, M moves the mode on
 # screen alone and Enter then prints its QUORVEL -# line too, Esc puts the settings
 # back, PgUp/PgDn go through the modes, every mode of the pattern (8 and 16 bits
@@ -79,7 +79,8 @@ expect_line BAD_RC.TXT "bad"
 expect_line OWN.TXT "QVTUNE: mode 105 is one of the card's own VESA modes, which QUORVEL passes on with the card's timing: the pattern places the picture of QUORVEL's own modes (QUORVEL -l) and of 03h, 12h, 13h."
 expect_text MODE.TXT sim_pattern 12c m left up enter
 expect_line MODE.TXT "QUORVEL -# 432 320 320 368 408 424 263 240 240 242 244 262 1 1 0 0 0 6816960 15780 6000"
-expect_line FKEYS.TXT "QUORVEL /11 /21"
+# The 320x240 timing moved alone just before is part of the set-up Enter prints.
+expect_line FKEYS.TXT "QUORVEL /11 /21 -# 432 320 320 368 408 424 263 240 240 242 244 262 1 1 0 0 0 6816960 15780 6000"
 expect_line OFF.TXT "QVTUNE: the resident QUORVEL's video service is off (QUORVEL -e turned it off), so its modes are not offered. Run QUORVEL -e to turn it on."
 # Five characters more on the 640x200 line, the clock up with them; the record as the
 # resident copy then holds it, read back by the next QVTUNE.

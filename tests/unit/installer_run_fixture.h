@@ -18,6 +18,9 @@ protected:
 
     sim::Pc pc;
 
+    // A program buffer in conventional memory, far from every copy and the BIOS data.
+    static constexpr FarAddress ProgramBuffer{0x0000, 0x8000};
+
     sim::RunResult run(const std::vector<std::string>& words) {
         pc.console().clear();
         return pc.run_program(words);

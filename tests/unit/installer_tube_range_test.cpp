@@ -11,23 +11,10 @@
 
 namespace {
 
-constexpr FarAddress ProgramBuffer{0x0000, 0x8000};
-
 class TubeRange : public InstallerRun {
 protected:
-    RegisterFrame vbe_call(uint16_t ax, uint16_t bx, uint16_t cx) {
-        RegisterFrame regs{};
-        regs.AX = ax;
-        regs.BX = bx;
-        regs.CX = cx;
-        regs.ES = ProgramBuffer.Segment;
-        regs.DI = ProgramBuffer.Offset;
-        pc.int10(regs);
-        return regs;
-    }
-
     std::vector<uint16_t> listed_modes() {
-        EXPECT_EQ(vbe_call(0x4F00, 0, 0).AX, 0x004F);
+        EXPECT_EQ(pc.int10_with_buffer(ProgramBuffer, 0x4F00).AX, 0x004F);
         uint32_t pointer = far_linear(ProgramBuffer) + offsetof(VbeInfoBlock, VideoModePtr);
         FarAddress list{pc.read16(pointer), pc.read16(pointer + 2)};
         std::vector<uint16_t> modes;
@@ -46,8 +33,8 @@ protected:
         SCOPED_TRACE(mode);
         uint16_t answer = offered ? 0x004F : 0x014F;
         EXPECT_EQ(listed(mode), offered);
-        EXPECT_EQ(vbe_call(0x4F01, 0, mode).AX, answer);
-        EXPECT_EQ(vbe_call(0x4F02, uint16_t(0x4000 | mode), 0).AX, answer);
+        EXPECT_EQ(pc.int10_with_buffer(ProgramBuffer, 0x4F01, 0, mode).AX, answer);
+        EXPECT_EQ(pc.int10_with_buffer(ProgramBuffer, 0x4F02, uint16_t(0x4000 | mode)).AX, answer);
     }
 
     bool monitor_in_range(const char* monitor) {
@@ -153,6 +140,8 @@ struct StatusScreen {
     const char* monitor;
     const char* option;
 };
+
+void PrintTo(const StatusScreen& s, std::ostream* os) { *os << s.monitor << ' ' << s.option; }
 
 class StatusScreenAt15kHz : public TubeRange, public ::testing::WithParamInterface<StatusScreen> {};
 

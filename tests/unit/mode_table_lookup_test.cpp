@@ -12,15 +12,8 @@ protected:
 
     // What the card's BIOS itself answers for a mode.
     std::vector<uint8_t> bios_mode_info(uint16_t mode) {
-        RegisterFrame regs{};
-        regs.AX = VbeModeInfo;
-        regs.CX = mode;
-        regs.ES = ProgramBuffer.Segment;
-        regs.DI = ProgramBuffer.Offset;
-        uint16_t flags = 0;
-        pc.call_handler(pc.bios_video_handler(), regs, flags);
-        const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
-        return std::vector<uint8_t>(at, at + sizeof(ModeInfoBlock));
+        bios_with_buffer(VbeModeInfo, mode);
+        return program_buffer(sizeof(ModeInfoBlock));
     }
 
     uint16_t lookup(uint16_t mode) {

@@ -159,7 +159,9 @@ TEST_F(ModeTableTest, AFullTableRefusesANewSizeAndTakesAReplacement) {
         std::vector<uint8_t> after = table_image();
         for (size_t i = 0; i < before.size(); ++i) {
             int changed = int(i / sizeof(ModeEntry));
-            if (changed != c.slot && changed != c.slot + 1) ASSERT_EQ(before[i], after[i]) << i;
+            if (changed != c.slot && changed != c.slot + 1) {
+                ASSERT_EQ(before[i], after[i]) << i;
+            }
         }
         for (int member : {0, 1}) {
             EXPECT_EQ(slot(c.slot + member).ModeNumber, 0x120 + c.slot + member);

@@ -1,6 +1,7 @@
 // QVTUNE's command line: what each form asks for, and every kind of bad input refused
 // with a reason.
 #include "qvtune/tune_arguments.h"
+#include "timing/timing_record.h"
 #include <deque>
 #include <gtest/gtest.h>
 #include <string>
@@ -145,6 +146,36 @@ TEST(QvtuneArguments, ARefusedSizeOrRateNamesItsRange) {
         const char* problem = read(c.words, request);
         ASSERT_NE(problem, nullptr) << ::testing::PrintToString(c.words);
         EXPECT_EQ(std::string(problem), c.reason) << ::testing::PrintToString(c.words);
+    }
+}
+
+TEST(QvtunePatternArguments, TheModeOfSlashTIsHexadecimal) {
+    struct Case {
+        std::vector<const char*> words;
+        uint16_t mode;  // NoMode: none given
+    };
+    const Case cases[] = {
+        {{"/T"}, NoMode}, {{"/t", "122"}, 0x122}, {{"-T", "13"}, 0x13}, {{"/T", "1fF"}, 0x1FF}};
+    for (const Case& c : cases) {
+        TuneRequest request{};
+        EXPECT_EQ(read_tune_arguments(uint16_t(c.words.size()), c.words.data(), request), nullptr);
+        EXPECT_EQ(request.Action, TuneAction::TestPattern);
+        EXPECT_EQ(request.PatternMode, c.mode);
+    }
+    struct Refusal {
+        std::vector<const char*> words;
+        const char* message;
+    };
+    const Refusal refusals[] = {{{"/T", "200"}, "the mode is past the last VBE mode number, 1FF"},
+                                {{"/T", "999"}, "the mode is past the last VBE mode number, 1FF"},
+                                {{"/T", "12x"}, "the mode is not a hexadecimal number"},
+                                {{"/T", "122", "/A"}, "nothing may follow the mode of /T"}};
+    for (const Refusal& r : refusals) {
+        TuneRequest request{};
+        const char* message =
+            read_tune_arguments(uint16_t(r.words.size()), r.words.data(), request);
+        ASSERT_NE(message, nullptr) << r.words[1];
+        EXPECT_STREQ(message, r.message) << r.words[1];
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(QvtuneGeometry, TheRecordEnterPrintsReproducesTheMonitorsReading) {
         install_with({});
         EXPECT_EQ(tune({"/T", c.mode}, c.keys + Enter).exit_code, TuneDone);
         std::vector<std::vector<std::string>> lines = printed_lines();
-        ASSERT_GE(lines.size(), 2u) << pc.console();
+        ASSERT_GE(lines.size(), 1u) << pc.console();
         sim::MonitorView tuned = reading_of(c.vbe_mode);
         EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
         install_with(lines[0]);

@@ -138,11 +138,12 @@ TEST_F(QvtuneResident, ATimingOutsideFifteenKilohertzIsAddedWithAWarning) {
 }
 
 // A resident copy made for a PAL television takes no timing outside its range, from
-// whatever monitor QVTUNE made it for; one made for it goes in.
+// whatever monitor QVTUNE was told to make it for; without /M: QVTUNE makes it for
+// the resident copy's own monitor, and says so, and it goes in.
 TEST_F(QvtuneResident, TheResidentCopysMonitorRefusesATimingOutsideItsRange) {
     sim::ProgramCopy& copy = install({"-rpal"});
     std::vector<uint8_t> before = block_image(copy);
-    EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneRefused);
+    EXPECT_EQ(qvtune({"320", "240", "/M:generic_15", "/A"}).exit_code, TuneRefused);
     EXPECT_NE(pc.console().find("in range.\nQUORVEL -# "), std::string::npos);
     EXPECT_NE(pc.console().find(
                   "\nThe resident QUORVEL takes no 320x240: line rate 15659.0 Hz, frame rate "
@@ -151,8 +152,34 @@ TEST_F(QvtuneResident, TheResidentCopysMonitorRefusesATimingOutsideItsRange) {
               std::string::npos)
         << pc.console();
     EXPECT_EQ(block_image(copy), before);
-    EXPECT_EQ(qvtune({"320", "240", "/M:pal", "/A"}).exit_code, TuneDone);
+    EXPECT_EQ(qvtune({"320", "240", "/A"}).exit_code, TuneDone);
+    EXPECT_EQ(pc.console().rfind("QVTUNE judges against pal, the monitor of the resident QUORVEL "
+                                 "(its -r).\n320x240 on pal: ",
+                                 0),
+              0u)
+        << pc.console();
     EXPECT_NE(pc.console().find("Added to the resident QUORVEL"), std::string::npos);
+}
+
+// A monitor of the user's own 16 fields is kept by its rates: QVTUNE judges against
+// them with the default monitor's porches and lines. With no -r the default monitor
+// serves without a word about it.
+TEST_F(QvtuneResident, WithoutAMonitorOptionTheResidentCopysMonitorIsJudgedAgainst) {
+    install({"-r15625-15800,49.5-60,2.0,4.7,8.0,0.064,0.192,1.024,0,0,192,288,448,576"});
+    EXPECT_EQ(qvtune({"320", "240"}).exit_code, TuneDone);
+    EXPECT_EQ(pc.console().rfind("QVTUNE judges against the line and frame rates of the resident "
+                                 "QUORVEL's monitor (its -r), with generic_15's porches and "
+                                 "lines.\n320x240 on the resident monitor: ",
+                                 0),
+              0u)
+        << pc.console();
+    EXPECT_NE(pc.console().find("The monitor takes 15625.0-15800.0 Hz and 49.50-60.00 Hz"),
+              std::string::npos)
+        << pc.console();
+    EXPECT_EQ(pc.run_program({"-u"}).exit_code, 0);
+    install();
+    EXPECT_EQ(qvtune({"320", "240"}).exit_code, TuneDone);
+    EXPECT_EQ(pc.console().rfind("320x240 on generic_15: ", 0), 0u) << pc.console();
 }
 
 // Nothing the resident copy holds changes when QVTUNE refuses: bad words, a timing

@@ -36,17 +36,25 @@ protected:
     ResidentOptions& options() { return block().Options; }
     const DisplayState& display() { return block().Display; }
 
-    // A program buffer in conventional memory, far from every copy and the BIOS data.
-    static constexpr FarAddress ProgramBuffer{0x0000, 0x8000};
-
     RegisterFrame int10_with_buffer(uint16_t ax, uint16_t cx = 0) {
+        return pc.int10_with_buffer(ProgramBuffer, ax, 0, cx);
+    }
+
+    // The card's BIOS called directly, past every copy, with ES:DI at the program buffer.
+    RegisterFrame bios_with_buffer(uint16_t ax, uint16_t cx = 0) {
         RegisterFrame regs{};
         regs.AX = ax;
         regs.CX = cx;
         regs.ES = ProgramBuffer.Segment;
         regs.DI = ProgramBuffer.Offset;
-        pc.int10(regs);
+        uint16_t flags = 0;
+        pc.call_handler(pc.bios_video_handler(), regs, flags);
         return regs;
+    }
+
+    std::vector<uint8_t> program_buffer(uint16_t size) {
+        const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
+        return std::vector<uint8_t>(at, at + size);
     }
 
     uint16_t buffer16(uint16_t offset) { return pc.read16(far_linear(ProgramBuffer) + offset); }

@@ -22,11 +22,6 @@ protected:
         return modes;
     }
 
-    std::vector<uint8_t> program_buffer(uint16_t size) {
-        const uint8_t* at = pc.memory() + far_linear(ProgramBuffer);
-        return std::vector<uint8_t>(at, at + size);
-    }
-
     void fill_program_buffer(uint8_t value) {
         std::memset(pc.memory() + far_linear(ProgramBuffer), value, 512);
     }
@@ -63,13 +58,8 @@ TEST_F(VbeInfo, TheListStaysAtOneAddressAndFollowsTheOriginalModesOption) {
 }
 
 TEST_F(VbeInfo, WithTheServiceOffTheCardsOwnBlockArrives) {
-    RegisterFrame direct{};
-    direct.AX = VbeControllerInfo;
-    direct.ES = ProgramBuffer.Segment;
-    direct.DI = ProgramBuffer.Offset;
-    uint16_t flags = 0;
     fill_program_buffer(0xAA);
-    pc.call_handler(pc.bios_video_handler(), direct, flags);
+    bios_with_buffer(VbeControllerInfo);
     std::vector<uint8_t> card = program_buffer(512);
 
     options().Enabled = 0;
@@ -120,12 +110,7 @@ TEST_F(VbeInfo, ABufferRunningPastItsSegmentsEndWrapsToItsStart) {
     for (const Case& c : {Case{VbeControllerInfo, 0}, Case{VbeModeInfo, 0x122}}) {
         SCOPED_TRACE(c.ax);
         std::memset(pc.memory() + base, 0, 0x20000);
-        RegisterFrame regs{};
-        regs.AX = c.ax;
-        regs.CX = c.cx;
-        regs.ES = Segment;
-        regs.DI = Offset;
-        pc.int10(regs);
+        RegisterFrame regs = pc.int10_with_buffer(FarAddress{Offset, Segment}, c.ax, 0, c.cx);
         EXPECT_EQ(regs.AX, VbeSuccess);
         if (c.ax == VbeControllerInfo) {
             EXPECT_EQ(pc.read8(base + Offset), 'V');

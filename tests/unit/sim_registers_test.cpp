@@ -100,7 +100,7 @@ TEST_F(SimRegisters, MiscIsWrittenAt3C2AndReadAt3CC) {
     pc.out8(0x3C2, 0xEF);
     EXPECT_EQ(pc.misc(), 0xEF);
     EXPECT_EQ(pc.in8(0x3CC), 0xEF);
-    EXPECT_EQ(pc.in8(0x3C2), 0xFF);  // input status 0 is not modelled
+    EXPECT_EQ(pc.in8(0x3C2), 0x00);  // input status 0, not the register written there
 }
 
 TEST_F(SimRegisters, CardWindowIs32BitsWideWithByteLanes) {

@@ -279,10 +279,7 @@ TEST(SimMemorySize, TotalMemoryCounts64KUnits) {
     sim::PcConfig config;
     config.video_memory_mb = 8;
     sim::Pc pc(config);
-    RegisterFrame regs{};
-    regs.AX = 0x4F00;
-    regs.ES = BiosBuffer.Segment;
-    pc.int10(regs);
+    pc.int10_with_buffer(BiosBuffer, 0x4F00);
     EXPECT_EQ(pc.read16(far_linear(BiosBuffer) + 18), 128);
 }
 

@@ -15,6 +15,10 @@ constexpr uint16_t ErrorInvalidHandle = 6;
 constexpr uint16_t ErrorNoMemory = 8;
 constexpr uint16_t ErrorBadBlock = 9;
 constexpr uint16_t ErrorBadFunction = 1;
+constexpr uint16_t ErrorFileNotFound = 2;
+// IOCTL 4400h's answer for the standard handles: a character device that is the
+// console's input and output.
+constexpr uint16_t ConsoleDeviceWord = 0x00D3;
 
 const char* key_script;
 uint16_t keys_left;
@@ -139,6 +143,16 @@ void upper_memory_link(DosRegisters& r) {
     unsupported(r);
 }
 
+// This DOS has no files: the programs find none, as on a disk without them.
+void open_file(DosRegisters& r) { fail(r, ErrorFileNotFound); }
+
+void device_information(DosRegisters& r) {
+    if (lo8(r.EAX) != 0x00) return unsupported(r);
+    if (lo(r.EBX) > StdErr) return fail(r, ErrorInvalidHandle);
+    set16(r.EDX, ConsoleDeviceWord);
+    succeed(r);
+}
+
 }  // namespace
 
 void dos_set_keys(const char* keys, uint16_t count) {
@@ -167,7 +181,9 @@ ASM_LINKAGE void dos_service(DosRegisters* registers) {
         r.ES = far::read16(0, uint16_t(vector_entry(lo8(r.EAX)) + 2));
         set16(r.EBX, far::read16(0, vector_entry(lo8(r.EAX))));
         break;
+    case 0x3D: open_file(r); break;
     case 0x40: write_handle(r); break;
+    case 0x44: device_information(r); break;
     case 0x48: allocate(r); break;
     case 0x49: release(r); break;
     case 0x4A: resize(r); break;

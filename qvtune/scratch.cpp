@@ -1,0 +1,3 @@
+#include "qvtune/scratch.h"
+
+QvtuneScratch scratch;
