@@ -54,6 +54,7 @@ void command_card(const char* const* args);
 void command_vga(const char* const* args);
 void command_retrace_count(const char* const* args);
 void command_vsync(const char* const* args);
+void command_more_lines(const char* const* args);
 // client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
 void command_vbe_set(const char* const* args);

@@ -22,6 +22,7 @@ const Command Commands[] = {
     {"vga", 0, command_vga},
     {"retracecount", 1, command_retrace_count},
     {"vsync", 1, command_vsync},
+    {"lines", 1, command_more_lines},
     {"set", 1, command_set},
     {"vbeset", 1, command_vbe_set},
     {"restore", 1, command_restore},
