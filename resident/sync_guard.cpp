@@ -39,6 +39,13 @@ constexpr uint32_t FieldsScanned = 1u << VidProcEnableBit | 1u << VidProcInterla
 
 bool within(uint32_t value, uint32_t low, uint32_t span) { return value - low <= span; }
 
+// A look of the system's own, after it has programmed the CRTC or judged: what it
+// finds is seen, not a change for the timer hook.
+void look_now() {
+    sync_guard_look();
+    program_state().SyncGuard.Ticks = SYNC_GUARD_PERIOD;
+}
+
 }  // namespace
 
 // The look makes CRTC 17h what SyncsHeld asks for. With the guard off, the registers
@@ -47,7 +54,7 @@ void sync_guard_seen() {
     ResidentBlock& block = program_state().Block;
     uint8_t& held = block.SyncsHeld;
     if (held == SYNCS_HELD) held = SYNCS_TO_RUN;
-    if ((block.Options.SyncGuard | held) != 0) sync_guard_look();
+    if ((block.Options.SyncGuard | held) != 0) look_now();
 }
 
 void sync_guard_judge() {
@@ -69,5 +76,5 @@ void sync_guard_judge() {
         return;
     }
     state.Block.SyncsHeld = SYNCS_HELD;
-    sync_guard_look();
+    look_now();
 }

@@ -41,9 +41,9 @@
 
 struct __attribute__((packed)) SyncGuardState {
     // Ticks to the next look, counted down by the timer entry while the guard is on:
-    // each look sets SYNC_GUARD_PERIOD, or 0 when it found a change, which the timer
-    // hook then judges (and the next tick looks again after a change that a video call
-    // made).
+    // each look sets SYNC_GUARD_PERIOD, or 0 when the timer entry's look found a
+    // change, which the timer hook then judges; the system's own looks leave the period.
+    // The installer starts it at the period.
     uint8_t Ticks;
     uint8_t Seen[SYNC_GUARD_WATCHED];
 };

@@ -262,9 +262,8 @@ timer_entry:
     jne .Ltimer_work
     cmpb $0, %cs:SYNC_GUARD
     je .Ltimer_busy
-    // A look that found a change left 0, which the next tick takes as due too.
     decb %cs:SYNC_GUARD_TICKS
-    jg .Ltimer_busy
+    jnz .Ltimer_busy
     // With the service or the VGA hook off, the BIOS's timings are the monitor's own.
     cmpw $SERVICE_AND_VGA_HOOK_ON, %cs:SERVICE_AND_VGA_HOOK
     jne .Ltimer_busy

@@ -134,8 +134,7 @@ bool sync_guard_found_change(Pc& pc, ProgramCopy& copy) {
     ProgramState& state = *copy.state;
     const EntryBookkeeping& entry = copy.entry;
     const ResidentOptions& o = state.Block.Options;
-    // A look that found a change left 0, which the next tick takes as due too.
-    if (o.SyncGuard == 0 || int8_t(--state.SyncGuard.Ticks) > 0) return false;
+    if (o.SyncGuard == 0 || --state.SyncGuard.Ticks != 0) return false;
     if (o.Enabled == 0 || o.VgaHookEnabled == 0) return false;
     if (entry.TimerActive || entry.NestingDepth != 0 || entry.PassedOnCalls != 0) return false;
     ProgramCopy& interrupted = pc.running_copy();

@@ -174,7 +174,7 @@ TEST_F(SyncGuard, OffOrWithTheServiceOrHookOffNothingIsHeld) {
         SCOPED_TRACE(words.empty() ? "no -g" : words.back());
         install_with(words);
         int10(0x0013);
-        ticks(ModeXWaitDone);
+        EXPECT_EQ(ticks_running(ModeXWaitDone), ModeXWaitDone) << "the Mode X wait";
         write_bios_mode_13h();
         EXPECT_EQ(ticks_running(WatchedTicks), WatchedTicks);
         EXPECT_EQ(block().SyncsHeld, SYNCS_RUN);
