@@ -8,6 +8,7 @@
 #include "qvtune/qvtune.h"
 #include "qvtune/scratch.h"
 #include "qvtune/settings_save.h"
+#include "qvtune/table_timings.h"
 #include "qvtune/test_pattern.h"
 #include "qvtune/tune_keys.h"
 #include "qvtune/tune_report.h"
@@ -51,24 +52,6 @@ struct Session {
 
 Session session;
 
-// A timing of the table as the table holds it: a VGA mode record, named after its mode,
-// or a pair of VBE modes of its size.
-bool vga_record_entry(const ModeEntry& entry) { return entry.ModeNumber <= LastVgaMode; }
-
-void put_timing(const ModeEntry& entry) {
-    if (vga_record_entry(entry))
-        mode_table_set_vga_record(vga_record_of(entry.ModeNumber), entry);
-    else
-        mode_table_add(entry);
-}
-
-// Whether two entries hold the same timing of the table: the same record, or the same
-// pair.
-bool same_timing(const ModeEntry& a, const ModeEntry& b) {
-    if (vga_record_entry(a) || vga_record_entry(b)) return a.ModeNumber == b.ModeNumber;
-    return a.Width == b.Width && a.Height == b.Height;
-}
-
 // With the same safety as a reconfiguration: the resident block copied out just now,
 // so that nothing the resident copy changed since is written back old. Each timing
 // replaces its record or the pair of modes of its size.
@@ -97,15 +80,6 @@ void list_added_modes() {
     }
 }
 
-// The VGA modes the pattern is drawn in, each re-timed with its record.
-constexpr uint16_t PatternVgaModes[] = {TextMode, PlanarMode, PackedVgaMode};
-
-bool vga_mode(uint16_t mode) {
-    for (uint16_t m : PatternVgaModes)
-        if (m == mode) return true;
-    return false;
-}
-
 // The mode to start with, NoMode when the request is none of the pattern's modes.
 uint16_t starting_mode(uint16_t requested) {
     const ModeTable& table = program_state().Block.Modes;
@@ -118,21 +92,7 @@ uint16_t starting_mode(uint16_t requested) {
             return number;
         }
     }
-    return vga_mode(requested) ? requested : NoMode;
-}
-
-// The table entry whose timing the resident copy gives the mode: its own, or for a
-// VGA mode its record.
-const ModeEntry* timing_of(uint16_t mode) {
-    if (vga_mode(mode)) return &vga_record(vga_record_of(mode));
-    const ModeTable& table = program_state().Block.Modes;
-    for (uint16_t slot = 0; slot < ModeSlots; ++slot) {
-        const ModeEntry& entry = table.Slot[slot];
-        if (entry.ModeNumber != NoMode && entry.ModeNumber >= FirstAddedMode &&
-            entry.ModeNumber == mode)
-            return &entry;
-    }
-    return nullptr;
+    return pattern_vga_mode(requested) ? requested : NoMode;
 }
 
 // The timing the mode on screen is re-timed with, as the resident copy finds it.
@@ -324,7 +284,7 @@ int run_test_pattern(uint16_t requested) {
     if (session.Mode == NoMode) return refuse_mode(requested);
     // Without the hook the card's BIOS sets a VGA mode at its own 31 kHz timing, which
     // nothing QVTUNE moves would change.
-    if (vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
+    if (pattern_vga_mode(session.Mode) && program_state().Block.Options.VgaHookEnabled == 0) {
         console_print("QVTUNE: mode %x is a VGA mode, and the resident QUORVEL's VGA hook is "
                       "off (QUORVEL -v turned it off), so the card sends it with its own 31 kHz "
                       "timing and there is nothing to place. Run QUORVEL -v to turn it on.\n",

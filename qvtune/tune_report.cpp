@@ -105,13 +105,20 @@ void print_modeline(const TimingRecord& timing) {
     for (int16_t i = MegahertzDecimals - 1; i >= 0; --i, rest /= 10)
         decimals[i] = char('0' + rest % 10);
     decimals[MegahertzDecimals] = '\0';
+    console_print("Modeline \"%dx%d\" %lu.%s", timing.Width, timing.Height, clock / HzPerMegahertz,
+                  decimals);
     // An interlaced frame has the half line of each field: one line more than two fields.
-    int16_t total = int16_t(frame_lines(timing, timing.VTotal) + (timing.Interlace ? 1 : 0));
-    console_print("Modeline \"%dx%d\" %lu.%s %d %d %d %d %d %d %d %d %chsync %cvsync%s%s\n",
-                  timing.Width, timing.Height, clock / HzPerMegahertz, decimals, timing.HDispEnd,
-                  timing.HSyncStart, timing.HSyncEnd, timing.HTotal,
-                  frame_lines(timing, timing.VDispEnd), frame_lines(timing, timing.VSyncStart),
-                  frame_lines(timing, timing.VSyncEnd), total, timing.HSyncNegative ? '-' : '+',
+    const int16_t numbers[] = {
+        timing.HDispEnd,
+        timing.HSyncStart,
+        timing.HSyncEnd,
+        timing.HTotal,
+        frame_lines(timing, timing.VDispEnd),
+        frame_lines(timing, timing.VSyncStart),
+        frame_lines(timing, timing.VSyncEnd),
+        int16_t(frame_lines(timing, timing.VTotal) + (timing.Interlace ? 1 : 0))};
+    for (int16_t number : numbers) console_print(" %d", number);
+    console_print(" %chsync %cvsync%s%s\n", timing.HSyncNegative ? '-' : '+',
                   timing.VSyncNegative ? '-' : '+', timing.Interlace ? " interlace" : "",
                   timing.DoubleScan ? " doublescan" : "");
 }

@@ -141,6 +141,8 @@ struct StatusScreen {
     const char* option;
 };
 
+void PrintTo(const StatusScreen& s, std::ostream* os) { *os << s.monitor << ' ' << s.option; }
+
 class StatusScreenAt15kHz : public TubeRange, public ::testing::WithParamInterface<StatusScreen> {};
 
 TEST_P(StatusScreenAt15kHz, TheScreenARunLeavesStaysInTheMonitorsRange) {

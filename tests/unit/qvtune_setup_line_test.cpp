@@ -54,6 +54,8 @@ struct Case {
     std::string keys;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class QvtuneSetupLine : public InstallerRun, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(QvtuneSetupLine, EntersLinesGiveAFreshCopyTheTunedBlock) {

@@ -17,6 +17,8 @@ struct WaitCase {
     bool retrace_comes;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
+
 class RetraceWait : public ResidentFixture, public ::testing::WithParamInterface<WaitCase> {
 public:
     static std::vector<WaitCase> cases() {
