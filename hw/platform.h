@@ -91,14 +91,16 @@ FarAddress resident_end();
 struct ProgramState;
 struct VoodooState;
 #if defined(__i386__)
-// A DOS image is one loaded copy: its state is a symbol of its own data, reached
-// without a call (platform/dos/program_state.cpp defines it).
+// A DOS image is one loaded copy: its state, and the card's part of it, are symbols of
+// its own data, reached without a call (platform/dos/program_state.cpp defines them).
 extern "C" ProgramState program_state_data;
+extern "C" VoodooState program_voodoo_state;
 inline ProgramState& program_state() { return program_state_data; }
+inline VoodooState& voodoo_state() { return program_voodoo_state; }
 #else
 ProgramState& program_state();
-#endif
 VoodooState& voodoo_state();
+#endif
 // The installer's buffer for the card BIOS's controller information (4F00h at start),
 // kept apart from the state: the resident copy never needs it.
 struct VbeInfoBlock;

@@ -20,7 +20,8 @@ struct __attribute__((packed)) ProgramState {
     ResidentBlock Block;
     uint8_t MultiplexNumber;  // the INT 2Dh number the copy answers on
     // Word-aligned whatever the block before it holds: the list is written a word at a time.
-    uint16_t ModeNumberList[ModeTableSlots + StandardModeCount] __attribute__((aligned(2)));
+    // The VBE slots' modes, the standard numbers, and the end mark.
+    uint16_t ModeNumberList[ModeSlots + StandardModeCount + 1] __attribute__((aligned(2)));
     ModeInfoBlock ModeInfoBuffer;
     FarAddress DbcsLeadTable;
     uint8_t DbcsQueryStatus;

@@ -8,6 +8,13 @@
 
 ProgramState program_state_data;
 
+// The card's part under a symbol of its own, at the offset the declaration gives it.
+[[gnu::used]] static void define_voodoo_state_symbol() {
+    asm(".globl program_voodoo_state\n.set program_voodoo_state, program_state_data + %c0"
+        :
+        : "i"(offsetof(ProgramState, Voodoo)));
+}
+
 static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY,
               "the INT 2Dh entry follows the answer in the PSP");
 
@@ -15,4 +22,3 @@ static_assert(MultiplexAnswerOffset + sizeof(MultiplexAnswer) <= MULTIPLEX_ENTRY
 VbeInfoBlock vbe_info_buffer_data;
 
 VbeInfoBlock& vbe_info_buffer() { return vbe_info_buffer_data; }
-VoodooState& voodoo_state() { return program_state_data.Voodoo; }
