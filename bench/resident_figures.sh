@@ -63,12 +63,13 @@ dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" 
 tr -d '\r' < "$dir/stdout.txt" | grep -E '^(timer stack|video slot|resident )'
 
 echo "== Bochs (Voodoo3 model): instructions per call"
-# Nine windows (bench/resident/bench_calls.S): three before the system is installed,
-# six with it installed.
-{ printf 'c\n'; for _ in 1 2 3 4 5 6 7 8 9; do printf 'trace on\nc\ntrace off\nc\n'; done; printf 'quit\n'; } \
+# 48 windows (bench/resident/bench_calls.S): three before the system is installed, six
+# with it installed, then three and 36 with the sync guard on.
+{ printf 'c\n'; for _ in $(seq 48); do printf 'trace on\nc\ntrace off\nc\n'; done; printf 'quit\n'; } \
     > "$work/trace.rc"
 dir=$("$bochs_run" bench_calls voodoo3 "$work/trace.rc" "$DOS_BUILD/QUORVEL.COM" \
-    "$DOS_BUILD/BENCHCAL.COM" -- "BENCHCAL 0" "QUORVEL -w1" "BENCHCAL 1")
+    "$DOS_BUILD/BENCHCAL.COM" -- "BENCHCAL 0" "QUORVEL -w1" "BENCHCAL 1" "QUORVEL -g" \
+    "BENCHCAL 2")
 awk -f "$here/bench/resident/cycles_386.awk" "$dir/stdout.txt" > "$work/windows.txt"
 window() { awk -v w="$1" -v f="$2" '$1 == w { print $f }' "$work/windows.txt"; }
 bios_call=$(window 2 2) bios_tick=$(window 3 2)
@@ -83,3 +84,15 @@ echo "Mode X re-timing tick: $(window 8 2) instructions, $(window 8 4) of them t
 echo "Mode X re-timing tick, 704x200 held in a made timing: $(window 9 2) instructions," \
      "$(window 9 4) of them the system's ($(window 9 3) x87); 386DX-33 $(window 9 6) us the" \
      "system's, $(window 9 5) us in all"
+# Windows 13 to 30: 18 ticks with the guard on, one of them its look; 31 to 48: the
+# same after a change, one of them the look that finds it and the judging.
+guard() { awk -v from="$1" -v to="$2" -v bios="$bios_tick" '
+    $1 >= from && $1 <= to { n++; sum += $2; if (min == "" || $2 < min) min = $2; if ($2 > max) { max = $2; own = $4 } }
+    END { printf "%.1f %d %d %d\n", sum / n - bios, min - bios, max - bios, own }' "$work/windows.txt"; }
+read -r average plain look _ <<< "$(guard 13 30)"
+read -r _ _ judged judged_own <<< "$(guard 31 48)"
+echo "idle tick with the sync guard on (-g), over the BIOS alone: $average instructions on" \
+     "average over 18 ticks; $plain on a tick without a look, $look on the tick that looks"
+echo "tick whose look finds a change and judges it: $judged instructions over the BIOS alone," \
+     "$judged_own of them the system's"
+

@@ -41,6 +41,11 @@ void paint_private_stacks();
 // 1 while this copy's video-service entry is active (a call is being served, possibly
 // inside a previous handler that enabled interrupts), else 0.
 uint8_t video_service_active();
+// The sync guard's look (resident/sync_guard.h): the registers it watches into
+// ProgramState's SyncGuard.Seen, its Ticks 0 when one differs from what it held; the
+// CRTC's and the sequencer's index stay as they were. Part of the entries: the timer
+// entry makes it about once a second while the guard is on.
+ASM_LINKAGE void sync_guard_look();
 
 // Video BIOS and PCI BIOS (INT 10h through the whole current chain; INT 1Ah).
 void video_set_mode(uint8_t mode);

@@ -83,6 +83,7 @@ constexpr uint16_t CrtcProtectBit = 7;                // CRTC 0x11: 0x00 to 0x07
 constexpr uint16_t CrtcDoubleScanBit = 7;             // CRTC 0x09
 constexpr uint8_t CrtcCharHeightMask = 0x1F;          // CRTC 0x09 bits 0-4: lines per row minus 1
 constexpr uint16_t CrtcVerticalRetraceAccessBit = 7;  // CRTC 0x03: 0x10/0x11 read as retrace
+constexpr uint16_t CrtcSyncEnableBit = 7;             // CRTC 0x17: 0 holds both syncs off
 constexpr uint8_t HBlankEndLowMask = 0x1F;      // CRTC 0x03 bits 0-4: low bits of the blanking end
 constexpr uint8_t HBlankEndMask = 0x3F;         // CRTC 0x03 bits 0-4 and CRTC 0x05 bit 7 as bit 5
 constexpr uint8_t HSyncEndMask = 0x1F;          // CRTC 0x05 bits 0-4: low bits of the sync end

@@ -62,6 +62,8 @@ const OptionRow OptionRows[] = {
            "\t-n - enable/disable VBE 1.2 mode numbers for the added modes\n"),
     toggle('T', OPTION_FIELD(TrueInterlace), "true interlace", 0,
            "\t-t - enable/disable true interlace (Voodoo3)\n"),
+    toggle('G', OPTION_FIELD(SyncGuard), "sync guard", 0,
+           "\t-g - enable/disable the sync guard (no sync for a program's timing out of range)\n"),
 };
 const uint8_t OptionRowCount = sizeof OptionRows / sizeof OptionRows[0];
 
@@ -74,7 +76,7 @@ const CommandUsage CommandUsages[] = {
 };
 const uint8_t CommandUsageCount = sizeof CommandUsages / sizeof CommandUsages[0];
 
-const char UsageOrder[] = "HUEVOPDTMWXY12ILNR";
+const char UsageOrder[] = "HUEVOPDTGMWXY12ILNR";
 
 const OptionRow* find_option_row(char letter) {
     for (uint8_t i = 0; i < OptionRowCount; ++i)

@@ -5,10 +5,13 @@
 #include "installer/option_table.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "timing/capture.h"
 #include "timing/frequency.h"
+#include "timing/range_check.h"
 #include "timing/vga_pictures.h"
 #include "transient/console_print.h"
 #include "transient/monitor_option.h"
+#include "transient/rate_text.h"
 #include <cstdint>
 
 namespace {
@@ -25,6 +28,20 @@ void end_page() {
 // The installer runs once and alone: its records live in its data rather than on its
 // stack, which interrupt handlers share.
 TimingRecord shown_timing;
+ModeEntry held_timing;
+
+// While the sync guard holds the syncs off, the CRTC still holds the program's timing
+// that it judged: what the tube would get, read back now.
+void print_held_syncs() {
+    capture_crtc_timing(held_timing);
+    mode_entry_to_timing(shown_timing, held_timing);
+    TimingRates rates = timing_rates(shown_timing);
+    console_print("Syncs held off: a program's timing of line rate ");
+    print_tenths(rates.LineHz);
+    console_print(" Hz, frame rate ");
+    print_hundredths(rates.FrameHz);
+    console_print(" Hz is outside the monitor's range\n");
+}
 
 }  // namespace
 
@@ -106,6 +123,7 @@ void print_last_modex() {
         console_print("Shown with... the %dx%d fallback: no timing holds this size\n",
                       int(fallback.Width), int(fallback.Height));
     }
+    if (program_state().Block.SyncsHeld == SYNCS_HELD) print_held_syncs();
     end_page();
 }
 

@@ -67,6 +67,7 @@ void install(uint16_t count, const char* const* words, const MultiplexScan& scan
     for (uint16_t i = 0; i < count; ++i) named = named || words[i][0] == SettingsFileMark;
     if (!named) apply_settings_beside_program();
     if (parse_command_line(count, words) == 0) return;
+    state.SyncGuard.Ticks = SYNC_GUARD_PERIOD;
     // Without a free multiplex number the copy stays off INT 2Dh; later runs find it
     // through INT 10h while it is on top there.
     if (scan.FreeFound) take_multiplex_number(scan.FreeNumber);

@@ -11,6 +11,7 @@
 #include "hw/voodoo.h"
 #include "resident/resident_block.h"
 #include "resident/standard_vbe_modes.h"
+#include "resident/sync_guard.h"
 #include "timing/capture_registers.h"
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,7 @@ struct __attribute__((packed)) ProgramState {
     uint16_t TextLines;
     // The registers of the last mode 13h set, for the capture after the Mode X wait.
     Mode13hSet Mode13h;
+    SyncGuardState SyncGuard;
 };
 constexpr uint16_t NoVbeModeInEffect = 0;
 static_assert(offsetof(ProgramState, MultiplexNumber) == sizeof(ResidentBlock),

@@ -4,9 +4,10 @@ void resident_block_defaults(ResidentBlock& block, uint16_t psp) {
     block.ResidentPsp = psp;
     block.Signature = ValidSignature;
     block.ModeXCountdown = 0;
+    block.SyncsHeld = 0;
     // The installer's option table gives the options their defaults.
     block.Options = ResidentOptions{};
-    block.Monitor = MonitorInForce{};  // the built-in timings
+    block.Monitor = BuiltinTimingRates;
 }
 
 uint16_t pm_interface_available() { return 0; }

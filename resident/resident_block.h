@@ -30,31 +30,57 @@ struct __attribute__((packed)) DisplayState {
 
 struct __attribute__((packed)) ResidentOptions {
     uint8_t UnloadRequest;
+    // The timer entry reads these two as one word.
     uint8_t Enabled;
+    uint8_t VgaHookEnabled;
     uint8_t VideoMemoryMB;
     uint8_t ModeXWaitTime;
     Placement Picture;
     uint8_t OwnProtectedModeInterface;
     uint8_t DbcsTextMode;
-    uint8_t VgaHookEnabled;
     uint8_t OriginalVesa1024x768;
     // VBE 1.2's standard mode numbers answered and set as the offered mode of their
     // size and colour layout (resident/standard_vbe_modes.h).
     uint8_t StandardVbeNumbers;
     uint8_t TrueInterlace;  // the Voodoo3 scans out both fields of an interlaced frame
+    // The timer hook holds the syncs off while a program's own timing lies outside the
+    // monitor's range (resident/sync_guard.h).
+    uint8_t SyncGuard;
 };
 
 // The monitor that the mode table's timings were made for (the installer's -r option):
 // which one it is, and the line and frame rates it takes, against which later runs
-// check the timings they add. The generator's porches are the installer's business
-// and are not kept.
+// check the timings they add and the sync guard judges the timings programs write.
+// The generator's porches are the installer's business and are not kept. Without a
+// monitor the rates are those of the built-in timings.
 constexpr uint8_t NoMonitor = 0;           // the built-in timings, for no monitor in particular
 constexpr uint8_t OwnMonitorRange = 0xFF;  // a range the user gave in its 16 fields
+// The sync guard's form of the rates: each range from its lowest value, each end
+// widened by half a percent of it as the installer judges timings (RangeTolerance), in
+// whole hertz for lines and hundredths for frames.
+struct __attribute__((packed)) GuardRates {
+    uint32_t LineLow, LineSpan;
+    uint32_t FrameLow, FrameSpan;
+};
 struct __attribute__((packed)) MonitorInForce {
     uint8_t Preset;  // NoMonitor, OwnMonitorRange, or the preset's place in the list plus 1
     uint32_t LineRateMin, LineRateMax;    // hundredths of a hertz
     uint16_t FrameRateMin, FrameRateMax;  // hundredths of a hertz
+    GuardRates Guard;
 };
+constexpr uint32_t GuardTolerance = 200;  // the half percent as a divisor
+constexpr uint32_t HundredthsPerHertz = 100;
+constexpr GuardRates guard_rates(uint32_t line_min, uint32_t line_max, uint32_t frame_min,
+                                 uint32_t frame_max) {
+    uint32_t line_low = (line_min - line_min / GuardTolerance) / HundredthsPerHertz;
+    uint32_t frame_low = frame_min - frame_min / GuardTolerance;
+    return GuardRates{line_low,
+                      (line_max + line_max / GuardTolerance) / HundredthsPerHertz - line_low,
+                      frame_low, frame_max + frame_max / GuardTolerance - frame_low};
+}
+// The built-in timings' 15-17 kHz lines at any frame rate, for no monitor in particular.
+constexpr MonitorInForce BuiltinTimingRates = {NoMonitor, 1500000, 1700000, 0, 0xFFFF,
+                                               guard_rates(1500000, 1700000, 0, 0xFFFF)};
 
 // The Mode X picture sizes that get a timing made for them when the table lacks one.
 constexpr uint16_t ModeXTimingCount = 13;
@@ -66,6 +92,10 @@ struct __attribute__((packed)) ResidentBlock {
     uint16_t OriginalModeCount;
     DisplayState Display;
     uint8_t ModeXCountdown;
+    // Whether the sync guard holds the syncs off (resident/sync_guard.h: SYNCS_HELD).
+    // Like the countdown, the resident copy's own: a later run reads it and leaves it
+    // as the copy has it.
+    uint8_t SyncsHeld;
     ResidentOptions Options;
     MonitorInForce Monitor;
     // What the re-timing sequences get for a picture size the table does not hold:

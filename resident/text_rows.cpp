@@ -5,6 +5,7 @@
 #include "hw/vga_registers.h"
 #include "hw/video_bios.h"
 #include "resident/program_state.h"
+#include "resident/sync_guard.h"
 #include "timing/retime.h"
 #include "timing/vga_pictures.h"
 
@@ -63,14 +64,19 @@ void show_text_mode(RegisterFrame& frame) {
 
 uint16_t handle_character_generator(RegisterFrame& frame) {
     uint16_t lines = program_state().TextLines;
-    if (lines == 0 || uint8_t(frame.AL - TextFontLoads) > LastTextFontLoad) return 0;
+    bool sets_rows = lines != 0 && uint8_t(frame.AL - TextFontLoads) <= LastTextFontLoad;
     uint8_t block = frame.BL;
     call_previous_video(frame);
-    // The BIOS counts the rows in the lines it finds programmed, the re-timed ones on
-    // some BIOSes: the mode's own lines decide.
-    uint16_t height = far_read16(BdaRowsAndHeight) >> 8;
-    // A height of 0 (which would divide by 0) or of more lines than the mode has shows
-    // no row: the screen stays as it was.
-    if (uint16_t(height - 1) < lines) show_rows(uint16_t(lines / height), height, block);
+    if (sets_rows) {
+        // The BIOS counts the rows in the lines it finds programmed, the re-timed ones
+        // on some BIOSes: the mode's own lines decide.
+        uint16_t height = far_read16(BdaRowsAndHeight) >> 8;
+        // A height of 0 (which would divide by 0) or of more lines than the mode has
+        // shows no row: the screen stays as it was.
+        if (uint16_t(height - 1) < lines) show_rows(uint16_t(lines / height), height, block);
+    }
+    // A font load that sets the rows programs the CRTC's row height, display end and
+    // overflow register: the BIOS's writes, not a program's.
+    sync_guard_seen();
     return 1;
 }

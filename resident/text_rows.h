@@ -16,6 +16,6 @@ void show_text_mode(RegisterFrame& frame);
 // font are shown, in rows of the font's height when they fit the text picture's lines
 // and else of every other scan line of it, the BIOS data area and the cursor following.
 // The graphics-font calls (AL = 20h to 24h) leave the text screen's row count and
-// character height as they were. Returns 1 for these, and 0 for the other calls and
-// on any other screen, which the entry passes on.
+// character height as they were. Whatever the call, the sync guard then takes what
+// the BIOS programmed as seen. Returns 1.
 uint16_t handle_character_generator(RegisterFrame& frame);

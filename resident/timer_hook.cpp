@@ -1,12 +1,15 @@
 #include "resident/timer_hook.h"
 #include "hw/platform.h"
 #include "resident/program_state.h"
+#include "resident/sync_guard.h"
 #include "timing/retime.h"
 
 void timer_tick() {
     call_previous_timer();
     ProgramState& state = program_state();
     ResidentBlock& block = state.Block;
+    // The entry's look found a change in the registers the sync guard watches.
+    if (state.SyncGuard.Ticks == 0) sync_guard_judge();
     if (block.ModeXCountdown == 0) return;
     const ResidentOptions& o = block.Options;
     // A reconfiguration may have changed the wait under a running countdown: a wait of
@@ -24,4 +27,5 @@ void timer_tick() {
     if (video_service_active() != 0) return;
     block.ModeXCountdown = 0;
     retime_mode_x(block.Modes.Slot[LastModeXSlot], state.Mode13h, o.Picture);
+    sync_guard_seen();
 }

@@ -12,6 +12,7 @@
 #include "resident/mode_set_reset.h"
 #include "resident/mode_table.h"
 #include "resident/program_state.h"
+#include "resident/sync_guard.h"
 #include "resident/vga_mode_hook.h"
 #include "timing/retime.h"
 
@@ -122,6 +123,7 @@ uint16_t handle_set_mode(RegisterFrame& frame) {
     display.PixelsPerScanLine = width;
     voodoo_set_desktop_stride(display.BytesPerScanLine);
     display.MaxScanLines = max_scan_lines(display);
+    sync_guard_seen();
     return 1;
 }
 

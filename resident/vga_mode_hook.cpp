@@ -7,6 +7,7 @@
 #include "hw/voodoo.h"
 #include "resident/mode_set_reset.h"
 #include "resident/program_state.h"
+#include "resident/sync_guard.h"
 #include "resident/text_rows.h"
 #include "timing/retime.h"
 #include "timing/vga_pictures.h"
@@ -23,29 +24,22 @@ bool dbcs_system(const ProgramState& state) {
 // On a DBCS system with the option on, text mode 3 becomes a graphics picture.
 constexpr uint16_t DbcsTextModeNumber = 0x03;
 
-}  // namespace
-
-uint16_t handle_vga_mode_set(RegisterFrame& frame) {
+// What the hook makes of the standard mode the BIOS has just set.
+void retime_standard_mode(RegisterFrame& frame, uint16_t mode) {
     ProgramState& state = program_state();
-    // AL bit 7 keeps the display memory: the BIOS gets it, the re-timing ignores it.
-    uint16_t mode = frame.AL & VideoModeNumberMask;
-    // AH = 00h has no refusal: what the mode before left goes before the BIOS starts on
-    // this one, so that a Mode X re-timing still due cannot re-time it in between.
-    reset_for_new_mode(NoVbeModeInEffect);
-    call_previous_video(frame);
     const ResidentOptions& o = state.Block.Options;
     // Modes past 13h are the BIOS's alone.
-    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return 1;
+    if (o.VgaHookEnabled == 0 || mode > LastVgaMode) return;
     if (mode == ModeXBase) {
         // The BIOS's mode 13h runs at 31.5 kHz: it gets its 15 kHz timing at once.
         retime_mode_13h(state.Mode13h, o.Picture);
         // Programs often turn mode 13h into a Mode X variant right after the mode set:
         // the timer hook re-times from what they made of it a few ticks later.
         if (o.ModeXWaitTime != 0) state.Block.ModeXCountdown = 1;
-        return 1;
+        return;
     }
     uint8_t retiming = VgaRetimings[mode];
-    if (retiming == NotRetimed) return 1;
+    if (retiming == NotRetimed) return;
     if (mode == DbcsTextModeNumber && o.DbcsTextMode != 0 && dbcs_system(state)) {
         retime_vga_picture(DbcsTextPicture.Width, DbcsTextPicture.Height, o.Picture, 0);
         set_character_height(1);
@@ -56,5 +50,19 @@ uint16_t handle_vga_mode_set(RegisterFrame& frame) {
         // Text modes re-timed for 200 lines need the 8-line character set to fill them.
         show_text_mode(frame);
     }
+}
+
+}  // namespace
+
+uint16_t handle_vga_mode_set(RegisterFrame& frame) {
+    // AL bit 7 keeps the display memory: the BIOS gets it, the re-timing ignores it.
+    uint16_t mode = frame.AL & VideoModeNumberMask;
+    // AH = 00h has no refusal: what the mode before left goes before the BIOS starts on
+    // this one, so that a Mode X re-timing still due cannot re-time it in between.
+    reset_for_new_mode(NoVbeModeInEffect);
+    call_previous_video(frame);
+    retime_standard_mode(frame, mode);
+    // Whatever timing the mode set left, the BIOS's or the hook's, is the system's own.
+    sync_guard_seen();
     return 1;
 }

@@ -35,18 +35,15 @@ static int16_t end_after(int16_t start, uint16_t end_bits, uint16_t mask) {
     return int16_t(start + ((end_bits - uint16_t(start)) & mask));
 }
 
-// The dot clock that the registers select: the fixed 25.175 or 28.322 MHz clock or the
-// card's synthesiser, halved when the sequencer divides the dot clock by 2; 0 for the
-// external clock select 2.
-static int32_t selected_dot_clock(const CaptureRegisters& registers) {
+int32_t selected_dot_clock(uint8_t misc, uint8_t clocking_mode) {
     int32_t clock = 0;
-    switch ((registers.Value[CapturedMisc] & MiscClockSelectMask) >> MiscClockLowBit) {
+    switch ((misc & MiscClockSelectMask) >> MiscClockLowBit) {
     case 0: clock = VgaClock25; break;
     case 1: clock = VgaClock28; break;
     case 3: clock = pll_clock(pll_setting_of_control(voodoo_read(PllCtrl0))); break;
     default: break;
     }
-    return clock / dot_clock_divisor_of(registers.Value[CapturedClockingMode]);
+    return clock / dot_clock_divisor_of(clocking_mode);
 }
 
 static CapturedSize decode_captured_timing(const CaptureRegisters& registers, ModeEntry& record) {
@@ -76,7 +73,8 @@ static CapturedSize decode_captured_timing(const CaptureRegisters& registers, Mo
 
     // The clock running now, from which the report reckons what the monitor received;
     // the record's rates are left as they were.
-    record.DotClockHZ = selected_dot_clock(registers);
+    record.DotClockHZ =
+        selected_dot_clock(registers.Value[CapturedMisc], registers.Value[CapturedClockingMode]);
     record.Width = record.HDispEnd;
     record.Height = int16_t(record.VDispEnd / int16_t(character_height_of(crtc[CrtcMaxScanLine])));
     return {record.Width, record.Height};

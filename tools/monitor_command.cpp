@@ -2,7 +2,8 @@
 // now, and with a monitor named, whether its line and frame rates suit it. For the
 // card's interlaced fields (interlace=yes) vfreq is the field rate and vtotal the
 // frame's lines; an interlaced timing through a doubled stride shows as what the
-// monitor gets, a progressive raster of one field (interlace=no).
+// monitor gets, a progressive raster of one field (interlace=no). syncs=held: CRTC 17h
+// holds both syncs off, and the monitor gets none of it.
 #include "timing/range_check.h"
 #include "tools/sim_tool.h"
 
@@ -29,7 +30,8 @@ std::string run(sim::Pc& pc, const std::vector<std::string>& args) {
            " vpol=" + (v.vsync_negative ? "-" : "+") +
            " doublescan=" + (v.double_scan ? "yes" : "no") +
            " interlace=" + (v.interlace ? "yes" : "no") +
-           " charwidth=" + std::to_string(v.char_width) + range_result;
+           " charwidth=" + std::to_string(v.char_width) + (v.syncs_held ? " syncs=held" : "") +
+           range_result;
 }
 
 CommandEntry entry("monitor", Usage, run);

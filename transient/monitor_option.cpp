@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char MonitorSeparator = ':';  // as in QVTUNE's /M:
-constexpr uint32_t HundredthsPerHertz = 100;  // the record's unit of a rate
 
 // What the card's BIOS sends for its own 1024x768 modes (105h, 117h): 65 MHz over
 // 1344 x 806, 48.4 kHz and 60 Hz.
@@ -44,6 +43,8 @@ void remember_monitor(const MonitorPreset* preset) {
     monitor.LineRateMax = uint32_t(rate_hundredths(range.HFreqMax));
     monitor.FrameRateMin = uint16_t(rate_hundredths(range.VFreqMin));
     monitor.FrameRateMax = uint16_t(rate_hundredths(range.VFreqMax));
+    monitor.Guard = guard_rates(monitor.LineRateMin, monitor.LineRateMax, monitor.FrameRateMin,
+                                monitor.FrameRateMax);
 }
 
 double rate_of(uint32_t hundredths) { return double_div(hundredths, HundredthsPerHertz); }

@@ -48,15 +48,18 @@ uint16_t copy_block_out(FarAddress resident_state) {
 }
 
 void write_block_back(FarAddress resident_state) {
-    // The timer hook may have started, finished or re-armed a Mode X re-timing and
-    // captured a new last Mode X timing since the block was copied out; those two are
-    // the resident copy's own and are left as it has them. Everything else is written
+    // The timer hook may have started, finished or re-armed a Mode X re-timing,
+    // captured a new last Mode X timing and held or let run the syncs since the block
+    // was copied out; those are the resident copy's own and are left as it has them. Everything else is written
     // with interrupts off, so no tick sees a half-written block.
     constexpr uint16_t LastModeXStart =
         uint16_t(offsetof(ResidentBlock, Modes) + LastModeXSlot * sizeof(ModeEntry));
     constexpr uint16_t LastModeXEnd = uint16_t(LastModeXStart + sizeof(ModeEntry));
     constexpr uint16_t CountdownStart = uint16_t(offsetof(ResidentBlock, ModeXCountdown));
-    constexpr uint16_t CountdownEnd = uint16_t(CountdownStart + sizeof(uint8_t));
+    constexpr uint16_t CountdownEnd = uint16_t(offsetof(ResidentBlock, Options));
+    static_assert(offsetof(ResidentBlock, SyncsHeld) == CountdownStart + 1 &&
+                      CountdownEnd == CountdownStart + 2,
+                  "the countdown and the held syncs lie together");
     static_assert(LastModeXEnd == offsetof(ResidentBlock, OriginalModeCount),
                   "the last Mode X slot ends the mode table");
     interrupts_off();
@@ -64,10 +67,12 @@ void write_block_back(FarAddress resident_state) {
     copy_back(resident_state, LastModeXEnd, CountdownStart);
     copy_back(resident_state, CountdownEnd, uint16_t(sizeof(ResidentBlock)));
     // With the service off no mode set reaches the hooks: a pending countdown would
-    // re-time whatever mode comes next (this run's own text mode first) as Mode X, and
-    // no mode of the system's own 4F02h can be known to stay in effect.
+    // re-time whatever mode comes next (this run's own text mode first) as Mode X, no
+    // mode of the system's own 4F02h can be known to stay in effect, and the card's
+    // BIOS lets the syncs run at the next mode set.
     if (program_state().Block.Options.Enabled == 0) {
         far_set(FAR_FIELD(resident_state, ProgramState, Block.ModeXCountdown), 0);
+        far_set(FAR_FIELD(resident_state, ProgramState, Block.SyncsHeld), SYNCS_RUN);
         far_set(FAR_FIELD(resident_state, ProgramState, VbeModeInEffect), NoVbeModeInEffect);
     }
     interrupts_on();

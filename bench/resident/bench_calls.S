@@ -10,7 +10,7 @@
 //   empty        the two breakpoints alone, to subtract
 //   passed on    INT 10h AH=0Fh (current mode), a call the system leaves to the BIOS
 //   tick         INT 08h with nothing due
-// and with "1" also:
+// and with "1" (the copy installed with -w1) also:
 //   set 122h     INT 10h AX=4F02h BX=C122h, an added 640x200 mode with a linear
 //                frame buffer, video memory left uncleared (the BIOS clearing it
 //                would be most of the count)
@@ -19,6 +19,11 @@
 //                characters shown): no timing of the table nor of those made is of
 //                that size, so the re-timing goes through both and holds the picture
 //                in the made 720x200
+// and with "2" (the copy reconfigured with -g, the sync guard on) instead:
+//   guard ticks  18 windows of one INT 08h each with nothing changed: one of them is the
+//                tick that looks at the registers the guard watches
+//   judged ticks 18 more after the program adds three lines to the text mode's frame:
+//                one of them finds the change and judges it
 
 #define PIC1_DATA 0x21
 #define IRQ0_MASK 0x01
@@ -26,6 +31,10 @@
 #define CRTC_INDEX 0x3D4
 #define CRTC_UNLOCKED_SYNC_END 0x0E11   // CRTC 11h: mode 13h's value, protection off
 #define CRTC_88_CHARACTERS 0x5701       // CRTC 01h: 88 characters shown
+#define CRTC_VSYNC_END 0x11
+#define CRTC_PROTECT 0x80
+#define CRTC_VTOTAL 0x06
+#define GUARD_PERIOD 18                 // ticks from one look of the guard to the next
 
 .macro MEASURE
     xchgw %bx, %bx
@@ -58,6 +67,8 @@ _start:
     int $0x08
     MEASURE
 
+    cmpb $'2', phase
+    je 3f
     cmpb $'1', phase
     jne 2f
     movw $0x4F02, %ax
@@ -85,11 +96,38 @@ _start:
 
     movw $0x0003, %ax
     int $0x10
+    jmp 2f
+
+3:  call guard_ticks
+    movw $CRTC_INDEX, %dx
+    movb $CRTC_VSYNC_END, %al
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    andb $~CRTC_PROTECT, %al
+    outb %al, %dx
+    decw %dx
+    movb $CRTC_VTOTAL, %al
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    addb $3, %al
+    outb %al, %dx
+    call guard_ticks
 
 2:  movb saved_mask, %al
     outb %al, $PIC1_DATA
     movw $0x4C00, %ax
     int $0x21
+
+// GUARD_PERIOD windows of one tick each.
+guard_ticks:
+    movw $GUARD_PERIOD, %cx
+1:  MEASURE
+    int $0x08
+    MEASURE
+    loop 1b
+    ret
 
 saved_mask:
     .byte 0

@@ -13,11 +13,18 @@
 #include "entry_offsets.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/sharing_header.inc"
+#include "resident/sync_guard.h"
 #include "resident/taken_calls.h"
 
 #define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
 #define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
 #define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
+#define SYNC_GUARD (program_state_data + SYNC_GUARD_OFFSET)
+#define SYNC_GUARD_TICKS (program_state_data + SYNC_GUARD_TICKS_OFFSET)
+#define SYNC_GUARD_SEEN (program_state_data + SYNC_GUARD_SEEN_OFFSET)
+#define SYNCS_HELD_BYTE (program_state_data + SYNCS_HELD_OFFSET)
+#define SERVICE_AND_VGA_HOOK (program_state_data + SERVICE_ENABLED_OFFSET)
+#define SERVICE_AND_VGA_HOOK_ON 0x0101  // both flags 1, as one word
 
     .code16
 
@@ -45,6 +52,12 @@ PrivateStackArea:
 #if ENTRY_BOOKKEEPING + 24 > ENTRY_BOOKKEEPING_END
 #error "the bookkeeping outgrows the PSP's FCB area"
 #endif
+// The timer entry tests the three counts of handlers under way as one double word.
+    .set ActiveCounts, NestingDepth
+    .set ActiveCountsMask, 0x00FFFFFF
+.if TimerActive - NestingDepth != 1 || PassedOnCalls - NestingDepth != 2
+    .error "the counts of handlers under way lie together"
+.endif
 
     .text
 
@@ -236,13 +249,36 @@ VbeTakenFunctions:
 
 
 // INT 08h. A tick with no Mode X re-timing pending has nothing to do but the previous
-// handler's work: it goes on at once, before any stack switch or x87 save.
+// handler's work: it goes on at once, before any stack switch or x87 save. While the
+// sync guard, the service and the VGA hook are on, one tick in SYNC_GUARD_PERIOD
+// looks at the registers the guard watches, on the interrupted stack, unless a video
+// call or an earlier tick is under way (the BIOS may be half-way through a mode set):
+// only a change takes the tick on to the timer hook.
     .globl timer_entry
 timer_entry:
     SHARING_HEADER TimerChainTarget, .Ltimer_reset
     cli
     cmpb $0, %cs:MODE_X_COUNTDOWN
+    jne .Ltimer_work
+    cmpb $0, %cs:SYNC_GUARD
     je .Ltimer_busy
+    decb %cs:SYNC_GUARD_TICKS
+    jnz .Ltimer_busy
+    // With the service or the VGA hook off, the BIOS's timings are the monitor's own.
+    cmpw $SERVICE_AND_VGA_HOOK_ON, %cs:SERVICE_AND_VGA_HOOK
+    jne .Ltimer_busy
+    testl $ActiveCountsMask, %cs:ActiveCounts
+    jnz .Ltimer_busy
+    pushw %ax
+    pushw %cx
+    pushw %dx
+    calll sync_guard_look
+    popw %dx
+    popw %cx
+    popw %ax
+    cmpb $0, %cs:SYNC_GUARD_TICKS
+    jne .Ltimer_busy
+.Ltimer_work:
     cmpb $0, %cs:TimerActive
     jne .Ltimer_busy
     movb $1, %cs:TimerActive
@@ -263,6 +299,79 @@ timer_entry:
 // previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
     ljmp *%cs:TimerChainTarget
+
+// void sync_guard_look() (hw/platform.h). Uses AX, CX and DX, with interrupts off; the
+// CRTC's and the sequencer's index go back as the program left them. The CRTC answers
+// at 3B4h or 3D4h as the miscellaneous output's bit 0 says; the ports all lie in 3xxh,
+// so that going from one to another changes DL alone.
+    .globl sync_guard_look
+sync_guard_look:
+    movb $SYNC_GUARD_PERIOD, %cs:SYNC_GUARD_TICKS
+    pushw %bx
+    movw $SYNC_GUARD_SEEN, %bx
+    movw $SYNC_GUARD_MISC_READ_PORT, %dx
+    inb %dx, %al
+    movb %al, %cl
+    callw .Lguard_take
+    movb $SYNC_GUARD_CRTC_MONO_LOW, %dl
+    testb $1, %cl
+    jz 1f
+    movb $SYNC_GUARD_CRTC_COLOUR_LOW, %dl
+1:  inb %dx, %al
+    movb %al, %ch
+    movb $SYNC_GUARD_HTOTAL, %al
+    callw .Lguard_take_indexed
+    movb $SYNC_GUARD_VTOTAL, %al
+    callw .Lguard_take_indexed
+    movb $SYNC_GUARD_OVERFLOW, %al
+    callw .Lguard_take_indexed
+    // Held syncs stay off whatever turned them on; syncs to be let run get their bit.
+    movb %cs:SYNCS_HELD_BYTE, %ah
+    testb %ah, %ah
+    jz 2f
+    movb $SYNC_GUARD_MODE_CONTROL, %al
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    andb $~SYNC_GUARD_SYNC_ENABLE, %al
+    cmpb $SYNCS_HELD, %ah
+    je 3f
+    orb $SYNC_GUARD_SYNC_ENABLE, %al
+    movb $SYNCS_RUN, %cs:SYNCS_HELD_BYTE
+3:  outb %al, %dx
+    decw %dx
+2:  movb %ch, %al
+    outb %al, %dx
+    movb $SYNC_GUARD_SEQ_INDEX_LOW, %dl
+    inb %dx, %al
+    movb %al, %ch
+    movb $SYNC_GUARD_CLOCKING_MODE, %al
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    decw %dx
+    andb $SYNC_GUARD_CLOCKING_BITS, %al
+    callw .Lguard_take
+    movb %ch, %al
+    outb %al, %dx
+    popw %bx
+    retl
+
+// The register of index AL at the index port DX into the look's record, as below.
+.Lguard_take_indexed:
+    outb %al, %dx
+    incw %dx
+    inb %dx, %al
+    decw %dx
+// A watched register's value from AL into the look's record at CS:BX, the tick count
+// 0 when it differs from what the record held; BX moves on to the next.
+.Lguard_take:
+    cmpb %al, %cs:(%bx)
+    je 1f
+    movb %al, %cs:(%bx)
+    movb $0, %cs:SYNC_GUARD_TICKS
+1:  incw %bx
+    retw
 
 // void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
 // with the frame's nine 16-bit registers and its nine results go back into the frame's

@@ -44,11 +44,15 @@ void entry_offsets() {
 
     // What the entries decide on before any C++ code runs: the multiplex number the
     // INT 2Dh entry answers on, the two options of the INT 10h entry and the Mode X
-    // countdown of the INT 08h entry, in the program's state.
+    // countdown and the sync guard of the INT 08h entry, in the program's state.
     OFFSET(MULTIPLEX_NUMBER_OFFSET, ProgramState, MultiplexNumber);
     OFFSET(SERVICE_ENABLED_OFFSET, ProgramState, Block.Options.Enabled);
     OFFSET(OWN_PM_INTERFACE_OFFSET, ProgramState, Block.Options.OwnProtectedModeInterface);
     OFFSET(MODE_X_COUNTDOWN_OFFSET, ProgramState, Block.ModeXCountdown);
+    OFFSET(SYNC_GUARD_OFFSET, ProgramState, Block.Options.SyncGuard);
+    OFFSET(SYNC_GUARD_TICKS_OFFSET, ProgramState, SyncGuard.Ticks);
+    OFFSET(SYNC_GUARD_SEEN_OFFSET, ProgramState, SyncGuard.Seen);
+    OFFSET(SYNCS_HELD_OFFSET, ProgramState, Block.SyncsHeld);
 
     // The locator record before the INT 10h entry, field by field.
     OFFSET(LOCATOR_MAGIC, ResidentLocator, Magic);

@@ -95,6 +95,7 @@ MonitorView analyse_display(const VgaRegisters& vga, const CardRegisters* card) 
     view.vsync_negative = bit(vga.misc, MiscVSyncNegativeBit);
     view.double_scan = bit(r[CrtcMaxScanLine], CrtcDoubleScanBit) || bit(proc, VidProcHalfModeBit);
     view.interlace = bit(proc, VidProcEnableBit) && bit(proc, VidProcInterlaceBit);
+    view.syncs_held = !bit(r[CrtcModeControl], CrtcSyncEnableBit);
 
     view.hfreq_hz = view.clock_hz / view.htotal;
     // The video processor's fields each take half of the frame that the CRTC counts.

@@ -6,6 +6,7 @@
 #include "platform/sim/entries.h"
 #include "hw/multiplex_interrupt.h"
 #include "hw/platform.h"
+#include "hw/vga_ports.h"
 #include "platform/sim/pc.h"
 #include "resident/dispatch.h"
 #include "resident/multiplex_answer.h"
@@ -125,12 +126,32 @@ void video_service_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_
     entry.StackOffset = uint16_t(entry.StackOffset - VIDEO_SLOT_SIZE);
 }
 
+// The sync guard's part of the timer entry: one tick in SYNC_GUARD_PERIOD, unless a
+// video call or an earlier tick is under way, a look at the registers it watches; true
+// when it found a change for the timer hook to judge.
+namespace {
+bool sync_guard_found_change(Pc& pc, ProgramCopy& copy) {
+    ProgramState& state = *copy.state;
+    const EntryBookkeeping& entry = copy.entry;
+    const ResidentOptions& o = state.Block.Options;
+    if (o.SyncGuard == 0 || --state.SyncGuard.Ticks != 0) return false;
+    if (o.Enabled == 0 || o.VgaHookEnabled == 0) return false;
+    if (entry.TimerActive || entry.NestingDepth != 0 || entry.PassedOnCalls != 0) return false;
+    ProgramCopy& interrupted = pc.running_copy();
+    pc.set_running_copy(&copy);
+    sync_guard_look();
+    pc.set_running_copy(&interrupted);
+    return state.SyncGuard.Ticks == 0;
+}
+}  // namespace
+
 void timer_entry(Pc& pc, ProgramCopy& copy, RegisterFrame& regs, uint16_t& flags) {
     pc.set_interrupts_enabled(false);
     EntryBookkeeping& entry = copy.entry;
-    if (copy.state->Block.ModeXCountdown == 0 || entry.TimerActive) {
-        // No Mode X re-timing pending, or a tick inside the previous timer handler (the
-        // one timer stack is in use): the tick goes straight on to the previous handler.
+    bool due = copy.state->Block.ModeXCountdown != 0 || sync_guard_found_change(pc, copy);
+    if (!due || entry.TimerActive) {
+        // Nothing due, or a tick inside the previous timer handler (the one timer stack
+        // is in use): the tick goes straight on to the previous handler.
         pc.call_handler(chain_target(pc, copy, TimerEntryOffset), regs, flags);
         return;
     }
@@ -201,6 +222,40 @@ void set_chain_target(Pc& pc, const ProgramCopy& copy, uint16_t entry_offset, Fa
 }
 
 }  // namespace sim
+
+void sync_guard_look() {
+    ProgramState& state = program_state();
+    SyncGuardState& guard = state.SyncGuard;
+    guard.Ticks = SYNC_GUARD_PERIOD;
+    uint8_t seen[SYNC_GUARD_WATCHED];
+    seen[0] = port_read8(MiscReadPort);
+    uint16_t crtc = (seen[0] >> MiscColourBit & 1) != 0 ? CrtcColourPort : CrtcMonoPort;
+    uint8_t crtc_index = port_read8(crtc);
+    const uint8_t watched_crtc[] = {CrtcHTotal, CrtcVTotal, CrtcOverflow};
+    for (uint16_t i = 0; i < sizeof watched_crtc; ++i) {
+        port_write8(crtc, watched_crtc[i]);
+        seen[1 + i] = port_read8(uint16_t(crtc + 1));
+    }
+    uint8_t& held = state.Block.SyncsHeld;
+    if (held != SYNCS_RUN) {
+        port_write8(crtc, CrtcModeControl);
+        uint8_t mode_control = port_read8(uint16_t(crtc + 1)) & uint8_t(~SYNC_GUARD_SYNC_ENABLE);
+        if (held != SYNCS_HELD) {
+            mode_control |= SYNC_GUARD_SYNC_ENABLE;
+            held = SYNCS_RUN;
+        }
+        port_write8(uint16_t(crtc + 1), mode_control);
+    }
+    port_write8(crtc, crtc_index);
+    uint8_t seq_index = port_read8(SeqIndexPort);
+    port_write8(SeqIndexPort, SeqClockingMode);
+    seen[SYNC_GUARD_WATCHED - 1] = port_read8(SeqDataPort) & SYNC_GUARD_CLOCKING_BITS;
+    port_write8(SeqIndexPort, seq_index);
+    for (uint16_t i = 0; i < SYNC_GUARD_WATCHED; ++i) {
+        if (guard.Seen[i] != seen[i]) guard.Ticks = 0;
+        guard.Seen[i] = seen[i];
+    }
+}
 
 uint8_t video_service_active() {
     const sim::EntryBookkeeping& entry = sim::current_pc().running_copy().entry;

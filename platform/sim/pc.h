@@ -74,6 +74,7 @@ struct MonitorView {
     bool double_scan;
     bool interlace;
     int char_width;  // 8 or 9
+    bool syncs_held;  // CRTC 17h bit 7 clear: neither sync reaches the monitor
 };
 
 // How a run of the program ended. copy stays valid after the run; unless the

@@ -54,16 +54,20 @@ void command_card(const char* const* args);
 void command_vga(const char* const* args);
 void command_retrace_count(const char* const* args);
 void command_vsync(const char* const* args);
+void command_more_lines(const char* const* args);
 // client_video.cpp: mode sets, text through the BIOS, timer ticks.
 void command_set(const char* const* args);
 void command_vbe_set(const char* const* args);
 void command_restore(const char* const* args);
 void command_text(const char* const* args);
 void command_ticks(const char* const* args);
+void command_sync_ticks(const char* const* args);
 // The 320x240 Mode X sequence over mode 13h, as its programs write it.
 void command_mode_x_320x240(const char* const* args);
 // One of the Mode X tweaks by name (tests/client/mode_x_tweaks.h): "tweak 360x240".
 void command_mode_x_tweak(const char* const* args);
+// The BIOS's 31.5 kHz mode 13h registers written back by port (tests/client/mode_x_tweaks.h).
+void command_bios_mode_13h(const char* const* args);
 // client_vbe.cpp: VBE information, display start, the retrace wait.
 void command_vbe(const char* const* args);
 void command_info(const char* const* args);

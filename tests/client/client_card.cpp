@@ -119,3 +119,14 @@ void command_vsync(const char* const* args) {
     indexed_write(crtc, CrtcOverflow, overflow);
     out_field_hex("vsync.start", line, 4);
 }
+
+// A few (hexadecimal) lines more a frame, as a program tweaks its frame rate: CRTC 0x00
+// to 0x07 made writable, then CRTC 0x06 written with the low byte of the new total.
+void command_more_lines(const char* const* args) {
+    uint16_t crtc = crtc_port();
+    uint8_t protect = indexed_read(crtc, CrtcVSyncEnd);
+    indexed_write(crtc, CrtcVSyncEnd, uint8_t(protect & ~(1u << CrtcProtectBit)));
+    uint8_t vtotal = uint8_t(indexed_read(crtc, CrtcVTotal) + parse_hex(args[0]));
+    indexed_write(crtc, CrtcVTotal, vtotal);
+    out_field_hex("lines.vtotal", vtotal, 2);
+}

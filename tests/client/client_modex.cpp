@@ -47,6 +47,10 @@ void command_mode_x_320x240(const char* const*) {
     }
 }
 
+void command_bios_mode_13h(const char* const*) {
+    play_bios_mode_13h([](uint16_t port, uint8_t value) { port_write8(port, value); });
+}
+
 void command_mode_x_tweak(const char* const* args) {
     const ModeXTweak* tweak = find_mode_x_tweak(args[0]);
     if (tweak == nullptr) {

@@ -69,3 +69,25 @@ void command_ticks(const char* const* args) {
     while (bios_ticks() - start < count) asm volatile("sti\n\thlt");
     out_field_dec("ticks.waited", bios_ticks() - start);
 }
+
+// The syncs over the ticks to come: after each of count ticks (hexadecimal), whether
+// CRTC 17h lets them run. Prints the first tick that found them held (0: none) and how
+// many ticks after it found them running.
+void command_sync_ticks(const char* const* args) {
+    uint16_t count = parse_hex(args[0]);
+    uint16_t crtc = crtc_port();
+    uint32_t start = bios_ticks();
+    uint32_t seen = start;
+    uint16_t first_held = 0, running_after = 0;
+    while (seen - start < count) {
+        asm volatile("sti\n\thlt");
+        if (bios_ticks() == seen) continue;
+        seen = bios_ticks();
+        bool running = (indexed_read(crtc, CrtcModeControl) >> CrtcSyncEnableBit & 1) != 0;
+        if (first_held == 0 && !running) first_held = uint16_t(seen - start);
+        else if (first_held != 0 && running) ++running_after;
+    }
+    out_field_dec("syncs.first_held", first_held);
+    out_field_dec("syncs.running_after", running_after);
+}
+

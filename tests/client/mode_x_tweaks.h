@@ -89,6 +89,36 @@ constexpr ModeXTweak ModeXTweaks[] = {
 #undef MODE_X_TWEAK
 
 
+// The BIOS's own 31.5 kHz mode 13h, written back by a program over the re-timed mode:
+// its clock and syncs of 400 lines, the sequencer's clocking mode, and CRTC 00h to 18h
+// with 00h to 07h unprotected first.
+namespace bios_mode_13h {
+constexpr uint8_t Misc = 0x63;
+constexpr uint8_t ClockingMode = 0x01;
+constexpr uint8_t Unprotect = 0x0E;  // CRTC 11h with bit 7 clear
+constexpr uint8_t Crtc[] = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00,
+                            0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9C, 0x8E,
+                            0x8F, 0x28, 0x40, 0x96, 0xB9, 0xA3, 0xFF};
+}  // namespace bios_mode_13h
+
+template <typename Out>
+void play_bios_mode_13h(Out out) {
+    using namespace bios_mode_13h;
+    out(SeqIndexPort, mode_x_tweak::SeqResetIndex);
+    out(SeqDataPort, mode_x_tweak::SeqHeldInReset);
+    out(MiscWritePort, Misc);
+    out(SeqIndexPort, SeqClockingMode);
+    out(SeqDataPort, ClockingMode);
+    out(SeqIndexPort, mode_x_tweak::SeqResetIndex);
+    out(SeqDataPort, mode_x_tweak::SeqRunning);
+    out(CrtcColourPort, CrtcVSyncEnd);
+    out(uint16_t(CrtcColourPort + 1), Unprotect);
+    for (uint8_t index = 0; index < sizeof Crtc; ++index) {
+        out(CrtcColourPort, index);
+        out(uint16_t(CrtcColourPort + 1), Crtc[index]);
+    }
+}
+
 // Plays the tweak's writes through out(port, value), in the order its programs make
 // them: memory unchained, the clock changed with the sequencer held in reset, then the
 // CRTC.
