@@ -5,14 +5,29 @@
 #include "hw/voodoo.h"
 #include "hw/voodoo_registers.h"
 #include "timing/crtc_counts.h"
+#include <cstddef>
 
 static int16_t bit_of(uint8_t value, uint16_t bit) { return (value >> bit) & 1; }
 
-// A vertical register's 8 bits with its bits 8 and 9 from the registers that hold them.
-static int16_t vertical_value(const uint8_t* crtc, uint8_t index, uint8_t high8, uint16_t bit8,
-                              uint8_t high9, uint16_t bit9) {
-    return int16_t(crtc[index] + 256 * bit_of(crtc[high8], bit8) + 512 * bit_of(crtc[high9], bit9));
-}
+// The vertical values whose bits 8 and 9 lie in other registers, in the order of the
+// record's fields from VTotal on: each register with the two that hold its high bits.
+struct VerticalRegister {
+    uint8_t Index;
+    uint8_t High8, Bit8;
+    uint8_t High9, Bit9;
+};
+static constexpr VerticalRegister VerticalRegisters[] = {
+    {CrtcVTotal, CrtcOverflow, OverflowVTotalBit8, CrtcOverflow, OverflowVTotalBit9},
+    {CrtcVDispEnd, CrtcOverflow, OverflowVDispEndBit8, CrtcOverflow, OverflowVDispEndBit9},
+    {CrtcVBlankStart, CrtcOverflow, OverflowVBlankStartBit8, CrtcMaxScanLine,
+     MaxScanVBlankStartBit9},
+    {CrtcVSyncStart, CrtcOverflow, OverflowVSyncStartBit8, CrtcOverflow, OverflowVSyncStartBit9},
+};
+static constexpr uint16_t VerticalRegisterCount =
+    sizeof VerticalRegisters / sizeof *VerticalRegisters;
+static_assert(offsetof(ModeEntry, VSyncStart) - offsetof(ModeEntry, VTotal) ==
+                  (VerticalRegisterCount - 1) * sizeof(int16_t),
+              "the record's fields in the registers' order");
 
 // The first value at or after start whose bits under mask are those of end_bits: the
 // CRTC keeps only the low bits of each end.
@@ -44,15 +59,13 @@ static CapturedSize decode_captured_timing(const CaptureRegisters& registers, Mo
     record.HSyncStart = crtc[CrtcHSyncStart];
     record.HSyncEnd = end_after(record.HSyncStart, crtc[CrtcHSyncEnd], HSyncEndMask);
 
-    record.VTotal = vertical_value(crtc, CrtcVTotal, CrtcOverflow, OverflowVTotalBit8, CrtcOverflow,
-                                   OverflowVTotalBit9);
-    record.VDispEnd = vertical_value(crtc, CrtcVDispEnd, CrtcOverflow, OverflowVDispEndBit8,
-                                     CrtcOverflow, OverflowVDispEndBit9);
-    record.VBlankStart = vertical_value(crtc, CrtcVBlankStart, CrtcOverflow,
-                                        OverflowVBlankStartBit8, CrtcMaxScanLine,
-                                        MaxScanVBlankStartBit9);
-    record.VSyncStart = vertical_value(crtc, CrtcVSyncStart, CrtcOverflow, OverflowVSyncStartBit8,
-                                       CrtcOverflow, OverflowVSyncStartBit9);
+    RecordWord* vertical = reinterpret_cast<RecordWord*>(reinterpret_cast<char*>(&record) +
+                                                         offsetof(ModeEntry, VTotal));
+    for (uint16_t i = 0; i < VerticalRegisterCount; ++i) {
+        const VerticalRegister& r = VerticalRegisters[i];
+        vertical[i] = int16_t(crtc[r.Index] + 256 * bit_of(crtc[r.High8], r.Bit8) +
+                              512 * bit_of(crtc[r.High9], r.Bit9));
+    }
     record.VSyncEnd = end_after(record.VSyncStart, crtc[CrtcVSyncEnd], VSyncEndMask);
     record.VBlankEnd = end_after(record.VBlankStart, crtc[CrtcVBlankEnd], VBlankEndMask);
     decode_crtc_counts(record, int16_t(character_width_of(registers.Value[CapturedClockingMode])));
@@ -63,8 +76,7 @@ static CapturedSize decode_captured_timing(const CaptureRegisters& registers, Mo
     record.DotClockHZ =
         selected_dot_clock(registers.Value[CapturedMisc], registers.Value[CapturedClockingMode]);
     record.Width = record.HDispEnd;
-    record.Height =
-        int16_t(record.VDispEnd / int16_t(character_height_of(crtc[CrtcMaxScanLine])));
+    record.Height = int16_t(record.VDispEnd / int16_t(character_height_of(crtc[CrtcMaxScanLine])));
     return {record.Width, record.Height};
 }
 

@@ -10,9 +10,6 @@ struct WordSource {
     uint8_t Less;
 };
 constexpr uint8_t NotKept = 0xFF;
-// The words of both records, packed and holding 32-bit fields too, read and written
-// as such.
-typedef int16_t __attribute__((may_alias, aligned(1))) Word;
 constexpr uint16_t RecordWords = sizeof(TimingRecord) / sizeof(int16_t);
 
 #define MADE(field) uint8_t(offsetof(MadeTiming, field) / sizeof(int16_t))
@@ -39,10 +36,10 @@ constexpr WordSource Sources[RecordWords] = {
     {NotKept, 0},                          // ReservedFlag
     {MADE(DotClockHZ), 0},                 // DotClockHZ, low word
     {MADE(DotClockHZ) + 1, 0},             // and high word
-    {NotKept, 0},                          // HorzHZ
-    {NotKept, 0},
-    {NotKept, 0},                          // VertHZ
-    {NotKept, 0},
+    {NotKept, 0},                          // HorzHZ, low word
+    {NotKept, 0},                          // and high word
+    {NotKept, 0},                          // VertHZ, low word
+    {NotKept, 0},                          // and high word
 };
 static_assert(offsetof(TimingRecord, DotClockHZ) == 19 * sizeof(int16_t), "the record's words");
 #undef MADE
@@ -51,15 +48,15 @@ static_assert(offsetof(TimingRecord, DotClockHZ) == 19 * sizeof(int16_t), "the r
 
 void keep_made_timing(MadeTiming& made, const TimingRecord& timing) {
     made = MadeTiming{};
-    auto* words = reinterpret_cast<Word*>(&made);
-    const auto* record = reinterpret_cast<const Word*>(&timing);
+    auto* words = reinterpret_cast<RecordWord*>(&made);
+    const auto* record = reinterpret_cast<const RecordWord*>(&timing);
     for (uint16_t i = 0; i < RecordWords; ++i)
         if (Sources[i].Word != NotKept && Sources[i].Less == 0) words[Sources[i].Word] = record[i];
 }
 
 void made_timing_record(TimingRecord& timing, const MadeTiming& made) {
-    auto* record = reinterpret_cast<Word*>(&timing);
-    const auto* words = reinterpret_cast<const Word*>(&made);
+    auto* record = reinterpret_cast<RecordWord*>(&timing);
+    const auto* words = reinterpret_cast<const RecordWord*>(&made);
     for (uint16_t i = 0; i < RecordWords; ++i) {
         const WordSource& source = Sources[i];
         record[i] = source.Word == NotKept ? 0 : int16_t(words[source.Word] - source.Less);

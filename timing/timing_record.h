@@ -88,6 +88,10 @@ void copy_timing_fields(To& to, const From& from) {
     __builtin_memcpy(&to.HSyncNegative, &from.HSyncNegative, TimingSignalBytes);
 }
 
+// A 16-bit word of either record, reached by its place among the record's words: the
+// records are packed (a word may lie at an odd offset) and hold 32-bit fields too.
+typedef int16_t __attribute__((may_alias, aligned(1))) RecordWord;
+
 constexpr uint16_t NoMode = 0xFFFF;
 
 // The system's timings count in character clocks of 8 pixels.

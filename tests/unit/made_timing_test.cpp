@@ -4,8 +4,8 @@
 #include "timing/made_timing.h"
 #include "timing/monitor_range.h"
 #include "timing/timing_generator.h"
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -14,10 +14,9 @@ struct PictureSize {
     int16_t width, height;
 };
 // The Mode X sizes the installer makes timings for, and others of both scans.
-const PictureSize Sizes[] = {{512, 224}, {512, 240}, {512, 256}, {640, 224}, {720, 200},
-                             {640, 256}, {768, 224}, {720, 240}, {768, 240}, {640, 350},
-                             {640, 400}, {720, 400}, {720, 480}, {256, 224}, {336, 240},
-                             {1024, 576}};
+const PictureSize Sizes[] = {{512, 224}, {512, 240}, {512, 256}, {640, 224}, {720, 200}, {640, 256},
+                             {768, 224}, {720, 240}, {768, 240}, {640, 350}, {640, 400}, {720, 400},
+                             {720, 480}, {256, 224}, {336, 240}, {1024, 576}};
 
 TEST(MadeTiming, EveryGeneratedTimingComesBackWholeButForItsFrequencies) {
     int made_count = 0;
