@@ -1,7 +1,8 @@
 // The sync guard on Bochs's Voodoo3 and Banshee, with its VGA BIOS and its timer: a
 // program that writes the BIOS's own 31.5 kHz mode 13h back by port after the Mode X
 // wait gets no sync from the next look on, at every tick after it, until the next mode
-// set; a program that adds a few lines to the 15 kHz frame is let be.
+// set (the status screen of a QUORVEL -i that says so); a program that adds a few lines
+// to the 15 kHz frame is let be.
 #include "voodoo_fixture.h"
 
 namespace voodoo {
@@ -14,8 +15,8 @@ constexpr uint32_t SyncsRunningModeControl = 0xA3;
 constexpr uint32_t LookPeriod = 18;  // ticks
 
 TEST_P(VoodooSyncGuard, HoldsTheBiosModeWrittenBackAndLetsAnInRangeTweakBe) {
-    auto r = run("sync_guard", {"QUORVEL -g",
-                                "QCLIENT set 13 ticks 8 bios13 syncticks 30 vga set 3 vga",
+    auto r = run("sync_guard", {"QUORVEL -g", "QCLIENT set 13 ticks 8 bios13 syncticks 30 vga",
+                                "QUORVEL -i", "QCLIENT vga",
                                 "QCLIENT set 13 ticks 8 lines 3 syncticks 30 vga"});
     auto held = bochs::client_readings(r.Console, "syncticks 30");
     uint32_t first_held = std::stoul(held["syncs.first_held"]);
@@ -24,9 +25,13 @@ TEST_P(VoodooSyncGuard, HoldsTheBiosModeWrittenBackAndLetsAnInRangeTweakBe) {
     EXPECT_EQ(held["syncs.running_after"], "0") << r.Console;
     EXPECT_EQ(bochs::hex(bochs::client_readings(r.Console, "vga", 0), crtc(0x17)),
               SyncsHeldModeControl);
+    EXPECT_NE(r.Console.find("Syncs held off: a program's timing of line rate 31468.8 Hz, "
+                             "frame rate 70.09 Hz is outside the monitor's range"),
+              std::string::npos)
+        << r.Console;
     EXPECT_EQ(bochs::hex(bochs::client_readings(r.Console, "vga", 1), crtc(0x17)),
               SyncsRunningModeControl)
-        << "the mode set lets them run";
+        << "the status screen's mode set lets them run";
 
     auto tweaked = bochs::client_readings(r.Console, "syncticks 30", 1);
     EXPECT_EQ(tweaked["syncs.first_held"], "0") << r.Console;

@@ -154,6 +154,19 @@ TEST_F(SyncGuard, TheNextModeSetOrATimingInRangeLetsThemRun) {
     EXPECT_EQ(ticks_running(WatchedTicks), WatchedTicks);
 }
 
+// With -t the card scans an interlaced mode's two fields while the CRTC counts their
+// frame: the guard judges the field rate, as the monitor gets it.
+TEST_F(SyncGuard, TheCardsFieldsAreJudgedByTheirRate) {
+    install_with({"-g", "-rgeneric_15", "-t"});
+    ASSERT_EQ(int10(0x4F02, 0x012A).AX, VbeSuccess);
+    ASSERT_TRUE(pc.monitor().interlace);
+    EXPECT_GT(pc.monitor().vfreq_hz, 49.5);
+    // The program turns both sync polarities over, rates unchanged.
+    out(MiscWritePort, uint8_t(pc.misc() ^ 0xC0));
+    EXPECT_EQ(ticks_running(WatchedTicks), WatchedTicks);
+    EXPECT_EQ(copy->state->SyncGuard.Seen[0], pc.misc()) << "the look saw the change";
+}
+
 // Whatever turns the syncs on again while the timing is still out of range (the
 // program itself here), the next look holds them off again.
 TEST_F(SyncGuard, HeldSyncsTurnedOnAgainAreHeldAtTheNextLook) {
@@ -230,6 +243,30 @@ TEST_F(SyncGuard, TheBiosOwnProgrammingIsNotJudged) {
     EXPECT_EQ(int10(0x4F02, 0x0105).AX, VbeSuccess);
     EXPECT_GT(pc.monitor().hfreq_hz, 48000);
     EXPECT_EQ(ticks_running(WatchedTicks), WatchedTicks);
+}
+
+// A BIOS whose font loads reprogram the overflow register (here with bit 9 of the
+// total, a frame too long for the monitor): what the call leaves is the BIOS's and not
+// judged, while the same write by the program itself is.
+TEST_F(SyncGuard, AFontLoadThatReprogramsTheOverflowIsTheBiosOwn) {
+    install_with({"-g", "-rgeneric_15"});
+    int10(0x0003);
+    constexpr uint8_t VTotalBit9 = 1 << OverflowVTotalBit9;
+    constexpr FarAddress FontBios{0x0400, 0xE000};
+    pc.install_handler(FontBios, [this](RegisterFrame& regs, uint16_t& flags) {
+        uint8_t function = regs.AH;
+        pc.call_handler(pc.bios_video_handler(), regs, flags);
+        if (function == 0x11) pc.set_crtc(CrtcOverflow, uint8_t(pc.crtc(CrtcOverflow) | VTotalBit9));
+    });
+    chain_video(*copy, FontBios);
+    int10(0x1102);
+    EXPECT_LT(pc.monitor().vfreq_hz, 30);
+    EXPECT_EQ(ticks_running(WatchedTicks), WatchedTicks);
+
+    int10(0x0003);
+    crtc_out(CrtcVSyncEnd, uint8_t(pc.crtc(CrtcVSyncEnd) & 0x7F));
+    crtc_out(CrtcOverflow, uint8_t(pc.crtc(CrtcOverflow) | VTotalBit9));
+    EXPECT_NE(first_held_tick(LookWithin), 0);
 }
 
 // -i names the held syncs with what the program's timing sends; a reconfiguration
