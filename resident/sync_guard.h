@@ -42,8 +42,9 @@
 struct __attribute__((packed)) SyncGuardState {
     // Ticks to the next look, counted down by the timer entry while the guard is on:
     // each look sets SYNC_GUARD_PERIOD, or 0 when the timer entry's look found a
-    // change, which the timer hook then judges; the system's own looks leave the period.
-    // The installer starts it at the period.
+    // change, which the timer hook then judges; a look that cannot be made when due is
+    // tried at each tick after, the count going below 0 as a signed byte. The system's
+    // own looks leave the period; the installer starts it there.
     uint8_t Ticks;
     uint8_t Seen[SYNC_GUARD_WATCHED];
 };

@@ -262,8 +262,10 @@ timer_entry:
     jne .Ltimer_work
     cmpb $0, %cs:SYNC_GUARD
     je .Ltimer_busy
+    // Each look starts the period again: a look that cannot be made now (below) is
+    // tried at every tick after, the count going on below 0.
     decb %cs:SYNC_GUARD_TICKS
-    jnz .Ltimer_busy
+    jg .Ltimer_busy
     // With the service or the VGA hook off, the BIOS's timings are the monitor's own.
     cmpw $SERVICE_AND_VGA_HOOK_ON, %cs:SERVICE_AND_VGA_HOOK
     jne .Ltimer_busy

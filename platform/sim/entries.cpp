@@ -134,7 +134,9 @@ bool sync_guard_found_change(Pc& pc, ProgramCopy& copy) {
     ProgramState& state = *copy.state;
     const EntryBookkeeping& entry = copy.entry;
     const ResidentOptions& o = state.Block.Options;
-    if (o.SyncGuard == 0 || --state.SyncGuard.Ticks != 0) return false;
+    // Each look starts the period again: a look that cannot be made now (below) is tried
+    // at every tick after, the count going on below 0.
+    if (o.SyncGuard == 0 || int8_t(--state.SyncGuard.Ticks) > 0) return false;
     if (o.Enabled == 0 || o.VgaHookEnabled == 0) return false;
     if (entry.TimerActive || entry.NestingDepth != 0 || entry.PassedOnCalls != 0) return false;
     ProgramCopy& interrupted = pc.running_copy();

@@ -166,6 +166,24 @@ TEST_F(SyncGuard, HeldSyncsTurnedOnAgainAreHeldAtTheNextLook) {
     EXPECT_NE(first_held_tick(LookWithin), 0);
 }
 
+// A look that falls due while a video call is under way (the BIOS may be half-way
+// through programming the CRTC) waits for the first tick after it.
+TEST_F(SyncGuard, ALookDueDuringAVideoCallComesAtTheNextTick) {
+    install_with({"-g"});
+    mode_13h_settled();
+    write_bios_mode_13h();
+    constexpr FarAddress TickingBios{0x0400, 0xE000};
+    pc.install_handler(TickingBios, [this](RegisterFrame& regs, uint16_t& flags) {
+        ticks(2 * SYNC_GUARD_PERIOD);
+        pc.call_handler(pc.bios_video_handler(), regs, flags);
+    });
+    chain_video(*copy, TickingBios);
+    int10(0x0F00);
+    EXPECT_FALSE(pc.monitor().syncs_held) << "no look inside the call";
+    pc.tick();
+    EXPECT_TRUE(pc.monitor().syncs_held);
+}
+
 // Without the guard, and with the service or the VGA hook off (the card's BIOS then
 // sends its own timings to a monitor that takes them), nothing is held.
 TEST_F(SyncGuard, OffOrWithTheServiceOrHookOffNothingIsHeld) {
