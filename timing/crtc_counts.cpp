@@ -1,31 +1,42 @@
 #include "timing/crtc_counts.h"
+#include <cstddef>
 
-static int16_t characters(int16_t pixels) { return int16_t(pixels / CharacterPixels); }
+namespace {
+
+// The counts in the fields' order: the horizontal ones first, in characters.
+constexpr uint16_t CountFields = sizeof(CrtcCounts) / sizeof(int16_t);
+constexpr uint16_t HorizontalFields = offsetof(CrtcCounts, VTotal) / sizeof(int16_t);
+// What the CRTC adds to each count, field by field.
+constexpr uint8_t AddedCounts[CountFields] = {
+    HTotalAddedCharacters, HDispEndAddedCharacters, 0, 0, 0, 0,
+    VTotalAddedLines,      VDispEndAddedLines,      0, 0, 0, 0,
+};
+static_assert(offsetof(CrtcCounts, HDispEnd) == 1 * sizeof(int16_t) &&
+                  offsetof(CrtcCounts, VDispEnd) == (HorizontalFields + 1) * sizeof(int16_t),
+              "the added counts in the fields' order");
+// A timing record begins with its CRTC fields, in the counts' order.
+static_assert(offsetof(TimingRecord, HTotal) == 0, "TimingRecord layout");
+
+}  // namespace
 
 CrtcCounts encode_crtc_counts(const TimingRecord& timing) {
     CrtcCounts counts;
-    counts.HTotal = int16_t(characters(timing.HTotal) - HTotalAddedCharacters);
-    counts.HDispEnd = int16_t(characters(timing.HDispEnd) - HDispEndAddedCharacters);
-    counts.HBlankStart = characters(timing.HBlankStart);
-    counts.HSyncStart = characters(timing.HSyncStart);
-    counts.HSyncEnd = characters(timing.HSyncEnd);
-    counts.HBlankEnd = characters(timing.HBlankEnd);
-    counts.VTotal = int16_t(timing.VTotal - VTotalAddedLines);
-    counts.VDispEnd = int16_t(timing.VDispEnd - VDispEndAddedLines);
-    counts.VBlankStart = timing.VBlankStart;
-    counts.VSyncStart = timing.VSyncStart;
-    counts.VSyncEnd = timing.VSyncEnd;
-    counts.VBlankEnd = timing.VBlankEnd;
+    const RecordWord* fields = reinterpret_cast<const RecordWord*>(&timing);
+    RecordWord* count = reinterpret_cast<RecordWord*>(&counts);
+    for (uint16_t i = 0; i < CountFields; ++i) {
+        int16_t value = fields[i];
+        if (i < HorizontalFields) value = int16_t(value / CharacterPixels);
+        count[i] = int16_t(value - AddedCounts[i]);
+    }
     return counts;
 }
 
 void decode_crtc_counts(ModeEntry& record, int16_t character_pixels) {
-    record.HTotal = int16_t((record.HTotal + HTotalAddedCharacters) * character_pixels);
-    record.HDispEnd = int16_t((record.HDispEnd + HDispEndAddedCharacters) * character_pixels);
-    record.HBlankStart = int16_t(record.HBlankStart * character_pixels);
-    record.HSyncStart = int16_t(record.HSyncStart * character_pixels);
-    record.HSyncEnd = int16_t(record.HSyncEnd * character_pixels);
-    record.HBlankEnd = int16_t(record.HBlankEnd * character_pixels);
-    record.VTotal = int16_t(record.VTotal + VTotalAddedLines);
-    record.VDispEnd = int16_t(record.VDispEnd + VDispEndAddedLines);
+    RecordWord* fields = reinterpret_cast<RecordWord*>(reinterpret_cast<char*>(&record) +
+                                                       offsetof(ModeEntry, HTotal));
+    for (uint16_t i = 0; i < CountFields; ++i) {
+        int16_t value = int16_t(fields[i] + AddedCounts[i]);
+        if (i < HorizontalFields) value = int16_t(value * character_pixels);
+        fields[i] = value;
+    }
 }
