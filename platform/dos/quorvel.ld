@@ -21,9 +21,10 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-/* The installer's own stack: an installing run uses under 500 bytes; DOS calls run on
-   DOS's stacks and video calls on the private ones once the copy is installed. A
-   program that never stays resident may define a larger size in one of its objects. */
+/* The program's own stack, for a program whose deepest call needs no more; DOS calls
+   run on DOS's stacks and video calls on the private ones once the copy is installed.
+   A program that needs more defines its size in one of its objects (QUORVEL's and
+   QVTUNE's main files do). */
 PROGRAM_STACK_SIZE = DEFINED(PROGRAM_STACK_SIZE) ? PROGRAM_STACK_SIZE : 1024;
 
 SECTIONS
