@@ -1,6 +1,7 @@
-// The interrupt entries of the resident copy, INT 10h and INT 08h, and the calls that
-// chain to the handlers that owned those vectors before (the INT 2Dh entry, which runs
-// from the PSP, is in multiplex_entry.S).
+// The interrupt entries of the resident copy, INT 10h and INT 08h (the INT 2Dh entry,
+// which runs from the PSP, is in multiplex_entry.S; the calls that chain to the
+// handlers that owned the vectors before are in chain_calls.S, the sync guard's look
+// in sync_guard_look.S).
 //
 // On entry only CS can be trusted: the bookkeeping lies in the program's one segment
 // and is addressed through CS. GCC's 16-bit code is 32-bit code with prefixes and assumes
@@ -13,18 +14,9 @@
 #include "entry_offsets.h"
 #include "platform/dos/entry_layout.h"
 #include "platform/dos/sharing_header.inc"
+#include "platform/dos/state_fields.inc"
 #include "resident/sync_guard.h"
 #include "resident/taken_calls.h"
-
-#define SERVICE_ENABLED (program_state_data + SERVICE_ENABLED_OFFSET)
-#define OWN_PM_INTERFACE (program_state_data + OWN_PM_INTERFACE_OFFSET)
-#define MODE_X_COUNTDOWN (program_state_data + MODE_X_COUNTDOWN_OFFSET)
-#define SYNC_GUARD (program_state_data + SYNC_GUARD_OFFSET)
-#define SYNC_GUARD_TICKS (program_state_data + SYNC_GUARD_TICKS_OFFSET)
-#define SYNC_GUARD_SEEN (program_state_data + SYNC_GUARD_SEEN_OFFSET)
-#define SYNCS_HELD_BYTE (program_state_data + SYNCS_HELD_OFFSET)
-#define SERVICE_AND_VGA_HOOK (program_state_data + SERVICE_ENABLED_OFFSET)
-#define SERVICE_AND_VGA_HOOK_ON 0x0101  // both flags 1, as one word
 
     .code16
 
@@ -113,29 +105,6 @@ PrivateStackArea:
     iret
 .endm
 
-// Around a call into a previous handler: the registers GCC's code expects to keep,
-// our flags (their IF comes back with POPFL, whatever the handler left) and DS, ES.
-.macro SAVE_FOR_CHAIN
-    pushl %ebp
-    pushl %ebx
-    pushl %esi
-    pushl %edi
-    pushfl
-    pushw %ds
-    pushw %es
-.endm
-
-.macro RETURN_AFTER_CHAIN
-    popw %es
-    popw %ds
-    popfl
-    popl %edi
-    popl %esi
-    popl %ebx
-    popl %ebp
-    retl
-.endm
-
 .Lvideo_reset:
     lret
 
@@ -157,7 +126,7 @@ ResidentLocatorRecord:
 // own rule) goes on at once: on the caller's stack, with its registers, x87 state and
 // interrupt flag, and with its own flags back afterwards, as when the dispatcher
 // declines a call. Only a taken call needs interrupts off, for the bookkeeping.
-    .globl video_service_entry
+    .globl video_service_entry, VideoChainTarget
 video_service_entry:
     SHARING_HEADER VideoChainTarget, .Lvideo_reset
     cmpb $0, %cs:SERVICE_ENABLED
@@ -254,7 +223,7 @@ VbeTakenFunctions:
 // looks at the registers the guard watches, on the interrupted stack, unless a video
 // call or an earlier tick is under way (the BIOS may be half-way through a mode set):
 // only a change takes the tick on to the timer hook.
-    .globl timer_entry
+    .globl timer_entry, TimerChainTarget
 timer_entry:
     SHARING_HEADER TimerChainTarget, .Ltimer_reset
     cli
@@ -301,118 +270,3 @@ timer_entry:
 // previous handler on the interrupted stack, whose IRET returns to the program.
 .Ltimer_busy:
     ljmp *%cs:TimerChainTarget
-
-// void sync_guard_look() (hw/platform.h). Uses AX, CX and DX, with interrupts off; the
-// CRTC's and the sequencer's index go back as the program left them. The CRTC answers
-// at 3B4h or 3D4h as the miscellaneous output's bit 0 says; the ports all lie in 3xxh,
-// so that going from one to another changes DL alone.
-    .globl sync_guard_look
-sync_guard_look:
-    movb $SYNC_GUARD_PERIOD, %cs:SYNC_GUARD_TICKS
-    pushw %bx
-    movw $SYNC_GUARD_SEEN, %bx
-    movw $SYNC_GUARD_MISC_READ_PORT, %dx
-    inb %dx, %al
-    movb %al, %cl
-    callw .Lguard_take
-    movb $SYNC_GUARD_CRTC_MONO_LOW, %dl
-    testb $1, %cl
-    jz 1f
-    movb $SYNC_GUARD_CRTC_COLOUR_LOW, %dl
-1:  inb %dx, %al
-    movb %al, %ch
-    movb $SYNC_GUARD_HTOTAL, %al
-    callw .Lguard_take_indexed
-    movb $SYNC_GUARD_VTOTAL, %al
-    callw .Lguard_take_indexed
-    movb $SYNC_GUARD_OVERFLOW, %al
-    callw .Lguard_take_indexed
-    // Held syncs stay off whatever turned them on; syncs to be let run get their bit.
-    movb %cs:SYNCS_HELD_BYTE, %ah
-    testb %ah, %ah
-    jz 2f
-    movb $SYNC_GUARD_MODE_CONTROL, %al
-    outb %al, %dx
-    incw %dx
-    inb %dx, %al
-    andb $~SYNC_GUARD_SYNC_ENABLE, %al
-    cmpb $SYNCS_HELD, %ah
-    je 3f
-    orb $SYNC_GUARD_SYNC_ENABLE, %al
-    movb $SYNCS_RUN, %cs:SYNCS_HELD_BYTE
-3:  outb %al, %dx
-    decw %dx
-2:  movb %ch, %al
-    outb %al, %dx
-    movb $SYNC_GUARD_SEQ_INDEX_LOW, %dl
-    inb %dx, %al
-    movb %al, %ch
-    movb $SYNC_GUARD_CLOCKING_MODE, %al
-    outb %al, %dx
-    incw %dx
-    inb %dx, %al
-    decw %dx
-    andb $SYNC_GUARD_CLOCKING_BITS, %al
-    callw .Lguard_take
-    movb %ch, %al
-    outb %al, %dx
-    popw %bx
-    retl
-
-// The register of index AL at the index port DX into the look's record, as below.
-.Lguard_take_indexed:
-    outb %al, %dx
-    incw %dx
-    inb %dx, %al
-    decw %dx
-// A watched register's value from AL into the look's record at CS:BX, the tick count
-// 0 when it differs from what the record held; BX moves on to the next.
-.Lguard_take:
-    cmpb %al, %cs:(%bx)
-    je 1f
-    movb %al, %cs:(%bx)
-    movb $0, %cs:SYNC_GUARD_TICKS
-1:  incw %bx
-    retw
-
-// void call_previous_video(RegisterFrame& frame): the previous INT 10h handler runs
-// with the frame's nine 16-bit registers and its nine results go back into the frame's
-// low words. Its flags are dropped: ours come back with POPFL.
-    .globl call_previous_video
-call_previous_video:
-    SAVE_FOR_CHAIN
-    movl 28(%esp), %ebp
-    pushw %bp
-    movw FRAME_EAX(%bp), %ax
-    movw FRAME_EBX(%bp), %bx
-    movw FRAME_ECX(%bp), %cx
-    movw FRAME_EDX(%bp), %dx
-    movw FRAME_ESI(%bp), %si
-    movw FRAME_EDI(%bp), %di
-    movw FRAME_ES(%bp), %es
-    movw FRAME_DS(%bp), %ds
-    movw FRAME_EBP(%bp), %bp
-    pushfw
-    lcallw *%cs:VideoChainTarget
-    pushw %bp
-    movw %sp, %bp
-    movw 2(%bp), %bp
-    movw %ax, FRAME_EAX(%bp)
-    movw %bx, FRAME_EBX(%bp)
-    movw %cx, FRAME_ECX(%bp)
-    movw %dx, FRAME_EDX(%bp)
-    movw %si, FRAME_ESI(%bp)
-    movw %di, FRAME_EDI(%bp)
-    movw %es, FRAME_ES(%bp)
-    movw %ds, FRAME_DS(%bp)
-    popw FRAME_EBP(%bp)
-    addw $2, %sp
-    RETURN_AFTER_CHAIN
-
-// void call_previous_timer(): the previous INT 08h handler, called as an interrupt.
-    .globl call_previous_timer
-call_previous_timer:
-    SAVE_FOR_CHAIN
-    pushfw
-    lcallw *%cs:TimerChainTarget
-    RETURN_AFTER_CHAIN

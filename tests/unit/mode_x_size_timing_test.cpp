@@ -123,7 +123,7 @@ TEST_F(ModeXSizeTiming, ASizeOfItsOwnIsHeldCentredInALargerTiming) {
         SCOPED_TRACE(c.tweak.Name);
         set_tweak(c.tweak);
         TimingRecord holder{};
-        for (const TimingRecord& made : copy.state->Block.ModeXTimings)
+        for (TimingRecord made : copy.state->Block.ModeXTimings)
             if (made.Width == c.holder_width && made.Height == c.holder_height) holder = made;
         ASSERT_NE(holder.Width, 0);
         sim::MonitorView view = pc.monitor();

@@ -83,8 +83,11 @@ TEST_F(SyncGuard, TheBiosModeWrittenBackByPortGetsNoSyncFromTheNextLookOn) {
     EXPECT_EQ(block().SyncsHeld, SYNCS_HELD);
     // The registers stay as the program wrote them, CRTC 17h's sync bit apart.
     const sim::VgaModeRegisters* bios = sim::find_vga_mode(0x13);
-    for (uint8_t index = 0; index < sim::StandardCrtcRegisters; ++index)
-        if (index != CrtcModeControl) EXPECT_EQ(pc.crtc(index), bios->crtc[index]) << int(index);
+    for (uint8_t index = 0; index < sim::StandardCrtcRegisters; ++index) {
+        if (index != CrtcModeControl) {
+            EXPECT_EQ(pc.crtc(index), bios->crtc[index]) << int(index);
+        }
+    }
     EXPECT_EQ(pc.crtc(CrtcModeControl), bios->crtc[CrtcModeControl] & 0x7F);
 }
 
