@@ -63,7 +63,7 @@ const OptionRow OptionRows[] = {
     toggle('T', OPTION_FIELD(TrueInterlace), "true interlace", 0,
            "\t-t - enable/disable true interlace (Voodoo3)\n"),
     toggle('G', OPTION_FIELD(SyncGuard), "sync guard", 0,
-           "\t-g - enable/disable the sync guard (no sync for a program's timing out of range)\n"),
+           "\t-g - enable/disable the sync guard (no syncs for timings out of range)\n"),
 };
 const uint8_t OptionRowCount = sizeof OptionRows / sizeof OptionRows[0];
 
