@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints what the resident copy of QUORVEL.COM costs: the file and resident sizes (from
 # the link map and from DOSBox's memory control blocks), the deepest use of each
-# private stack on DOSBox and on Bochs (painted stacks), and the instructions that
-# Bochs counts for a passed-on INT 10h call, an idle timer tick, a 4F02h of an added
-# mode and a Mode X re-timing tick, with an estimate of their time on a 386DX-33 from
+# private stack on DOSBox and on Bochs and of the installing run's stack on DOSBox
+# (painted stacks), and the instructions that Bochs counts for a passed-on INT 10h
+# call, an idle timer tick, a 4F02h of an added mode and a Mode X re-timing tick, with
+# an estimate of their time on a 386DX-33 from
 # the clock table in bench/resident/cycles_386.awk. A benchmark, not a test: it checks
 # nothing. Run after scripts/build.sh.
 #
@@ -50,6 +51,15 @@ session_run "HOOK10 > NUL" "PCISHIM > NUL" "QUORVEL > NUL" \
     "QCLIENT $(client_layout) stacks resident > STACKS.TXT"
 tr -d '\r' < "$drive/STACKS.TXT"
 
+echo "== DOSBox: the installing run's deepest stack use"
+# An installation that reads a settings file whose -r lines go through the timing
+# generator, the installer's deepest path. Loaded high, it leaves its painted stack
+# beyond the resident part in upper memory, where the client, loaded low, reads it.
+session_begin
+printf '%s\r\n' "-rpal" "-rntsc -t" "$tie_timing" > "$drive/DEEP.CFG"
+session_run "PCISHIM > NUL" "EATLOW" "LH QUORVEL @DEEP.CFG > NUL" \
+    "QCLIENT installerstack $(symbol QUORVEL __stack_bottom) $(symbol QUORVEL __stack_size) > STACKS.TXT"
+tr -d '\r' < "$drive/STACKS.TXT"
 echo "== Bochs (Voodoo3 model): deepest stack use"
 printf 'c\nquit\n' > "$work/run.rc"
 dir=$("$bochs_run" bench_stacks voodoo3 "$work/run.rc" "$DOS_BUILD/QUORVEL.COM" \

@@ -104,6 +104,7 @@ void command_clear_log(const char* const* args);
 void command_log(const char* const* args);
 void command_bookkeeping(const char* const* args);
 void command_stacks(const char* const* args);
+void command_installer_stack(const char* const* args);
 void command_tick_log(const char* const* args);
 void command_taken(const char* const* args);
 // client_vesa.cpp: the VESA client (tests/vesa_client), with a driver and its options.

@@ -60,6 +60,7 @@ const Command Commands[] = {
     {"log", 0, command_log},
     {"bookkeeping", 0, command_bookkeeping},
     {"stacks", 0, command_stacks},
+    {"installerstack", 2, command_installer_stack},
     {"ticklog", 0, command_tick_log},
     {"taken", 1, command_taken},
     {"vesa", 1, command_vesa},
