@@ -6,7 +6,6 @@
 #include "platform/dos/segment_access.h"
 #include <cstdint>
 
-constexpr uint8_t VideoInterrupt = 0x10;  // the video BIOS, through the current chain
 constexpr uint8_t DosInterrupt = 0x21;
 
 // Loads the registers from the record (not the flags), raises interrupt `number`, and

@@ -18,10 +18,10 @@ constexpr uint16_t PciReadConfigDword = 0xB10A;
 void video_set_mode(uint8_t mode) {
     BiosRegs regs = bios_regs();
     regs.EAX = uint16_t(VideoModeSet << 8 | mode);
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(VideoVector, &regs);
 }
 
-void video_call(BiosRegs& regs) { bios_interrupt(VideoInterrupt, &regs); }
+void video_call(BiosRegs& regs) { bios_interrupt(VideoVector, &regs); }
 
 void multiplex_call(BiosRegs& regs) { bios_interrupt(MultiplexVector, &regs); }
 
@@ -29,7 +29,7 @@ uint16_t vbe_controller_info(VbeInfoBlock& block) {
     BiosRegs regs = bios_regs();
     regs.EAX = VbeControllerInfo;
     regs.EDI = uint16_t(uintptr_t(&block));
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(VideoVector, &regs);
     return uint16_t(regs.EAX);
 }
 

@@ -15,7 +15,7 @@ ResidentLayout layout;
 
 ResidentLayout& resident_layout() { return layout; }
 
-uint16_t resident_segment() { return get_vector(VideoInterrupt).Segment; }
+uint16_t resident_segment() { return get_vector(VideoVector).Segment; }
 
 int16_t stack_level(FarAddress stack) {
     if (stack.Segment != resident_segment() || layout.PrivateStackArea == 0) return -1;
@@ -46,7 +46,7 @@ BiosRegs video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
     regs.EBX = bx;
     regs.ECX = cx;
     regs.EDX = dx;
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(VideoVector, &regs);
     return regs;
 }
 

@@ -28,7 +28,7 @@ void command_taken(const char* const* args) {
         regs.ECX = c.CX;
         regs.EDX = c.DX;
         regs.EDI = uint16_t(uintptr_t(buffer));
-        bios_interrupt(VideoInterrupt, &regs);
+        bios_interrupt(VideoVector, &regs);
         bool taken = !passed_on(c.AX);
         bool expected = on && c.Taken;
         console_print("ax=%x %s%s\n", c.AX, taken ? "taken" : "passed on",

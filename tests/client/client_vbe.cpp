@@ -22,7 +22,7 @@ BiosRegs video_call_es_di(uint16_t ax, uint16_t cx, void* buffer) {
     regs.EAX = ax;
     regs.ECX = cx;
     regs.EDI = uint16_t(uintptr_t(buffer));
-    bios_interrupt(VideoInterrupt, &regs);
+    bios_interrupt(VideoVector, &regs);
     return regs;
 }
 }  // namespace

@@ -47,7 +47,7 @@ void int10(ClientRegisters& r) {
     c.ESI = r.ESI;
     c.EDI = r.EDI;
     c.ES = r.ES;
-    bios_interrupt(VideoInterrupt, &c);
+    bios_interrupt(VideoVector, &c);
     flat = false;
     r.EAX = c.EAX;
     r.EBX = c.EBX;
