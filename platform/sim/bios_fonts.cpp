@@ -23,13 +23,6 @@ uint8_t rom_height(uint8_t function) {
     }
 }
 
-// The lines the CRTC shows: its display end with bits 8 and 9 from the overflow.
-uint16_t displayed_lines(const Pc& pc) {
-    uint8_t overflow = pc.crtc(CrtcOverflow);
-    return uint16_t(pc.crtc(CrtcVDispEnd) + ((overflow >> OverflowVDispEndBit8 & 1) << 8) +
-                    ((overflow >> OverflowVDispEndBit9 & 1) << 9) + 1);
-}
-
 }  // namespace
 
 bool bios_load_text_font(Pc& pc, const RegisterFrame& regs) {
@@ -57,7 +50,7 @@ bool bios_load_text_font(Pc& pc, const RegisterFrame& regs) {
     pc.set_crtc(CrtcCursorStart, uint8_t(height == 8 ? 6 : height - 4));
     pc.set_crtc(CrtcCursorEnd, uint8_t(height == 8 ? 7 : height - 3));
     pc.write16(BdaCharHeight, height);
-    uint16_t rows = uint16_t(displayed_lines(pc) / height);
+    uint16_t rows = uint16_t(displayed_lines(pc.impl().vga) / height);
     pc.write8(BdaRows, uint8_t(rows - 1));
     pc.write16(BdaPageSize, uint16_t(rows * pc.read16(BdaColumns) * 2));
     return true;

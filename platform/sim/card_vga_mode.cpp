@@ -13,6 +13,7 @@
 #include "hw/voodoo_registers.h"
 #include "platform/sim/card_bits.h"
 #include "platform/sim/pc.h"
+#include "platform/sim/pc_impl.h"
 #include "platform/sim/vga_interval.h"
 
 namespace sim {
@@ -40,10 +41,7 @@ uint8_t horizontal_extension(const Pc& pc) {
 
 void card_set_vga_mode(Pc& pc) {
     uint16_t columns = uint16_t(pc.crtc(CrtcHDispEnd) + 1);
-    uint8_t overflow = pc.crtc(CrtcOverflow);
-    uint16_t lines = uint16_t((pc.crtc(CrtcVDispEnd) | bit(overflow, OverflowVDispEndBit8) << 8 |
-                               bit(overflow, OverflowVDispEndBit9) << 9) +
-                              1);
+    uint16_t lines = displayed_lines(pc.impl().vga);
     uint32_t width, height, stride;
     if (!bit(pc.graphics(GrMisc), GraphicsModeBit)) {
         width = columns;

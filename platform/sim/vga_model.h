@@ -32,6 +32,15 @@ struct VgaRegisters {
     bool dac_reading = false;
 };
 
+// The lines the CRTC displays: its display end, with bits 8 and 9 from the overflow
+// register, and one.
+inline uint16_t displayed_lines(const VgaRegisters& vga) {
+    uint8_t overflow = vga.crtc[CrtcOverflow];
+    return uint16_t((vga.crtc[CrtcVDispEnd] | (overflow >> OverflowVDispEndBit8 & 1) << 8 |
+                     (overflow >> OverflowVDispEndBit9 & 1) << 9) +
+                    1);
+}
+
 // The CRTC's index port for the current addressing (misc output bit 0).
 uint16_t vga_crtc_port(const VgaRegisters& vga);
 // A CRTC data write as the hardware takes it, honouring the write protection.
